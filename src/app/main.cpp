@@ -1,0 +1,7 @@
+// The production terminal: everything but this entry point lives in the libraries.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

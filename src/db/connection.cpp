@@ -1,0 +1,128 @@
+#include "db/connection.h"
+
+#include "db/fb_api.h"
+#include "db/transaction.h"
+
+#include <algorithm>
+
+using namespace Firebird;
+
+namespace trp::db {
+
+Connection::~Connection() { detach(); }
+
+namespace {
+std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int pageSize) {
+    return fb::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        struct Dispose {
+            IXpbBuilder* b;
+            ~Dispose() { b->dispose(); }
+        } d{dpb};
+        dpb->insertString(st, isc_dpb_user_name, p.user.toUtf8().constData());
+        dpb->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
+        dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toUtf8().constData());
+        if (p.connectTimeoutSeconds > 0) dpb->insertInt(st, isc_dpb_connect_timeout, p.connectTimeoutSeconds);
+        if (create) {
+            dpb->insertInt(st, isc_dpb_page_size, pageSize);
+            dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");
+            dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        }
+        const unsigned char* buf = dpb->getBuffer(st);
+        return std::vector<unsigned char>(buf, buf + dpb->getBufferLength(st));
+    });
+}
+}  // namespace
+
+void Connection::attach() {
+    if (attachment_) return;
+    const auto dpb = buildDpb(params_, false, 0);
+    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
+        IProvider* prov = fb::master()->getDispatcher();
+        struct Release {
+            IProvider* p;
+            ~Release() { p->release(); }
+        } r{prov};
+        return prov->attachDatabase(st, params_.database.toUtf8().constData(),
+                                    static_cast<unsigned>(dpb.size()), dpb.data());
+    });
+}
+
+void Connection::createDatabase(int pageSize) {
+    if (attachment_) detach();
+    const auto dpb = buildDpb(params_, true, pageSize);
+    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
+        IProvider* prov = fb::master()->getDispatcher();
+        struct Release {
+            IProvider* p;
+            ~Release() { p->release(); }
+        } r{prov};
+        return prov->createDatabase(st, params_.database.toUtf8().constData(),
+                                    static_cast<unsigned>(dpb.size()), dpb.data());
+    });
+}
+
+void Connection::dropDatabase() {
+    if (!attachment_) return;
+    for (Transaction* t : transactions_) {
+        try {
+            t->rollback();
+        } catch (const DbError&) {
+            t->forget();
+        }
+    }
+    fb::call([&](ThrowStatusWrapper* st) { attachment_->dropDatabase(st); });
+    attachment_ = nullptr;  // a successful drop releases the interface
+}
+
+void Connection::detach() {
+    if (!attachment_) return;
+    for (Transaction* t : transactions_) {
+        try {
+            t->rollback();
+        } catch (const DbError&) {
+            t->forget();
+        }
+    }
+    try {
+        fb::call([&](ThrowStatusWrapper* st) { attachment_->detach(st); });
+        attachment_ = nullptr;
+    } catch (const DbError&) {
+        dropLostAttachment();
+    }
+}
+
+void Connection::dropLostAttachment() {
+    for (Transaction* t : transactions_) t->forget();
+    if (attachment_) attachment_->release();
+    attachment_ = nullptr;
+}
+
+void Connection::execute(Transaction& tr, const QString& sql) {
+    ITransaction* t = tr.ensureStarted();
+    const QByteArray text = sql.toUtf8();
+    fb::call([&](ThrowStatusWrapper* st) {
+        attachment_->execute(st, t, static_cast<unsigned>(text.size()), text.constData(),
+                             SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+long long Connection::attachmentId() {
+    if (!attachment_) return 0;
+    return fb::call([&](ThrowStatusWrapper* st) {
+        const unsigned char items[] = {isc_info_attachment_id, isc_info_end};
+        unsigned char buf[64] = {};
+        attachment_->getInfo(st, sizeof items, items, sizeof buf, buf);
+        if (buf[0] != isc_info_attachment_id) return 0LL;
+        const int len = static_cast<int>(isc_portable_integer(buf + 1, 2));
+        return static_cast<long long>(isc_portable_integer(buf + 3, static_cast<short>(len)));
+    });
+}
+
+void Connection::registerTransaction(Transaction* t) { transactions_.push_back(t); }
+
+void Connection::unregisterTransaction(Transaction* t) {
+    transactions_.erase(std::remove(transactions_.begin(), transactions_.end(), t), transactions_.end());
+}
+
+}  // namespace trp::db

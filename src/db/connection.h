@@ -1,0 +1,70 @@
+#pragma once
+// One attachment to a Firebird database, through the server ("host:path") or the
+// embedded engine (a path without host).
+
+#include "db/db_error.h"
+
+#include <QString>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace trp::db {
+
+class Transaction;
+
+struct ConnectionParams {
+    QString database;  // "host:path" or a local path for the embedded engine
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString charset = QStringLiteral("UTF8");
+    int connectTimeoutSeconds = 10;
+};
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const ConnectionParams& params() const { return params_; }
+    void setParams(const ConnectionParams& p) { params_ = p; }
+
+    // Attaches with the current parameters. Throws DbError.
+    void attach();
+    void attach(const ConnectionParams& p) { setParams(p); attach(); }
+    // Rolls back every active transaction and detaches; never throws.
+    void detach();
+    bool isAttached() const { return attachment_ != nullptr; }
+
+    // After a lost-connection error: releases the attachment and forgets the
+    // transactions without talking to the server, so the next attach starts clean.
+    void dropLostAttachment();
+
+    // Creates a new database file with the current parameters and stays attached.
+    void createDatabase(int pageSize = 8192);
+    // Drops the attached database (tests and tools).
+    void dropDatabase();
+
+    // Runs a statement that returns no rows in the given transaction (started if
+    // needed). Throws DbError.
+    void execute(Transaction& tr, const QString& sql);
+    // The attachment's server-side id (MON$ATTACHMENT_ID).
+    long long attachmentId();
+
+    Firebird::IAttachment* attachment() const { return attachment_; }
+
+private:
+    friend class Transaction;
+    void registerTransaction(Transaction* t);
+    void unregisterTransaction(Transaction* t);
+
+    ConnectionParams params_;
+    Firebird::IAttachment* attachment_ = nullptr;
+    std::vector<Transaction*> transactions_;
+};
+
+}  // namespace trp::db

@@ -1,0 +1,72 @@
+#pragma once
+// A query whose whole result is fetched into memory: exact row count, a cursor,
+// typed NULL-aware fields.
+
+#include "db/value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace trp::db {
+
+class Transaction;
+
+class Dataset {
+public:
+    Dataset(Transaction* transaction, const QString& sql);
+
+    const QString& sql() const { return sql_; }
+    void setSql(const QString& sql) { sql_ = sql; }
+    Transaction* transaction() const { return transaction_; }
+
+    // Runs the statement in its transaction (started if needed) and fetches every
+    // row; the cursor is on the first row. Throws DbError.
+    void open();
+    void close();
+    // Open, and its transaction has not ended since it was opened.
+    bool isOpen() const;
+    // The last open failed because the connection was lost.
+    bool connectionLost() const { return lost_; }
+    void markConnectionLost() { lost_ = true; }
+
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    bool eof() const;
+    bool bof() const;
+    void first();
+    void last();
+    void next();
+    void prior();
+    // 0-based position of the cursor; moving there clamps to the rows.
+    int recNo() const;
+    void setRecNo(int row);
+
+    const QStringList& fieldNames() const { return names_; }
+    int fieldIndex(const QString& name) const;  // -1 when absent
+    // The current row's value; an empty open result reads as NULL.
+    const Value& fieldByName(const QString& name) const;
+    const Value& value(int row, int column) const;
+
+    // A dataset made of given rows (tests and in-memory lists).
+    static Dataset fromRows(const QStringList& names, std::vector<std::vector<Value>> rows);
+
+private:
+    void requireOpen() const;
+
+    Transaction* transaction_;
+    QString sql_;
+    QStringList names_;
+    QHash<QString, int> index_;
+    std::vector<std::vector<Value>> rows_;
+    int cursor_ = 0;
+    bool open_ = false;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool lost_ = false;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace trp::db

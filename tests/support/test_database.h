@@ -1,0 +1,36 @@
+#pragma once
+// A fresh database on the test server for one test suite, with the suite's tables.
+
+#include "db/connection.h"
+
+#include <QString>
+#include <memory>
+
+namespace trp::test {
+
+// Parameters of a database file on the test server started by scripts/test.sh:
+// host TRP_TEST_HOST (127.0.0.1), folder TRP_TEST_DBDIR (/var/tmp/trp-tests),
+// SYSDBA password TRP_TEST_PASSWORD (lanternox).
+db::ConnectionParams serverParams(const QString& fileName);
+
+class TestDatabase {
+public:
+    // Creates "<name>-<pid>.fdb" on the server (replacing a leftover) with the schema.
+    explicit TestDatabase(const QString& name);
+    ~TestDatabase();
+
+    const db::ConnectionParams& params() const { return params_; }
+    // A connection of the test's own, for arranging rows and checking results.
+    db::Connection& admin() { return *admin_; }
+    // Runs statements in one committed transaction of the admin connection.
+    void exec(const QString& sql);
+    void exec(std::initializer_list<QString> statements);
+    // The first column of the first row of a query, as text ("" for NULL or no row).
+    QString scalar(const QString& sql);
+
+private:
+    db::ConnectionParams params_;
+    std::unique_ptr<db::Connection> admin_;
+};
+
+}  // namespace trp::test
