@@ -1,0 +1,41 @@
+#pragma once
+// A file held open for writing that excludes every other writer while it is held:
+// the Windows sharing rule that the terminal lock and the updater's markers rely
+// on, made with an exclusive flock on the same file name.
+
+#include <QByteArray>
+#include <QString>
+
+namespace trp::platform {
+
+class LockedFile {
+public:
+    LockedFile() = default;
+    ~LockedFile();  // releases the lock, leaves the file
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+    // Opens or creates the file and takes its lock without waiting, then empties it.
+    // False when another holder has it, or on any error (nothing is left open).
+    // An existing file is never emptied before its lock is held.
+    bool create(const QString& path);
+    // Writes at the end and flushes to disk. False on any error.
+    bool write(const QByteArray& bytes);
+
+    bool isOpen() const { return fd_ >= 0; }
+    // The absolute name the file was created under.
+    const QString& path() const { return path_; }
+
+    // Releases the lock. False when nothing was held or closing failed.
+    bool close();
+    // Deletes the file while still holding it, then releases it, so no other
+    // process can take a lock on the name that is being removed. False when
+    // nothing was held.
+    bool closeAndRemove();
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
+}  // namespace trp::platform
