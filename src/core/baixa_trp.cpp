@@ -1,0 +1,118 @@
+#include "core/baixa_trp.h"
+
+#include "core/painel_senha.h"
+#include "db/dataset.h"
+
+namespace trp::baixa {
+
+using namespace trp::db;
+
+namespace {
+constexpr std::uint8_t kSemTransacao = 0;
+constexpr std::uint8_t kIniciarEConfirmar = 3;
+
+void executar(TMD& md, const QString& sqlText, std::uint8_t modo = kSemTransacao) {
+    md.ExecutarSQL(sqlText, modo, transacao::Principal);
+}
+
+// The pre-sale queries read in the principal (read-committed) transaction, so a pre-sale
+// that became a sale after the terminal started is seen as such: the auxiliary
+// transaction would show PREVENDAITEM as it was when it started, and the sale's items
+// would never get their finish time.
+bool consultarPreVenda(TMD& md, const QString& sqlText, Query& q) {
+    return md.Consultar(sqlText, q, transacao::Principal) == resultado::Sucesso;
+}
+}  // namespace
+
+QTime LerHoraFim(TMD& md) {
+    const QTime agora = md.DataHoraServidor().time();
+    return QTime(agora.hour(), agora.minute(), agora.second());
+}
+
+Contexto ContextoDaEstacao(const TMD& md, const QTime& fim) { return Contexto{md.iLojaPadrao, md.iTRP_CODIGO, fim}; }
+
+void GravarItensVendaItem(TMD& md, const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
+                          const QString& lanctos) {
+    if (ven > 0) {
+        executar(md, sqlV1(c, data, ven, lanctos));
+        return;
+    }
+    executar(md, sqlP1(c, ctrl, lanctos));
+    Query q;
+    if (!consultarPreVenda(md, sqlQ1(c.loja, ctrl, lanctos), q)) return;
+    const Value& vendaDaPreVenda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
+    if (vendaDaPreVenda.isNull() || q->fieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull()) return;
+    executar(md, sqlV1(c, data, vendaDaPreVenda.asInteger(), lanctos));
+}
+
+void GravarItensVendaPedido(TMD& md, const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
+                            SituacoesAbertas situacoes) {
+    if (ven > 0) {
+        executar(md, sqlV2(c, data, ven, situacoes));
+        return;
+    }
+    executar(md, sqlP2(c, ctrl, situacoes));
+    Query q;
+    if (!consultarPreVenda(md, sqlQ2(c.loja, ctrl), q)) return;
+    const Value& vendaDaPreVenda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
+    if (vendaDaPreVenda.isNull()) return;
+    executar(md, sqlV2(c, data, vendaDaPreVenda.asInteger(), situacoes));
+}
+
+ItemBaixado BaixarItem(TMD& md, Dataset& cdsTRP, const std::function<void()>& aposBaixarLinhas) {
+    ItemBaixado item;
+    item.fim = LerHoraFim(md);
+    const int linhaEscolhida = cdsTRP.recNo();
+    item.data = cdsTRP.fieldByName(QStringLiteral("CAI_DATA")).asDate();
+    item.ven = cdsTRP.fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
+    item.ctrl = cdsTRP.fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();
+    item.lanctos = SelecionarItem(cdsTRP, QStringLiteral("VIT_NUMLANCTO"));
+    cdsTRP.setRecNo(linhaEscolhida);
+    item.seqs = SelecionarItem(cdsTRP, QStringLiteral("TRP_SEQ"));
+
+    const Contexto c = ContextoDaEstacao(md, item.fim);
+    // The rows are produced at once, whatever happens to the sale items afterwards.
+    executar(md, sqlT1(c, item.ven, item.data, item.seqs), kIniciarEConfirmar);
+    if (aposBaixarLinhas) aposBaixarLinhas();
+
+    if (md.bTRP_REGTEMPOPRODUCAO) {
+        md.IniciarTransacao(transacao::Principal);
+        GravarItensVendaItem(md, c, item.data, item.ven, item.ctrl, item.lanctos);
+        md.ConfirmarTransacao(transacao::Principal);
+    }
+    return item;
+}
+
+Pedido LerPedido(const Dataset& cdsTRP) {
+    return Pedido{cdsTRP.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                  cdsTRP.fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
+                  cdsTRP.fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger(),
+                  cdsTRP.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime()};
+}
+
+LinhaPainel LerLinhaPainel(const Dataset& cdsTRP) {
+    return LinhaPainel{cdsTRP.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                       static_cast<int>(cdsTRP.fieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
+                       static_cast<int>(cdsTRP.fieldByName(QStringLiteral("TRP_SEQAUX")).asInteger())};
+}
+
+QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, const LinhaPainel& linhaPainel) {
+    md.IniciarTransacao(transacao::Principal);
+    const Contexto c = ContextoDaEstacao(md, LerHoraFim(md));
+    // The sale items are chosen by the rows' situation before the change: they go first.
+    if (md.bTRP_REGTEMPOPRODUCAO) GravarItensVendaPedido(md, c, pedido.data, pedido.ven, pedido.ctrl, situacoes);
+    executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
+    md.ConfirmarTransacao(transacao::Principal);
+    if (md.bTRP_ENVIARPEDIDOPAINELSENHA)
+        ChamarPainelSenha(md, linhaPainel.data, md.iTRP_CODIGO, linhaPainel.seq, linhaPainel.seqAux);
+    return c.fim;
+}
+
+void BaixarVenda(TMD& md, const Venda& venda, const QTime& fim) {
+    const Contexto c = ContextoDaEstacao(md, fim);
+    if (md.bTRP_REGTEMPOPRODUCAO)
+        GravarItensVendaPedido(md, c, venda.data, venda.ven, venda.ctrl, SituacoesAbertas::AbertoOuCancelado);
+    executar(md, sqlT3(c, venda.ven, venda.ctrl));
+}
+
+}  // namespace trp::baixa

@@ -1,0 +1,32 @@
+#pragma once
+// The ticket panel: the panel program shows the rows of SENHA; the terminal inserts one
+// row for every order completed as a whole.
+
+#include "app/tmd.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace trp {
+
+// How many times an insert into SENHA is tried while other terminals keep taking the
+// sequence computed for it.
+constexpr int kTentativasSenha = 100;
+
+// The start of the message shown when the ticket cannot be sent; the error follows it.
+inline const QString kErroPainelSenha = QStringLiteral("Não foi possível enviar a Senha ao Painel de Senha. Erro: ");
+
+// Sends the ticket of the order that the row (store iLojaPadrao, date, station, sequence
+// and, when above 0, sub-sequence) belongs to: the order's ticket, or its sale number
+// when it has none, under the next sequence of the station's panel. A missing row sends
+// nothing. Reports its own errors and never throws.
+void ChamarPainelSenha(TMD& md, const QDate& Cai_Data, int TRPCodigo, int TRPSeq, int TRPSeqAux);
+
+// Runs an insert of a new SENHA row (mode 3, default transaction) again while another
+// terminal takes its sequence first, at most kTentativasSenha times; the statement is
+// built anew for each try. Returns the last result code; throws std::runtime_error when
+// every try met a taken sequence.
+std::uint8_t InserirSenhaComNovaSequencia(TMD& md, const std::function<QString()>& montarInsert);
+
+}  // namespace trp
