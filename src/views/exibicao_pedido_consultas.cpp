@@ -1,0 +1,127 @@
+// The single-order view's presentation look-ups: the store's header settings and
+// the order numbers and sale type texts of item rows.
+
+#include "views/exibicao_pedido_consultas.h"
+
+#include "core/consultas.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+
+#include <QLocale>
+
+namespace trp {
+
+namespace {
+bool ligado(const db::Value& v) { return v.asString().trimmed().toUpper() == db::Sim; }
+
+const QString kBalPegarInf = QStringLiteral("CFG_BALPEGARINF");
+const QString kDelPegarInf = QStringLiteral("CFG_DELPEGARINF");
+const QString kCtrlImprUnico = QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY");
+}  // namespace
+
+std::optional<ConfigCabecalhoLoja> LerConfigCabecalhoLoja(TMD& md) {
+    const QString loja = db::sql::integer(md.iLojaPadrao);
+    Query q;
+    md.Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CONFIGGERAL WHERE LOJ_CODIGO = ") + loja, q,
+                 transacao::Auxiliar);
+    const bool umaLinha = q->recordCount() < 2;
+    q.reset();
+
+    ConfigCabecalhoLoja c;
+    if (umaLinha) {
+        md.Consultar(QStringLiteral("SELECT CFG_BALPEGARINF, CFG_DELPEGARINF, CFG_CTRLIMPRUNICOBALCAODELIVERY "
+                                    "FROM CONFIGGERAL WHERE LOJ_CODIGO = ") +
+                         loja,
+                     q, transacao::Auxiliar);
+        if (q->isEmpty()) return std::nullopt;
+        c.CFG_BALPEGARINF = ligado(q->fieldByName(kBalPegarInf));
+        c.CFG_DELPEGARINF = ligado(q->fieldByName(kDelPegarInf));
+        c.CFG_CTRLIMPRUNICOBALCAODELIVERY = ligado(q->fieldByName(kCtrlImprUnico));
+        return c;
+    }
+    md.Consultar(QStringLiteral("SELECT CFG_HABILITACAO, CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = ") + loja +
+                     QStringLiteral(" AND CFG_HABILITACAO IN ('CFG_BALPEGARINF','CFG_DELPEGARINF',"
+                                    "'CFG_CTRLIMPRUNICOBALCAODELIVERY')"),
+                 q, transacao::Auxiliar);
+    if (q->isEmpty()) return std::nullopt;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString nome = q->fieldByName(QStringLiteral("CFG_HABILITACAO")).asString().trimmed().toUpper();
+        const bool valor = ligado(q->fieldByName(QStringLiteral("CFG_VALOR")));
+        if (nome == kBalPegarInf) c.CFG_BALPEGARINF = valor;
+        else if (nome == kDelPegarInf) c.CFG_DELPEGARINF = valor;
+        else if (nome == kCtrlImprUnico) c.CFG_CTRLIMPRUNICOBALCAODELIVERY = valor;
+    }
+    return c;
+}
+
+int LayoutCabecalhoDaLoja(TMD& md) { return EscolherLayoutCabecalho(LerConfigCabecalhoLoja(md)); }
+
+LinhaItem LinhaItemAtual(const db::Dataset& cdsTRP) {
+    auto f = [&cdsTRP](const char* nome) -> const db::Value& { return cdsTRP.fieldByName(QLatin1String(nome)); };
+    LinhaItem l;
+    l.TRP_SEQ = static_cast<int>(f("TRP_SEQ").asInteger());
+    l.TRP_SEQAUX = static_cast<int>(f("TRP_SEQAUX").asInteger());
+    l.TRP_TIPOVENDA = static_cast<int>(f("TRP_TIPOVENDA").asInteger());
+    l.VIT_TIPOVENDASITE = static_cast<int>(f("VIT_TIPOVENDASITE").asInteger());
+    l.VEN_CONTROLE = f("VEN_CONTROLE").asInteger();
+    l.TRP_CTRLVENDA = f("TRP_CTRLVENDA").asInteger();
+    l.TRP_CTRLVENDA2 = f("TRP_CTRLVENDA2").asString();
+    l.TRP_SENHA = f("TRP_SENHA").asString();
+    l.CAI_DATA = f("CAI_DATA").asDate();
+    l.TRP_HORA = f("TRP_HORA").asTime();
+    l.TRP_QTDE = f("TRP_QTDE").asDecimal();
+    l.TRP_COMPOSTO = f("TRP_COMPOSTO").asString();
+    l.TRP_COMBINADO = f("TRP_COMBINADO").asString();
+    l.TRP_INFADICIONAL = f("TRP_INFADICIONAL").asString();
+    l.TRP_SITUACAO = f("TRP_SITUACAO").asString();
+    return l;
+}
+
+CalculadoraExibicao::CalculadoraExibicao(TMD& md) : md_(md), separador_(QLocale().decimalPoint().at(0)) {}
+
+ValoresExibicao CalculadoraExibicao::Calcular(const LinhaItem& linha) {
+    ValoresExibicao v = ValoresSemConsulta(linha, separador_);
+    if (linha.TRP_SEQAUX != db::SeqAuxPrincipal) return v;
+    const RegraTipoVenda regra = RegraDoTipoVenda(linha);
+    if (regra.descricaoDoCodigo) v.Tipo_Venda = descricao(linha.VIT_TIPOVENDASITE, *regra.descricaoDoCodigo);
+    const QString numero = numeroPedido(regra.origemPedido, linha);
+    if (!numero.isNull()) v.Pedido = numero;
+    return v;
+}
+
+QString CalculadoraExibicao::descricao(int codigoSite, int tipoVenda) {
+    const QString chave = QStringLiteral("T%1/%2").arg(codigoSite).arg(tipoVenda);
+    auto it = cache_.constFind(chave);
+    if (it != cache_.constEnd()) return *it;
+    const QString texto = DescricaoTipoVenda(md_, codigoSite, tipoVenda).left(20);
+    cache_.insert(chave, texto);
+    return texto;
+}
+
+// A null text: the order number needs no look-up.
+QString CalculadoraExibicao::numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha) {
+    QString sql;
+    std::uint8_t transacaoDaConsulta = transacao::Principal;
+    const QString chaveVenda = QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(md_.iLojaPadrao) +
+                               QStringLiteral(" AND CAI_DATA = ") + db::sql::date(linha.CAI_DATA) +
+                               QStringLiteral(" AND VEN_CONTROLE = ") + db::sql::integer(linha.VEN_CONTROLE);
+    if (origem == OrigemNumeroPedido::Delivery) {
+        sql = QStringLiteral("SELECT VDE_NUMPEDIDO FROM VENDADELIVERY") + chaveVenda;
+    } else if (origem == OrigemNumeroPedido::NotaManual) {
+        sql = QStringLiteral("SELECT VMA_NUMERO FROM VENDAMANUAL") + chaveVenda;
+        transacaoDaConsulta = transacao::Auxiliar;
+    } else {
+        return QString();
+    }
+    auto it = cache_.constFind(sql);
+    if (it != cache_.constEnd()) return *it;
+    Query q;
+    md_.Consultar(sql, q, transacaoDaConsulta);
+    // A missing delivery or manual-invoice row leaves the number empty.
+    QString numero = QStringLiteral("");
+    if (!q->isEmpty()) numero = q->value(0, 0).asString().left(7);
+    cache_.insert(sql, numero);
+    return numero;
+}
+
+}  // namespace trp
