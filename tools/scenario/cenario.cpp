@@ -10,6 +10,8 @@ namespace trp::tools {
 
 using namespace trp::db;
 
+// Every statement takes its values in ONE multi-argument arg() call: a second call
+// would also replace a "%1" found inside a text value that the first one put in.
 namespace {
 QString nullable(const std::optional<QString>& v) { return v ? sql::text(*v) : QStringLiteral("NULL"); }
 QString qtde(std::int64_t milesimos) { return Decimal{milesimos, -3}.toString(); }
@@ -64,8 +66,8 @@ void Cenario::estacao(const Estacao& e) {
                              "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16, %17)")
                   .arg(sql::integer(e.loja), sql::integer(e.trp), sql::text(e.descricao), nullable(e.tipo),
                        sql::integer(e.qtdeArea), sql::text(e.mudarCor), sql::integer(e.mudarCorTempo),
-                       sql::text(e.ocultarPedido), sql::integer(e.ocultarPedidoTempo))
-                  .arg(sql::text(e.regTempoProducao), sql::text(e.permitirBaixa), sql::integer(e.pdvArea[0]),
+                       sql::text(e.ocultarPedido), sql::integer(e.ocultarPedidoTempo),
+                       sql::text(e.regTempoProducao), sql::text(e.permitirBaixa), sql::integer(e.pdvArea[0]),
                        sql::integer(e.pdvArea[1]), sql::integer(e.pdvArea[2]), sql::integer(e.pdvArea[3]),
                        sql::text(e.enviarPedidoPainelSenha), sql::integer(e.pnl))});
 }
@@ -91,8 +93,8 @@ void Cenario::configLojaUmaLinha(int loja, const ConfigLoja& c) {
                              "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12)")
                   .arg(sql::integer(loja), sql::text(c.balTrpPorLancto), sql::text(c.delTrpPorLancto),
                        sql::text(c.mesTrpPorLancto), sql::text(c.carTrpPorLancto), sql::text(c.tipoVendaAbertura),
-                       sql::text(c.tipoVendaPdv), sql::text(c.balInfLegenda), sql::text(c.balPegarInf))
-                  .arg(sql::text(c.delPegarInf), sql::text(c.ctrlImprUnicoBalcaoDelivery),
+                       sql::text(c.tipoVendaPdv), sql::text(c.balInfLegenda), sql::text(c.balPegarInf),
+                       sql::text(c.delPegarInf), sql::text(c.ctrlImprUnicoBalcaoDelivery),
                        sql::integer(c.trpMontagemQtde))});
 }
 
@@ -138,11 +140,11 @@ void Cenario::gravarLinhas(NovoPedido& p, PedidoGravado& g, QStringList& sqls, b
                     "%12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, %25, NULL)")
                     .arg(sql::integer(p.loja), sql::integer(p.trp), sql::date(p.data), sql::integer(seq),
                          sql::integer(seqAux), sql::integer(g.venControle), sql::integer(g.ctrlVenda),
-                         sql::integer(p.ctrlVenda2), sql::integer(p.tipoVenda))
-                    .arg(sql::integer(p.tipoVendaSite), sql::integer(lancto), sql::integer(p.pdv),
+                         sql::integer(p.ctrlVenda2), sql::integer(p.tipoVenda), sql::integer(p.tipoVendaSite),
+                         sql::integer(lancto), sql::integer(p.pdv),
                          sql::integer(item.codProduto), sql::text(item.descricao), qtde(item.qtdeMilesimos),
-                         sql::text(item.unidade), sql::text(item.situacao), sql::time(p.hora))
-                    .arg(sql::time(g.hrProducaoIni), sql::integer(p.senha), sql::text(p.infAdicional),
+                         sql::text(item.unidade), sql::text(item.situacao), sql::time(p.hora),
+                         sql::time(g.hrProducaoIni), sql::integer(p.senha), sql::text(p.infAdicional),
                          sql::flag(p.viagem), sql::flag(combinado),
                          compostoNulo ? QStringLiteral("NULL") : sql::flag(composto), sql::text(item.obsDigitada));
         g.linhas.push_back({seq, seqAux, lancto});
@@ -269,6 +271,12 @@ void Cenario::cancelarLinha(int loja, int trp, const QDate& data, int seq, int s
                              "CAI_DATA = %3 AND TRP_SEQ = %4 AND TRP_SEQAUX = %5")
                   .arg(sql::integer(loja), sql::integer(trp), sql::date(data), sql::integer(seq),
                        sql::integer(seqAux))});
+}
+
+void Cenario::cancelarItem(int loja, int trp, const QDate& data, int seq) {
+    executar({QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'C' WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND "
+                             "CAI_DATA = %3 AND TRP_SEQ = %4")
+                  .arg(sql::integer(loja), sql::integer(trp), sql::date(data), sql::integer(seq))});
 }
 
 }  // namespace trp::tools

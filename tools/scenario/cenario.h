@@ -132,6 +132,8 @@ public:
     PedidoGravado maisItensNaVenda(const PedidoGravado& venda, NovoPedido pedido);
     // The selling side cancels a row.
     void cancelarLinha(int loja, int trp, const QDate& data, int seq, int seqAux = 1);
+    // The selling side cancels an item: its main row and its components, at once.
+    void cancelarItem(int loja, int trp, const QDate& data, int seq);
 
     int proximoSeq(int loja, int trp, const QDate& data);
     int proximoControleVenda(int loja, const QDate& data);
