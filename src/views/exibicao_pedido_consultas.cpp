@@ -101,22 +101,22 @@ QString CalculadoraExibicao::descricao(int codigoSite, int tipoVenda) {
 // A null text: the order number needs no look-up.
 QString CalculadoraExibicao::numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha) {
     QString sql;
-    std::uint8_t transacaoDaConsulta = transacao::Principal;
     const QString chaveVenda = QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(md_.iLojaPadrao) +
                                QStringLiteral(" AND CAI_DATA = ") + db::sql::date(linha.CAI_DATA) +
                                QStringLiteral(" AND VEN_CONTROLE = ") + db::sql::integer(linha.VEN_CONTROLE);
     if (origem == OrigemNumeroPedido::Delivery) {
         sql = QStringLiteral("SELECT VDE_NUMPEDIDO FROM VENDADELIVERY") + chaveVenda;
     } else if (origem == OrigemNumeroPedido::NotaManual) {
+        // Read committed like the delivery number: the auxiliary transaction keeps the
+        // snapshot of its start for the whole run and would never see a new invoice.
         sql = QStringLiteral("SELECT VMA_NUMERO FROM VENDAMANUAL") + chaveVenda;
-        transacaoDaConsulta = transacao::Auxiliar;
     } else {
         return QString();
     }
     auto it = cache_.constFind(sql);
     if (it != cache_.constEnd()) return *it;
     Query q;
-    md_.Consultar(sql, q, transacaoDaConsulta);
+    md_.Consultar(sql, q, transacao::Principal);
     // A missing delivery or manual-invoice row leaves the number empty.
     QString numero = QStringLiteral("");
     if (!q->isEmpty()) numero = q->value(0, 0).asString().left(7);
