@@ -1,7 +1,9 @@
 // The production terminal: everything but this entry point lives in the libraries.
+#include "app/startup/programa.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    return trp::ExecutarPrograma();
 }

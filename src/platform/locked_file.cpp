@@ -61,6 +61,14 @@ bool LockedFile::write(const QByteArray& bytes) {
     return ::fsync(fd_) == 0;
 }
 
+bool LockedFile::heldElsewhere(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // also drops the lock taken just now
+    return held;
+}
+
 bool LockedFile::close() {
     if (fd_ < 0) return false;
     const int fd = fd_;

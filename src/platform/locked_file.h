@@ -33,6 +33,10 @@ public:
     // nothing was held.
     bool closeAndRemove();
 
+    // Whether another holder has the file now, without creating or changing it (for
+    // folders this process may not write to). A missing file is held by nobody.
+    static bool heldElsewhere(const QString& path);
+
 private:
     int fd_ = -1;
     QString path_;
