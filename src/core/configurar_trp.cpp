@@ -9,13 +9,16 @@
 #include "ui/interface.h"
 #include "ui/key_preview.h"
 #include "ui/picture_box.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+#include "ui/recursos.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -25,15 +28,10 @@ namespace {
 const QString kSecao = QStringLiteral("Configuracoes");
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-QWidget* painelPreto(QWidget* pai, const QRect& area) {
-    auto* p = new QWidget(pai);
+ui::QuenzoPanelColor* painelPreto(QWidget* pai, const QRect& area) {
+    auto* p = new ui::QuenzoPanelColor(pai);
+    p->aplicarPadraoDasTelas();
     p->setGeometry(area);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    p->setPalette(pal);
-    p->setFont(ui::fontePontos(8));
     return p;
 }
 
@@ -56,13 +54,10 @@ QLineEdit* campoNumero(QWidget* pai, int x, int y) {
     return e;
 }
 
-QPushButton* botaoAzul(QWidget* pai, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, pai);
+ui::QuenzoBtnbar* botaoAzul(QWidget* pai, const QString& texto, int x, int y) {
+    auto* b = new ui::QuenzoBtnbar(pai);
+    b->setText(texto);
     b->setGeometry(x, y, 200, 50);
-    b->setFont(ui::fontePontos(9, true));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #3399FF; color: white; border: 1px solid #3399FF; }"
-        "QPushButton:hover { background: #5EAEFF; }"));
     return b;
 }
 
@@ -88,7 +83,10 @@ TfrmPDVQuenzo::TfrmPDVQuenzo(const QString& arquivo, QWidget* parent)
     pnlDados = painelPreto(this, QRect(11, 42, 466, 153));
     imgInformacao = new QLabel(pnlDados);
     imgInformacao->setGeometry(21, 35, 32, 32);
-    imgInformacao->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    const QPixmap informacao = ui::figura(QStringLiteral("INFORMACAO"));
+    imgInformacao->setScaledContents(true);
+    imgInformacao->setPixmap(informacao.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32)
+                                                 : informacao);
     lblMensagem = rotulo(pnlDados,
                          QStringLiteral("O número deste TRP e / ou o número deste\n"
                                         "TERMINAL não estão configurados.\n"
@@ -104,8 +102,8 @@ TfrmPDVQuenzo::TfrmPDVQuenzo(const QString& arquivo, QWidget* parent)
     pnlBotoes = painelPreto(this, QRect(11, 204, 466, 74));
     btnConfirmar = botaoAzul(pnlBotoes, QStringLiteral("&Confirmar [F5]"), 23, 12);
     btnFechar = botaoAzul(pnlBotoes, QStringLiteral("&Fechar [F7]"), 242, 12);
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { executarProtegido([this] { btnConfirmarClick(); }); });
-    connect(btnFechar, &QPushButton::clicked, this, [this] { executarProtegido([this] { btnFecharClick(); }); });
+    connect(btnConfirmar, &QAbstractButton::clicked, this, [this] { executarProtegido([this] { btnConfirmarClick(); }); });
+    connect(btnFechar, &QAbstractButton::clicked, this, [this] { executarProtegido([this] { btnFecharClick(); }); });
 
     new ui::KeyPreview(this, [this](QKeyEvent* e) { return teclaDoFormulario(e); });
     setTabOrder(edtTRP, edtTerminal);
@@ -186,6 +184,14 @@ bool TfrmPDVQuenzo::teclaDoFormulario(QKeyEvent* e) {
     case Qt::Key_Escape:
         focusPreviousChild();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, as on Windows.
+        if (auto* botao = qobject_cast<QAbstractButton*>(focusWidget())) {
+            botao->click();
+            return true;
+        }
+        return false;
     default:
         return false;
     }

@@ -9,10 +9,14 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace trp {
+
+namespace ui {
+class QuenzoBtnbar;
+class QuenzoPanelColor;
+}  // namespace ui
 
 class TfrmPDVQuenzo : public QDialog {
     Q_OBJECT
@@ -29,16 +33,16 @@ public:
     std::int16_t terminal() const { return terminal_; }
 
     QWidget* pnlTitulo;
-    QWidget* pnlDados;
+    ui::QuenzoPanelColor* pnlDados;
     QLabel* imgInformacao;
     QLabel* lblMensagem;
     QLabel* lblTRP;
     QLineEdit* edtTRP;
     QLabel* lblTerminal;
     QLineEdit* edtTerminal;
-    QWidget* pnlBotoes;
-    QPushButton* btnConfirmar;
-    QPushButton* btnFechar;
+    ui::QuenzoPanelColor* pnlBotoes;
+    ui::QuenzoBtnbar* btnConfirmar;
+    ui::QuenzoBtnbar* btnFechar;
 
     void btnConfirmarClick();
     void btnFecharClick();
