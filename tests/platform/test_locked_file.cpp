@@ -75,9 +75,12 @@ TEST_F(LockedFileTest, CloseAndRemoveDeletesOnlyWhatItHolds) {
     EXPECT_FALSE(other.closeAndRemove());
     EXPECT_TRUE(QFile::exists(name));
 
+    EXPECT_TRUE(LockedFile::heldElsewhere(name));
+
     EXPECT_TRUE(holder.closeAndRemove());
     EXPECT_FALSE(QFile::exists(name));
     EXPECT_FALSE(holder.closeAndRemove());
+    EXPECT_FALSE(LockedFile::heldElsewhere(name));  // a missing file is held by nobody
 }
 
 TEST_F(LockedFileTest, RelativeNamesLiveInTheCurrentFolder) {
