@@ -16,7 +16,7 @@ std::uint8_t InserirSenhaComNovaSequencia(TMD& md, const std::function<QString()
         const std::uint8_t resultado = md.ExecutarSQL(montarInsert(), 3, transacao::Padrao);
         if (resultado != resultado::ChaveDuplicada) return resultado;
     }
-    throw std::runtime_error(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "
+    throw SequenciaSenhaEsgotada(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "
                                             "tentativas.")
                                  .arg(kTentativasSenha)
                                  .toStdString());

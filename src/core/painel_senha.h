@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace trp {
 
@@ -23,10 +24,16 @@ inline const QString kErroPainelSenha = QStringLiteral("Não foi possível envia
 // nothing. Reports its own errors and never throws.
 void ChamarPainelSenha(TMD& md, const QDate& Cai_Data, int TRPCodigo, int TRPSeq, int TRPSeqAux);
 
+// Every try of an insert met a sequence already taken by another terminal.
+class SequenciaSenhaEsgotada : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Runs an insert of a new SENHA row (mode 3, default transaction) again while another
 // terminal takes its sequence first, at most kTentativasSenha times; the statement is
-// built anew for each try. Returns the last result code; throws std::runtime_error when
-// every try met a taken sequence.
+// built anew for each try. Returns the last result code; throws SequenciaSenhaEsgotada
+// when every try met a taken sequence.
 std::uint8_t InserirSenhaComNovaSequencia(TMD& md, const std::function<QString()>& montarInsert);
 
 }  // namespace trp
