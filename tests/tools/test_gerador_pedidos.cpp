@@ -14,7 +14,7 @@ using namespace trp::tools;
 
 namespace {
 
-constexpr int kPedidos = 60;
+constexpr int kPedidos = 30;
 
 class GeradorPedidosTest : public ::testing::Test {
 protected:

@@ -140,18 +140,60 @@ GeradorPedidos::Plano GeradorPedidos::planejar() {
         Plano p;
         p.converter = p.cancelarItem = p.cancelarPedido = p.dividir = Forca::Nao;
         switch (n) {
-        case 0: p.tipo = Tipo::Balcao; p.informacao = Forca::Sim; p.pager = Forca::Nao; p.tipoLoja = Forca::Nao; break;
-        case 1: p.tipo = Tipo::Delivery; p.tipoLoja = Forca::Sim; p.informacao = Forca::Sim; p.primeiroProduto = Produto::Combo; break;
-        case 2: p.tipo = Tipo::Mesa; p.primeiroProduto = Produto::Composto; p.dividir = Forca::Sim; break;
-        case 3: p.tipo = Tipo::PreVenda; p.tipoLoja = Forca::Nao; p.viagem = Forca::Sim; break;
-        case 4: p.tipo = Tipo::Cartao; p.primeiroProduto = Produto::PorPeso; break;
-        case 5: p.tipo = Tipo::NFManual; p.informacao = Forca::Sim; break;
-        case 6: p.tipo = Tipo::Balcao; p.pager = Forca::Sim; p.viagem = Forca::Sim; p.tipoLoja = Forca::Sim; p.primeiroProduto = Produto::PorPeso; break;
-        case 7: p.tipo = Tipo::MaisItens; break;
-        case 8: p.tipo = Tipo::PreVenda; p.tipoLoja = Forca::Sim; p.converter = Forca::Sim; break;
-        case 9: p.tipo = Tipo::Delivery; p.cancelarItem = Forca::Sim; p.primeiroProduto = Produto::Composto; break;
-        case 10: p.tipo = Tipo::Balcao; p.cancelarPedido = Forca::Sim; p.informacao = Forca::Sim; break;
-        default: p.tipo = Tipo::Mesa; p.dividir = Forca::Sim; p.primeiroProduto = Produto::Combo; break;
+        case 0:  // counter sale, the customer's name behind the store's legend
+            p.tipo = Tipo::Balcao;
+            p.informacao = Forca::Sim;
+            p.pager = p.tipoLoja = Forca::Nao;
+            break;
+        case 1:  // delivery through a store sale type, a combo
+            p.tipo = Tipo::Delivery;
+            p.tipoLoja = p.informacao = Forca::Sim;
+            p.primeiroProduto = Produto::Combo;
+            break;
+        case 2:  // table with a composite dish, split between two stations
+            p.tipo = Tipo::Mesa;
+            p.primeiroProduto = Produto::Composto;
+            p.dividir = Forca::Sim;
+            break;
+        case 3:  // "Papa-Fila": a pre-sale without a store sale type, to take away
+            p.tipo = Tipo::PreVenda;
+            p.tipoLoja = Forca::Nao;
+            p.viagem = Forca::Sim;
+            break;
+        case 4:  // card, sold by weight
+            p.tipo = Tipo::Cartao;
+            p.primeiroProduto = Produto::PorPeso;
+            break;
+        case 5:
+            p.tipo = Tipo::NFManual;
+            p.informacao = Forca::Sim;
+            break;
+        case 6:  // counter sale with a pager, take-away, store sale type
+            p.tipo = Tipo::Balcao;
+            p.pager = p.viagem = p.tipoLoja = Forca::Sim;
+            p.primeiroProduto = Produto::PorPeso;
+            break;
+        case 7:  // a later order of an earlier sale, most likely the table or the card
+            p.tipo = Tipo::MaisItens;
+            break;
+        case 8:  // pre-sale with a store sale type; the one of step 3 is paid
+            p.tipo = Tipo::PreVenda;
+            p.tipoLoja = p.converter = Forca::Sim;
+            break;
+        case 9:  // an item of an earlier order cancelled
+            p.tipo = Tipo::Delivery;
+            p.cancelarItem = Forca::Sim;
+            p.primeiroProduto = Produto::Composto;
+            break;
+        case 10:  // an earlier order cancelled whole
+            p.tipo = Tipo::Balcao;
+            p.cancelarPedido = p.informacao = Forca::Sim;
+            break;
+        default:
+            p.tipo = Tipo::Mesa;
+            p.dividir = Forca::Sim;
+            p.primeiroProduto = Produto::Combo;
+            break;
         }
         return p;
     }
@@ -181,13 +223,17 @@ int GeradorPedidos::pdvDoTipo(Tipo t) {
 }
 
 int GeradorPedidos::tipoVendaLoja(int tipoVenda, Forca f, int porcento) {
-    // Only the store's sale types that the back office registered.
-    const Linhas l = consultar(cenario_.connection(),
-                               QStringLiteral("SELECT TPV_CODIGO FROM CADTIPOVENDA WHERE LOJ_CODIGO = %1 ORDER BY 1")
-                                   .arg(sql::integer(opcoes_.loja)));
+    // Only the store's sale types that the back office registered, read once.
+    if (!tiposLoja_) {
+        tiposLoja_.emplace();
+        for (const auto& linha : consultar(cenario_.connection(),
+                                           QStringLiteral("SELECT TPV_CODIGO FROM CADTIPOVENDA WHERE LOJ_CODIGO = %1 "
+                                                          "ORDER BY 1")
+                                               .arg(sql::integer(opcoes_.loja))))
+            tiposLoja_->push_back(static_cast<int>(linha.at(0).asInteger()));
+    }
     std::vector<int> candidatos;
-    for (const auto& linha : l) {
-        const int codigo = static_cast<int>(linha.at(0).asInteger());
+    for (const int codigo : *tiposLoja_) {
         int usadoCom = 0;
         for (const TipoVendaLoja& t : tiposVendaLojaSimulada())
             if (t.codigo == codigo) usadoCom = t.tipoVenda;
@@ -201,6 +247,8 @@ int GeradorPedidos::tipoVendaLoja(int tipoVenda, Forca f, int porcento) {
 }
 
 ItemPedido GeradorPedidos::item(Produto tipo, std::vector<int>& usados) {
+    // A composite dish asked for by name (the opening walk) always carries a note.
+    const bool comNota = tipo == Produto::Composto;
     std::vector<const ProdutoCardapio*> candidatos;
     int soma = 0;
     for (const ProdutoCardapio& p : cardapio()) {
@@ -245,7 +293,7 @@ ItemPedido GeradorPedidos::item(Produto tipo, std::vector<int>& usados) {
         if (sortear(100) < 8) it.obsDigitada = QStringLiteral("S");
         break;
     case TipoProduto::Composto:
-        if (sortear(100) < 35 && !escolhido->observacoes.empty()) {
+        if ((sortear(100) < 35 || comNota) && !escolhido->observacoes.empty()) {
             ItemPedido obs;
             obs.codProduto = 0;
             obs.descricao = escolher(escolhido->observacoes);
@@ -469,18 +517,21 @@ void GeradorPedidos::gravarPreVenda(const Plano& plano, NovoPedido& p, PedidoSim
 }
 
 QString GeradorPedidos::comLegenda(const QString& nome) {
-    // The store's legend, from whichever layout of CONFIGGERAL the store uses.
-    const Linhas l = consultar(cenario_.connection(),
-                               QStringLiteral("SELECT CFG_HABILITACAO, CFG_VALOR, CFG_BALINFLEGENDA FROM CONFIGGERAL "
-                                              "WHERE LOJ_CODIGO = %1")
-                                   .arg(sql::integer(opcoes_.loja)));
-    QString legenda;
-    if (l.size() == 1) legenda = l.front().at(2).asString();
-    else
-        for (const auto& linha : l)
-            if (linha.at(0).asString().trimmed() == QLatin1String("CFG_BALINFLEGENDA")) legenda = linha.at(1).asString();
-    legenda = legenda.trimmed();
-    return legenda.isEmpty() ? nome : legenda + QLatin1Char(' ') + nome;
+    // The store's legend, from whichever layout of CONFIGGERAL the store uses, read once.
+    if (!legenda_) {
+        const Linhas l = consultar(cenario_.connection(),
+                                   QStringLiteral("SELECT CFG_HABILITACAO, CFG_VALOR, CFG_BALINFLEGENDA FROM "
+                                                  "CONFIGGERAL WHERE LOJ_CODIGO = %1")
+                                       .arg(sql::integer(opcoes_.loja)));
+        QString legenda;
+        if (l.size() == 1) legenda = l.front().at(2).asString();
+        else
+            for (const auto& linha : l)
+                if (linha.at(0).asString().trimmed() == QLatin1String("CFG_BALINFLEGENDA"))
+                    legenda = linha.at(1).asString();
+        legenda_ = legenda.trimmed();
+    }
+    return legenda_->isEmpty() ? nome : *legenda_ + QLatin1Char(' ') + nome;
 }
 
 bool GeradorPedidos::gravarMaisItens(NovoPedido& p, PedidoSimulado& r) {

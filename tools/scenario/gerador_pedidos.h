@@ -126,6 +126,9 @@ private:
     std::deque<VendaRecente> vendas_;
     std::deque<PreVendaPendente> preVendas_;
     std::deque<PedidoRecente> recentes_;
+    // What the back office set up for the store, read at first use.
+    std::optional<std::vector<int>> tiposLoja_;
+    std::optional<QString> legenda_;
 };
 
 // Quantity as the stations show it: up to three decimals, a decimal comma ("0,5").
