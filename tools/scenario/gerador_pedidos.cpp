@@ -334,11 +334,10 @@ PedidoSimulado GeradorPedidos::gravarProximo(std::optional<QDateTime> momento) {
     p.trp = estacao();
 
     PedidoSimulado r;
-    if (plano.tipo == Tipo::MaisItens && gravarMaisItens(p, r)) {
-        // written
-    } else if (plano.tipo == Tipo::PreVenda) {
+    const bool maisItensGravados = plano.tipo == Tipo::MaisItens && gravarMaisItens(p, r);
+    if (plano.tipo == Tipo::PreVenda) {
         gravarPreVenda(plano, p, r);
-    } else {
+    } else if (!maisItensGravados) {
         Plano venda = plano;
         if (venda.tipo == Tipo::MaisItens) venda.tipo = Tipo::Mesa;  // no sale to add to yet
         gravarVenda(venda, p, r);

@@ -99,7 +99,10 @@ private:
     bool decidir(Forca f, int porcento);
     int sortear(int n) { return static_cast<int>(rng_.bounded(n)); }
     int sortearEntre(int menor, int maior) { return static_cast<int>(rng_.bounded(menor, maior + 1)); }
-    template <class T> const T& escolher(const std::vector<T>& v) { return v[static_cast<size_t>(sortear(static_cast<int>(v.size())))]; }
+    template <class T>
+    const T& escolher(const std::vector<T>& v) {
+        return v[static_cast<size_t>(sortear(static_cast<int>(v.size())))];
+    }
 
     int estacao();
     int pdvDoTipo(Tipo t);
