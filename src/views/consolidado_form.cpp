@@ -1,0 +1,355 @@
+#include "views/consolidado_form.h"
+
+#include "app/error_guard.h"
+#include "core/barra_titulo.h"
+#include "core/dialogos.h"
+#include "core/telas_da_barra.h"
+#include "ui/fontes.h"
+#include "ui/interface.h"
+#include "ui/picture_box.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_office_image.h"
+#include "ui/quenzo_panel_color.h"
+#include "views/consolidado_grade.h"
+#include "views/consolidado_marca.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <cmath>
+
+namespace trp {
+
+namespace {
+
+// Measures of the design, a 1024 × 768 screen; widths and left edges stretch with the
+// screen's width, the totals area takes what the screen's height leaves.
+constexpr int kLarguraProjeto = 1024;
+constexpr int kAlturaProjeto = 768;
+constexpr int kAlturaTitulo = 31;
+constexpr int kTopoPainel = 37;
+constexpr int kMargem = 9;
+constexpr int kLarguraQuadros = 1006;
+constexpr int kTopoCaptions = 8;
+constexpr int kAlturaCaptions = 34;
+constexpr int kTopoConsulta = 47;
+constexpr int kAlturaBotoes = 60;
+constexpr int kEspacoAcimaBotoes = 4;
+constexpr int kLarguraGrade = 1002;
+constexpr int kLarguraRolagem = 60;
+constexpr QSize kTamanhoMarca(31, 19);
+constexpr QSize kTamanhoFechar(166, 51);
+constexpr int kFecharDaDireita = kLarguraQuadros - 834;  // "&Fechar" at 834 of the 1006-wide bar
+constexpr int kTopoFechar = 4;
+
+constexpr int kIntervaloAtualizacao = 2000;
+
+QLabel* caption(QWidget* pai, const char* nome, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFont(ui::fontePixels(16, true));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    l->adjustSize();
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+ui::QuenzoOfficeImage* marca(QWidget* pai, const char* nome) {
+    auto* m = new ui::QuenzoOfficeImage(pai);
+    m->setObjectName(QString::fromLatin1(nome));
+    m->setPicture(FiguraMarcaOrdem());
+    m->resize(kTamanhoMarca);
+    m->setCursor(Qt::PointingHandCursor);
+    m->hide();
+    return m;
+}
+
+ui::QuenzoPanelColor* quadro(QWidget* pai, const char* nome) {
+    auto* p = new ui::QuenzoPanelColor(pai);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->aplicarPadraoDasTelas();
+    return p;
+}
+
+int escalar(int medida, double escala) { return static_cast<int>(std::lround(medida * escala)); }
+
+QRect telaDe(const QWidget* origem) {
+    const QScreen* tela = origem && origem->window()->screen() ? origem->window()->screen()
+                                                                 : QGuiApplication::primaryScreen();
+    return tela ? tela->geometry() : QRect(0, 0, kLarguraProjeto, kAlturaProjeto);
+}
+
+}  // namespace
+
+TfrmTRPQuenzoConsolidado::TfrmTRPQuenzoConsolidado(TMD& md, const QRect& tela, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(md) {
+    setObjectName(QString::fromLatin1(kFormConsolidado));  // the title bar knows the view by it
+    setGeometry(tela.isValid() ? tela : telaDe(parent));
+    FormCreate();
+}
+
+TfrmTRPQuenzoConsolidado::~TfrmTRPQuenzoConsolidado() { esquecerTelaAberta(this); }
+
+bool TfrmTRPQuenzoConsolidado::ResolucaoPermitida(int larguraTela) { return larguraTela > 1023; }
+
+void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, QWidget* origem) { ExibirForm(md, telaDe(origem), origem); }
+
+void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, const QRect& tela, QWidget* origem) {
+    if (!ResolucaoPermitida(tela.width())) {
+        ExibirMensagem(QStringLiteral("Atenção"), QStringLiteral("Resolução do monitor deve ser maior ou igual à 1024 por 768."),
+                       false);
+        return;
+    }
+    QWidget* dono = origem ? origem->window() : QApplication::activeWindow();
+    TfrmTRPQuenzoConsolidado frm(md, tela, dono);
+    frm.AplicarOrdem(md.iOrdemConsolidado);
+    frm.exec();
+}
+
+void TfrmTRPQuenzoConsolidado::FormCreate() {
+    setWindowTitle(QStringLiteral("TRPQuenzo - Produto Consolidado"));
+
+    ui::aplicarFundo(this, ui::Interface().ImageMainTRP());
+
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+
+    pnlPrincipal = new QWidget(this);
+    pnlPrincipal->setObjectName(QStringLiteral("pnlPrincipal"));
+
+    pnlCaptions = quadro(pnlPrincipal, "pnlCaptions");
+    lblCodigo = caption(pnlCaptions, "lblCodigo", QStringLiteral("Código"));
+    lblDescricao = caption(pnlCaptions, "lblDescricao", QStringLiteral("Descrição Produto"));
+    lblUnidade = caption(pnlCaptions, "lblUnidade", QStringLiteral("Unidade"));
+    lblQuantidade = caption(pnlCaptions, "lblQuantidade", QStringLiteral("Quantidade"));
+    imgOrdemCodigo = marca(pnlCaptions, "imgOrdemCodigo");
+    imgOrdemDescricao = marca(pnlCaptions, "imgOrdemDescricao");
+    imgOrdemQuantidade = marca(pnlCaptions, "imgOrdemQuantidade");
+    for (QLabel* l : {lblCodigo, lblDescricao, lblUnidade, lblQuantidade}) l->installEventFilter(this);
+    connect(imgOrdemCodigo, &QAbstractButton::clicked, this, [this] { CaptionClick(CaptionConsolidado::Codigo); });
+    connect(imgOrdemDescricao, &QAbstractButton::clicked, this,
+            [this] { CaptionClick(CaptionConsolidado::Descricao); });
+    connect(imgOrdemQuantidade, &QAbstractButton::clicked, this,
+            [this] { CaptionClick(CaptionConsolidado::Quantidade); });
+
+    pnlConsulta = quadro(pnlPrincipal, "pnlConsulta");
+    dbgConsulta = new TGradeConsolidado(pnlConsulta);
+    dbgConsulta->definirFontePontos(md_.iFontConsolidado > 0 ? md_.iFontConsolidado : 22);
+    // The title bar's font button sizes this grid while the view is open.
+    registrarTelaAberta(tela::Consolidado, this,
+                        GradesDaTela{[this] { return dbgConsulta->fontePontos(); },
+                                     [this](int pontos) { dbgConsulta->definirFontePontos(pontos); }});
+    connect(dbgConsulta, &TGradeConsolidado::linhaAlterada, this,
+            [this](int linha) { executarProtegido([&] { logica_.SelecionarLinha(linha); }, {tmHora}); });
+
+    pnlRolagem = new QWidget(pnlConsulta);
+    pnlRolagem->setObjectName(QStringLiteral("pnlRolagem"));
+    btUpProduto = new ui::QuenzoBtnNavigation(pnlRolagem);
+    btUpProduto->setObjectName(QStringLiteral("btUpProduto"));
+    btUpProduto->setKeyType(ui::QuenzoBtnNavigation::bnUP);
+    btUpProduto->setFocusPolicy(Qt::NoFocus);
+    btDownProduto = new ui::QuenzoBtnNavigation(pnlRolagem);
+    btDownProduto->setObjectName(QStringLiteral("btDownProduto"));
+    btDownProduto->setKeyType(ui::QuenzoBtnNavigation::bnDown);
+    btDownProduto->setFocusPolicy(Qt::NoFocus);
+    connect(btUpProduto, &QAbstractButton::clicked, this, [this] { btUpProdutoClick(); });
+    connect(btDownProduto, &QAbstractButton::clicked, this, [this] { btDownProdutoClick(); });
+
+    pnlBotoes = quadro(pnlPrincipal, "pnlBotoes");
+    btnFechar = new ui::QuenzoBtnbar(pnlBotoes);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    btnFechar->setText(QStringLiteral("&Fechar"));
+    btnFechar->setFont(ui::fontePontos(12, true));
+    btnFechar->setFocusPolicy(Qt::NoFocus);
+    connect(btnFechar, &QAbstractButton::clicked, this, [this] { btnFecharClick(); });
+
+    MontarTitulo();
+    Posicionar();
+    dbgConsulta->setFocus();
+
+    tmHora = new QTimer(this);
+    tmHora->setObjectName(QStringLiteral("tmHora"));
+    tmHora->setInterval(kIntervaloAtualizacao);
+    connect(tmHora, &QTimer::timeout, this, [this] { tmHoraTimer(); });
+    tmHora->start();
+}
+
+void TfrmTRPQuenzoConsolidado::MontarTitulo() {
+    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
+    MontarBarraTitulo(md_, pnlTitulo, true, false, QStringLiteral("TRPQuenzo - Produto Consolidado"));
+
+    // The clock, just right of the bar's clock icon.
+    lblHora = new QLabel(pnlTitulo);
+    lblHora->setObjectName(QStringLiteral("lblHora"));
+    lblHora->setFont(ui::fontePontos(8, true));
+    QPalette pal = lblHora->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    lblHora->setPalette(pal);
+    lblHora->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int larguraVazio = QFontMetrics(lblHora->font()).horizontalAdvance(QLatin1Char(' '));
+    lblHora->setGeometry(pnlTitulo->width() - 75 - larguraVazio, 7, 35, 13);
+    lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+}
+
+void TfrmTRPQuenzoConsolidado::Posicionar() {
+    if (!pnlRolagem) return;  // still being created
+    const double sx = static_cast<double>(width()) / kLarguraProjeto;
+    const int larguraQuadros = escalar(kLarguraQuadros, sx);
+    const int margem = escalar(kMargem, sx);
+
+    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
+    pnlPrincipal->setGeometry(0, kTopoPainel, width(), std::max(0, height() - kTopoPainel));
+    const int alturaPainel = pnlPrincipal->height();
+
+    // Caption strip: each label and its sort mark keep their place of the design.
+    pnlCaptions->setGeometry(margem, kTopoCaptions, larguraQuadros, kAlturaCaptions);
+    const struct {
+        QWidget* controle;
+        int esquerda;
+    } posicoes[] = {{lblCodigo, 21},         {lblDescricao, 145},      {lblUnidade, 701},
+                    {lblQuantidade, 812},     {imgOrdemCodigo, 78},     {imgOrdemDescricao, 294},
+                    {imgOrdemQuantidade, 907}};
+    for (const auto& p : posicoes)
+        p.controle->move(escalar(p.esquerda, sx), (kAlturaCaptions - p.controle->height()) / 2);
+
+    // Button bar kept at the bottom, "&Fechar" at its right end.
+    const int topoBotoes = std::max(kTopoConsulta + 40, alturaPainel - kMargem - kAlturaBotoes);
+    pnlBotoes->setGeometry(margem, topoBotoes, larguraQuadros, kAlturaBotoes);
+    btnFechar->setGeometry(larguraQuadros - escalar(kFecharDaDireita, sx), kTopoFechar, kTamanhoFechar.width(),
+                           kTamanhoFechar.height());
+
+    // The totals area takes the rest; the scroll strip lies over the grid's right end,
+    // each button half its height.
+    const int alturaConsulta = topoBotoes - kEspacoAcimaBotoes - kTopoConsulta;
+    pnlConsulta->setGeometry(margem, kTopoConsulta, larguraQuadros, alturaConsulta);
+    const int larguraGrade = std::min(escalar(kLarguraGrade, sx), larguraQuadros - 4);
+    dbgConsulta->setGeometry(2, 2, larguraGrade, alturaConsulta - 4);
+    dbgConsulta->definirLarguras(sx);
+    pnlRolagem->setGeometry(2 + larguraGrade - kLarguraRolagem, 2, kLarguraRolagem, dbgConsulta->height());
+    const int metade = pnlRolagem->height() / 2;
+    btUpProduto->setGeometry(0, 0, kLarguraRolagem, metade);
+    btDownProduto->setGeometry(0, metade, kLarguraRolagem, pnlRolagem->height() - metade);
+    pnlRolagem->raise();
+}
+
+void TfrmTRPQuenzoConsolidado::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Posicionar();
+}
+
+void TfrmTRPQuenzoConsolidado::AtualizarMarcas() {
+    const int ordem = logica_.Ordem();
+    imgOrdemQuantidade->setVisible(ordem == ordem_consolidado::Quantidade);
+    imgOrdemDescricao->setVisible(ordem == ordem_consolidado::Descricao);
+    imgOrdemCodigo->setVisible(ordem == ordem_consolidado::Codigo);
+}
+
+void TfrmTRPQuenzoConsolidado::AplicarOrdem(int ordem) {
+    executarProtegido(
+        [&] {
+            logica_.MostrarOrdem(ordem);
+            AtualizarMarcas();
+            Atualizar();
+        },
+        {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::Recarregar() {
+    logica_.SelecionarLinha(dbgConsulta->linhaAtual());
+    dbgConsulta->setUpdatesEnabled(false);
+    const auto retomar = qScopeGuard([this] { dbgConsulta->setUpdatesEnabled(true); });
+    if (logica_.CarregarConsolidado()) dbgConsulta->definirLinhas(logica_.cdsTRP(), logica_.LinhaAtual());
+    // The view stays open all day on its station: its clock follows the ticks.
+    if (lblHora) lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+}
+
+void TfrmTRPQuenzoConsolidado::Atualizar() {
+    tmHora->stop();
+    Recarregar();
+    tmHora->start();
+}
+
+void TfrmTRPQuenzoConsolidado::tmHoraTimer() {
+    executarProtegido([this] { Atualizar(); }, {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::CaptionClick(CaptionConsolidado caption) {
+    executarProtegido(
+        [&] {
+            if (!logica_.EscolherOrdem(caption)) return;
+            AtualizarMarcas();
+            Atualizar();
+        },
+        {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::btUpProdutoClick() {
+    executarProtegido(
+        [this] {
+            tmHora->stop();
+            dbgConsulta->setFocus();
+            logica_.SelecionarLinha(dbgConsulta->paginarAcima());
+            tmHora->start();
+        },
+        {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::btDownProdutoClick() {
+    executarProtegido(
+        [this] {
+            tmHora->stop();
+            dbgConsulta->setFocus();
+            logica_.SelecionarLinha(dbgConsulta->paginarAbaixo());
+            tmHora->start();
+        },
+        {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::btnFecharClick() {
+    executarProtegido([this] { close(); }, {tmHora});
+}
+
+void TfrmTRPQuenzoConsolidado::done(int resultado) {
+    tmHora->stop();
+    QDialog::done(resultado);
+}
+
+void TfrmTRPQuenzoConsolidado::keyPressEvent(QKeyEvent* e) {
+    // Only "&Fechar" and the title bar close the view: a stray Esc on the kitchen's
+    // keyboard must not end the station's program.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmTRPQuenzoConsolidado::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        const auto* w = qobject_cast<QWidget*>(alvo);
+        if (w && w->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+            if (alvo == lblCodigo) CaptionClick(CaptionConsolidado::Codigo);
+            else if (alvo == lblDescricao) CaptionClick(CaptionConsolidado::Descricao);
+            else if (alvo == lblUnidade) CaptionClick(CaptionConsolidado::Unidade);
+            else if (alvo == lblQuantidade) CaptionClick(CaptionConsolidado::Quantidade);
+            else return QDialog::eventFilter(alvo, evento);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(alvo, evento);
+}
+
+void RegistrarConsolidadoNaBarra() {
+    registrarExibirConsolidado([](TMD& md, QWidget* origem) { TfrmTRPQuenzoConsolidado::ExibirForm(md, origem); });
+}
+
+}  // namespace trp
