@@ -5,10 +5,13 @@
 
 #include "app/startup/visoes.h"
 #include "app/tmd.h"
+#include "views/consolidado_form.h"
 
 namespace trp {
 
 void RegistrarVisoesDoPrograma() {
+    registrarVisao(QLatin1Char('C'), [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); });
+    RegistrarConsolidadoNaBarra();  // the title bar's "Consolidado" of the other views
 }
 
 }  // namespace trp
