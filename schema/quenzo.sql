@@ -40,6 +40,16 @@ CREATE INDEX IX_TRP_SITUACAO ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO);
 CREATE INDEX IX_TRP_CTRLVENDA ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_CTRLVENDA);
 -- Sale-item stamping and order look-ups select a sale's rows on a station.
 CREATE INDEX IX_TRP_VENDA ON TRP (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE);
+-- The order list of a station has no store condition: its open orders are found by situation.
+CREATE INDEX IX_TRP_ESTACAO_SITUACAO ON TRP (TRP_CODIGO, TRP_SITUACAO);
+-- Walks a station's orders in list order (start time, then a fixed tie order), each order's lowest TRP_SEQ first.
+CREATE INDEX IX_TRP_ESTACAO_ORDEM ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
+-- The same walk backwards: previous and last order without reading the history.
+CREATE DESCENDING INDEX IX_TRP_ESTACAO_ORDEM_DESC ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
+-- Locating an order of any date and store by its lowest TRP_SEQ.
+CREATE INDEX IX_TRP_ESTACAO_SEQ ON TRP (TRP_CODIGO, TRP_SEQ);
+-- Locating an order of any date and store by its sale control.
+CREATE INDEX IX_TRP_ESTACAO_CTRLVENDA ON TRP (TRP_CODIGO, TRP_CTRLVENDA);
 
 -- Production stations.
 CREATE TABLE CADTRP (

@@ -1,0 +1,120 @@
+#include "views/lista_pedidos.h"
+
+#include "views/lista_pedidos_fontes.h"
+
+namespace trp {
+
+namespace {
+const EntradaPedido kEntradaVazia{};
+}
+
+bool EntradaPedido::mesmoPedido(const EntradaPedido& outra) const {
+    return LOJ_CODIGO == outra.LOJ_CODIGO && VEN_CONTROLE == outra.VEN_CONTROLE &&
+           TRP_CTRLVENDA == outra.TRP_CTRLVENDA && CAI_DATA == outra.CAI_DATA && TRP_CODIGO == outra.TRP_CODIGO &&
+           TRP_HRPRODUCAOINI == outra.TRP_HRPRODUCAOINI;
+}
+
+ListaPedidos::ListaPedidos(TMD& md) : md_(md) {}
+ListaPedidos::~ListaPedidos() = default;
+
+void ListaPedidos::Fechar() {
+    fonte_.reset();
+    atual_.reset();
+    primeiraPendente_ = false;
+    bof_ = eof_ = true;
+}
+
+void ListaPedidos::Carregar(const QString& situacao) {
+    Fechar();
+    fonte_ = situacao.trimmed().isEmpty() ? criarFonteTodosPedidos(md_) : criarFonteComSituacao(md_, situacao);
+    primeiraPendente_ = fonte_ != nullptr;
+    bof_ = true;
+    eof_ = false;
+}
+
+void ListaPedidos::resolverPrimeira() {
+    if (!primeiraPendente_) return;
+    primeiraPendente_ = false;
+    atual_ = fonte_->primeira();
+    if (!atual_) eof_ = true;
+}
+
+bool ListaPedidos::Vazia() {
+    resolverPrimeira();
+    return !atual_;
+}
+
+bool ListaPedidos::Bof() { return bof_; }
+
+bool ListaPedidos::Eof() {
+    resolverPrimeira();
+    return eof_;
+}
+
+bool ListaPedidos::LocalizarMinSeq(std::int64_t minSeq) {
+    if (!fonte_) return false;
+    std::optional<EntradaPedido> achada = fonte_->localizarMinSeq(minSeq);
+    if (!achada) return false;
+    primeiraPendente_ = false;
+    atual_ = achada;
+    bof_ = eof_ = false;
+    return true;
+}
+
+bool ListaPedidos::LocalizarCtrlVenda(std::int64_t ctrlVenda) {
+    if (!fonte_) return false;
+    std::optional<EntradaPedido> achada = fonte_->localizarCtrlVenda(ctrlVenda);
+    if (!achada) return false;
+    primeiraPendente_ = false;
+    atual_ = achada;
+    bof_ = eof_ = false;
+    return true;
+}
+
+void ListaPedidos::Proximo() {
+    if (!fonte_) return;
+    resolverPrimeira();
+    std::optional<EntradaPedido> seguinte = atual_ ? fonte_->seguinte(*atual_) : std::nullopt;
+    if (!seguinte) {
+        eof_ = true;
+        return;
+    }
+    atual_ = seguinte;
+    bof_ = eof_ = false;
+}
+
+void ListaPedidos::Anterior() {
+    if (!fonte_) return;
+    resolverPrimeira();
+    std::optional<EntradaPedido> anterior = atual_ ? fonte_->anterior(*atual_) : std::nullopt;
+    if (!anterior) {
+        bof_ = true;
+        return;
+    }
+    atual_ = anterior;
+    bof_ = eof_ = false;
+}
+
+void ListaPedidos::Primeiro() {
+    if (!fonte_) return;
+    primeiraPendente_ = false;
+    atual_ = fonte_->primeira();
+    bof_ = true;
+    eof_ = !atual_;
+}
+
+void ListaPedidos::Ultimo() {
+    if (!fonte_) return;
+    primeiraPendente_ = false;
+    atual_ = fonte_->ultima();
+    eof_ = true;
+    bof_ = !atual_;
+}
+
+const EntradaPedido& ListaPedidos::Atual() {
+    if (!fonte_) return kEntradaVazia;
+    resolverPrimeira();
+    return atual_ ? *atual_ : kEntradaVazia;
+}
+
+}  // namespace trp
