@@ -3,6 +3,8 @@
 #include "app/dialogs_service.h"
 #include "app/error_guard.h"
 #include "app/ini_files.h"
+#include "core/barra_titulo.h"
+#include "core/telas_da_barra.h"
 #include "core/funcoes_texto.h"
 #include "platform/paths.h"
 #include "ui/fontes.h"
@@ -68,9 +70,9 @@ bool semModificadores(const QKeyEvent* e) {
 }
 }  // namespace
 
-TfrmPDVQuenzo::TfrmPDVQuenzo(const QString& arquivo, QWidget* parent)
+TfrmPDVQuenzo::TfrmPDVQuenzo(TMD& md, const QString& arquivo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), arquivo_(arquivo) {
-    setObjectName(QStringLiteral("frmPDVQuenzo"));
+    setObjectName(QLatin1String(kFormConfiguracao));
     setWindowTitle(QStringLiteral("TRPQuenzo - Configuração"));
     setFixedSize(487, 290);
 
@@ -79,6 +81,10 @@ TfrmPDVQuenzo::TfrmPDVQuenzo(const QString& arquivo, QWidget* parent)
     pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     pnlTitulo->setGeometry(0, 0, 487, 31);
+    // The bar knows this dialog by its name: no "Senhas" and no "Consolidado" here.
+    MontarBarraTitulo(md, pnlTitulo, true, false, QStringLiteral("TRP-PDVQuenzo "));
+    for (const char* nome : {"btnFontePedido", "imgRelogioTitulo", "lblDataTitulo"})
+        if (QWidget* w = pnlTitulo->findChild<QWidget*>(QLatin1String(nome))) w->hide();
 
     pnlDados = painelPreto(this, QRect(11, 42, 466, 153));
     imgInformacao = new QLabel(pnlDados);
@@ -120,13 +126,13 @@ void TfrmPDVQuenzo::mostrarNumeros(std::int16_t trp, std::int16_t terminal) {
     edtTerminal->setText(terminal > 0 ? QString::number(terminal) : QString());
 }
 
-bool TfrmPDVQuenzo::ExibirForm(const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
+bool TfrmPDVQuenzo::ExibirForm(TMD& md, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
     if (EstaVazio(arquivo)) {
         dialogs().exibirMensagem(kAtencao, QStringLiteral("Nome de arquivo inválido para o arquivo de configuração de TRP."),
                                  false);
         return false;
     }
-    TfrmPDVQuenzo frm(arquivo);
+    TfrmPDVQuenzo frm(md, arquivo);
     frm.mostrarNumeros(trp, terminal);
     if (frm.exec() != QDialog::Accepted) return false;
     trp = frm.trp();

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace trp {
 
+class TMD;
+
 namespace ui {
 class QuenzoBtnbar;
 class QuenzoPanelColor;
@@ -21,11 +23,12 @@ class QuenzoPanelColor;
 class TfrmPDVQuenzo : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPDVQuenzo(const QString& arquivo, QWidget* parent = nullptr);
+    // The data module builds the title bar (the dialog runs during its creation).
+    TfrmPDVQuenzo(TMD& md, const QString& arquivo, QWidget* parent = nullptr);
 
     // Shows the dialog modally: true when confirmed, with the numbers typed handed
     // back; otherwise the numbers are left as they were.
-    static bool ExibirForm(const QString& arquivo, std::int16_t& trp, std::int16_t& terminal);
+    static bool ExibirForm(TMD& md, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal);
 
     // The numbers of the fields (0 or less left the field empty).
     void mostrarNumeros(std::int16_t trp, std::int16_t terminal);

@@ -1,11 +1,13 @@
 // The terminal setup dialog on the offscreen platform: its fields, keys, validation
 // messages and the seven keys it writes.
 
+#include "app/tmd.h"
 #include "core/configurar_trp.h"
 #include "recording_dialogs.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,10 +42,11 @@ protected:
 
     QTemporaryDir tmp;
     test::RecordingDialogs dialogos;
+    TMD md;
 };
 
 TEST_F(ConfigurarTRP, LayoutAndTheNumbersItOpensWith) {
-    TfrmPDVQuenzo frm(arquivo());
+    TfrmPDVQuenzo frm(md, arquivo());
     frm.mostrarNumeros(3, 0);
     EXPECT_EQ(frm.edtTRP->text(), QStringLiteral("3"));
     EXPECT_EQ(frm.edtTerminal->text(), QString());
@@ -60,14 +63,26 @@ TEST_F(ConfigurarTRP, LayoutAndTheNumbersItOpensWith) {
     EXPECT_EQ(frm.lblMensagem->text(), QStringLiteral("O número deste TRP e / ou o número deste\nTERMINAL não estão "
                                                       "configurados.\nPor favor, informe-os logo abaixo."));
 
-    TfrmPDVQuenzo vazio(arquivo());
+    // Its title bar: caption and close button only.
+    const auto* caption = frm.pnlTitulo->findChild<QLabel*>(QStringLiteral("lblCaptionTitulo"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("TRP-PDVQuenzo "));
+    EXPECT_NE(frm.pnlTitulo->findChild<QWidget*>(QStringLiteral("btnFecharTitulo")), nullptr);
+    for (const char* escondido : {"btnFontePedido", "imgRelogioTitulo", "lblDataTitulo"}) {
+        const auto* w = frm.pnlTitulo->findChild<QWidget*>(QLatin1String(escondido));
+        EXPECT_TRUE(w == nullptr || !w->isVisibleTo(&frm)) << escondido;
+    }
+    for (const char* ausente : {"btnSenhas", "btnConsolidado"})
+        EXPECT_EQ(frm.pnlTitulo->findChild<QWidget*>(QLatin1String(ausente)), nullptr) << ausente;
+
+    TfrmPDVQuenzo vazio(md, arquivo());
     vazio.mostrarNumeros(-1, 12);
     EXPECT_EQ(vazio.edtTRP->text(), QString());
     EXPECT_EQ(vazio.edtTerminal->text(), QStringLiteral("12"));
 }
 
 TEST_F(ConfigurarTRP, FieldsTakeTwoDigitsAndEnterMovesOn) {
-    TfrmPDVQuenzo frm(arquivo());
+    TfrmPDVQuenzo frm(md, arquivo());
     frm.show();
     frm.edtTRP->setFocus();
     digitar(&frm, QStringLiteral("a1b23"));
@@ -87,7 +102,7 @@ TEST_F(ConfigurarTRP, FieldsTakeTwoDigitsAndEnterMovesOn) {
 }
 
 TEST_F(ConfigurarTRP, InvalidNumbersKeepTheDialogOpen) {
-    TfrmPDVQuenzo frm(arquivo());
+    TfrmPDVQuenzo frm(md, arquivo());
     frm.show();
     frm.edtTerminal->setFocus();
     tecla(&frm, Qt::Key_F5);
@@ -115,7 +130,7 @@ TEST_F(ConfigurarTRP, InvalidNumbersKeepTheDialogOpen) {
 
 TEST_F(ConfigurarTRP, ConfirmingWritesTheSevenKeys) {
     // A new file in a folder that does not exist yet.
-    TfrmPDVQuenzo novo(arquivo());
+    TfrmPDVQuenzo novo(md, arquivo());
     novo.show();
     novo.mostrarNumeros(3, 4);
     novo.edtTRP->setFocus();
@@ -132,7 +147,7 @@ TEST_F(ConfigurarTRP, ConfirmingWritesTheSevenKeys) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Configuracoes]\nTrp=3\nFontTRP=14\nFontConsolidado=24\nOutra=x\n");
     }
-    TfrmPDVQuenzo existente(arquivo());
+    TfrmPDVQuenzo existente(md, arquivo());
     existente.mostrarNumeros(7, 9);
     existente.btnConfirmar->click();
     EXPECT_EQ(existente.result(), QDialog::Accepted);
@@ -143,7 +158,7 @@ TEST_F(ConfigurarTRP, ConfirmingWritesTheSevenKeys) {
 
 TEST_F(ConfigurarTRP, AFolderThatCannotBeMadeKeepsTheDialogOpen) {
     const QString semPai = tmp.path() + QStringLiteral("/falta/TRPQuenzo/TRPQuenzo.Ini");
-    TfrmPDVQuenzo frm(semPai);
+    TfrmPDVQuenzo frm(md, semPai);
     frm.show();
     frm.mostrarNumeros(1, 1);
     frm.btnConfirmar->click();
@@ -155,7 +170,7 @@ TEST_F(ConfigurarTRP, AFolderThatCannotBeMadeKeepsTheDialogOpen) {
 }
 
 TEST_F(ConfigurarTRP, LeavingWithoutConfirmingChangesNothing) {
-    TfrmPDVQuenzo frm(arquivo());
+    TfrmPDVQuenzo frm(md, arquivo());
     frm.show();
     frm.mostrarNumeros(3, 4);
     tecla(&frm, Qt::Key_F7);
@@ -163,8 +178,19 @@ TEST_F(ConfigurarTRP, LeavingWithoutConfirmingChangesNothing) {
     EXPECT_EQ(frm.result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(arquivo()));
 
+    // The title bar's close button is the same as "Fechar".
+    TfrmPDVQuenzo outro(md, arquivo());
+    outro.show();
+    outro.mostrarNumeros(3, 4);
+    auto* fechar = outro.pnlTitulo->findChild<QAbstractButton*>(QStringLiteral("btnFecharTitulo"));
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    EXPECT_FALSE(outro.isVisible());
+    EXPECT_EQ(outro.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(arquivo()));
+
     std::int16_t trp = 3, terminal = 0;
-    EXPECT_FALSE(TfrmPDVQuenzo::ExibirForm(QStringLiteral("  "), trp, terminal));
+    EXPECT_FALSE(TfrmPDVQuenzo::ExibirForm(md, QStringLiteral("  "), trp, terminal));
     EXPECT_EQ(dialogos.textos,
               QStringList{QStringLiteral("ATENÇÃO: Nome de arquivo inválido para o arquivo de configuração de TRP.")});
     EXPECT_EQ(trp, 3);

@@ -80,7 +80,7 @@ protected:
     QString atualArquivo(const char* nome) const { return atual.path() + QLatin1Char('/') + QLatin1String(nome); }
 
     ModuloDados::Servicos servicos() {
-        return {[this](const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
+        return {[this](TMD&, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
                     configuracoes.push_back({arquivo, trp, terminal});
                     if (!respostaConfiguracao) return false;
                     trp = respostaConfiguracao->first;

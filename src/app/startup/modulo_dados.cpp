@@ -87,7 +87,7 @@ bool LerConfiguracaoTerminal(TMD& md, const ConfigurarTerminal& configurar) {
     }
     if (md.iTRP_CODIGO <= 0 || md.iTerminalTRP <= 0) {
         std::int16_t trp = md.iTRP_CODIGO, terminal = md.iTerminalTRP;
-        if (!configurar(arquivo, trp, terminal)) return false;
+        if (!configurar(md, arquivo, trp, terminal)) return false;
         md.iTRP_CODIGO = trp;
         md.iTerminalTRP = terminal;
     }
@@ -121,10 +121,7 @@ void VerificarPDV(TMD& md) {
 }
 
 ModuloDados::Servicos ModuloDados::servicosDoPrograma() {
-    return {[](const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
-                return TfrmPDVQuenzo::ExibirForm(arquivo, trp, terminal);
-            },
-            &ExibirSYSMensagem};
+    return {&TfrmPDVQuenzo::ExibirForm, &ExibirSYSMensagem};
 }
 
 ModuloDados::ModuloDados(Servicos servicos) : servicos_(std::move(servicos)) {}

@@ -36,8 +36,9 @@ inline constexpr const char* kArquivoPDVIni = "C:\\PDVQuenzo\\PDVQuenzo.INI";
 inline constexpr const char* kQuenzoIni = "Quenzo.Ini";
 inline constexpr const char* kSecao = "Configuracoes";
 
-// The setup dialog: (file, in-out station, in-out terminal) -> confirmed.
-using ConfigurarTerminal = std::function<bool(const QString& arquivo, std::int16_t& trp, std::int16_t& terminal)>;
+// The setup dialog: (data module, file, in-out station, in-out terminal) -> confirmed.
+using ConfigurarTerminal =
+    std::function<bool(TMD& md, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal)>;
 
 // An integer that has to be one: "'abc' não é um valor inteiro válido" otherwise.
 std::int32_t InteiroObrigatorio(const QString& texto);

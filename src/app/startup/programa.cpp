@@ -2,6 +2,7 @@
 
 #include "app/startup/modulo_dados.h"
 #include "app/startup/visoes.h"
+#include "core/dialogos.h"
 #include "platform/paths.h"
 #include "ui/fontes.h"
 
@@ -12,6 +13,7 @@ namespace trp {
 int ExecutarPrograma() {
     QApplication::setApplicationName(QStringLiteral("trpquenzo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Terminal Produção"));
+    instalarDialogosQt();
     ui::registrarFontes();
 
     QStringList argumentos = QApplication::arguments().mid(1);
