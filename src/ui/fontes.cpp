@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
@@ -23,19 +24,47 @@ bool sistemaTemFamilia(const QString& nome) {
     return false;
 }
 
-// The Tahoma files of fonts-wine live outside fontconfig's folders on Debian.
-QStringList arquivosTahoma() {
-    QStringList achados;
+// The Tahoma of fonts-wine lives outside fontconfig's folders on Debian. Only its
+// regular face is taken: the package's bold face has thin strokes that do not read as
+// bold on a kitchen screen, while the bold drawn from the regular face does.
+QString arquivoTahoma() {
     const QStringList pastas = {QStringLiteral("/usr/share/wine/fonts"), QStringLiteral("/usr/share/fonts"),
                                 QStringLiteral("/usr/local/share/fonts")};
     for (const QString& pasta : pastas) {
         if (!QDir(pasta).exists()) continue;
-        QDirIterator it(pasta, {QStringLiteral("tahoma*.ttf"), QStringLiteral("Tahoma*.ttf")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) achados << it.next();
-        if (!achados.isEmpty()) break;
+        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = it.next();
+            if (it.fileName().compare(QStringLiteral("tahoma.ttf"), Qt::CaseInsensitive) == 0) return arquivo;
+        }
     }
-    return achados;
+    return {};
+}
+
+// Two traits of the fonts-wine Tahoma, corrected on a copy in memory so that it is
+// drawn as Windows draws Tahoma:
+// - it asks for its "typographic" line metrics (OS/2 fsSelection bit 7), whose ascent
+//   is lower than the accents of capitals: labels as tall as the font would cut off the
+//   tilde of "BALCÃO" and "ATENÇÃO". The flag is cleared, so the full ascent counts;
+// - its embedded bitmaps for small sizes carry the same short ascent; their tables
+//   (EBLC, EBDT, EBSC) are hidden, so every size is drawn from the outlines.
+QByteArray comAscendenteCompleto(QByteArray fonte) {
+    auto u16 = [&fonte](qint64 pos) { return (quint8(fonte[pos]) << 8) | quint8(fonte[pos + 1]); };
+    auto u32 = [&u16](qint64 pos) { return (quint32(u16(pos)) << 16) | quint32(u16(pos + 2)); };
+    if (fonte.size() < 12) return fonte;
+    const int tabelas = u16(4);
+    for (int i = 0; i < tabelas; ++i) {
+        const qint64 entrada = 12 + 16 * qint64(i);
+        if (entrada + 16 > fonte.size()) break;
+        const QByteArray marca = fonte.mid(entrada, 4);
+        if (marca == "EBLC" || marca == "EBDT" || marca == "EBSC") {
+            fonte[entrada] = 'x';  // an unknown table is ignored
+        } else if (marca == "OS/2") {
+            const qint64 fsSelection = qint64(u32(entrada + 8)) + 62;
+            if (fsSelection + 2 <= fonte.size()) fonte[fsSelection + 1] = char(quint8(fonte[fsSelection + 1]) & ~0x80);
+        }
+    }
+    return fonte;
 }
 
 }  // namespace
@@ -44,7 +73,9 @@ void registrarFontes() {
     if (sistemaTemFamilia(kTahoma)) {
         familia = kTahoma;
     } else {
-        for (const QString& arquivo : arquivosTahoma()) QFontDatabase::addApplicationFont(arquivo);
+        QFile arquivo(arquivoTahoma());
+        if (!arquivo.fileName().isEmpty() && arquivo.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(comAscendenteCompleto(arquivo.readAll()));
         familia = sistemaTemFamilia(kTahoma) ? kTahoma : kReserva;
     }
     QApplication::setFont(fontePontos(8));

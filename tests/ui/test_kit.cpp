@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QApplication>
@@ -31,6 +32,16 @@ TEST(Fontes, TahomaOrItsFallbackIsWhatTheScreensGet) {
     EXPECT_EQ(QFontInfo(fontePontos(9, true)).family(), familia);
     EXPECT_EQ(QApplication::font().family(), familia);
     EXPECT_EQ(pontosDaFonte(QApplication::font()), 8);
+}
+
+TEST(Fontes, AccentsOfCapitalsFitInALabel) {
+    registrarFontes();
+    for (int pixels : {11, 16, 21, 27}) {
+        const QFontMetrics fm(fontePixels(pixels));
+        // A label is as tall as the font: what rises above the ascent is cut off. The
+        // glyphs' box is rounded outwards, hence the one pixel.
+        EXPECT_LE(-fm.boundingRect(QStringLiteral("ÃÇÉÔ")).top(), fm.ascent() + 1) << pixels;
+    }
 }
 
 TEST(Fontes, PointsAndPixelsAtNinetySixDotsPerInch) {
