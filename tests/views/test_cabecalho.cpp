@@ -11,7 +11,7 @@ using namespace trp;
 
 namespace {
 
-TEST(Cabecalho, LayoutsPlaceAndHideItsParts) {
+TEST(CabecalhoPedido, LayoutsPlaceAndHideItsParts) {
     TCabecalhoPedido cab;
     EXPECT_EQ(cab.size(), QSize(806, 90));  // the design arrangement shows the ticket
     EXPECT_FALSE(cab.lblSenha->isHidden());
@@ -42,7 +42,7 @@ TEST(Cabecalho, LayoutsPlaceAndHideItsParts) {
     EXPECT_EQ(cab.geometria().topoAreaItens, 82);
 }
 
-TEST(Cabecalho, TableOrderThenDeliveryRestoresTheDefaults) {
+TEST(CabecalhoPedido, TableOrderThenDeliveryRestoresTheDefaults) {
     TCabecalhoPedido cab;
     cab.aplicarLayout(layout_cabecalho::ComSenha);
 
@@ -87,7 +87,7 @@ TEST(Cabecalho, TableOrderThenDeliveryRestoresTheDefaults) {
     EXPECT_TRUE(cab.pnlPedido->text().isEmpty());
 }
 
-TEST(Cabecalho, PictureSitsOnTheBottomEdge) {
+TEST(CabecalhoPedido, PictureSitsOnTheBottomEdge) {
     ASSERT_EQ(FiguraCabecalho(imagem_cabecalho::Azul).size(), QSize(1024, 92));
     ASSERT_EQ(FiguraCabecalho(imagem_cabecalho::Vermelha).size(), QSize(1024, 92));
     EXPECT_TRUE(FiguraCabecalho(imagem_cabecalho::Nenhuma).isNull());

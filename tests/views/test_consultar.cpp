@@ -31,7 +31,7 @@ public:
 // Positions in the sale type list.
 constexpr int kBalcao = 0, kDelivery = 1, kMesa = 2, kPapaFila = 5;
 
-class Consultar : public ::testing::Test {
+class ConsultarPedido : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("consultar_pedido")); }
     static void TearDownTestSuite() {
@@ -80,9 +80,9 @@ protected:
     TMD md;
     tools::Cenario cenario{banco->admin()};
 };
-test::TestDatabase* Consultar::banco = nullptr;
+test::TestDatabase* ConsultarPedido::banco = nullptr;
 
-TEST_F(Consultar, SearchesBySaleTypeAndNumberProducedOrNot) {
+TEST_F(ConsultarPedido, SearchesBySaleTypeAndNumberProducedOrNot) {
     tools::NovoPedido d = pedido(2);
     d.itens[0].situacao = QStringLiteral("F");
     const tools::PedidoGravado delivery = cenario.venda(d);
@@ -101,7 +101,7 @@ TEST_F(Consultar, SearchesBySaleTypeAndNumberProducedOrNot) {
                                                QStringLiteral("Aviso: Pedido não encontrado.")}));
 }
 
-TEST_F(Consultar, CounterPreSaleIsFoundOnlyAsPapaFila) {
+TEST_F(ConsultarPedido, CounterPreSaleIsFoundOnlyAsPapaFila) {
     const tools::PedidoGravado preVenda = cenario.preVenda(pedido(1));
     const QString numero = QString::number(preVenda.ctrlVenda);
 
@@ -117,7 +117,7 @@ TEST_F(Consultar, CounterPreSaleIsFoundOnlyAsPapaFila) {
     esperarChave(consulta.Consultar(kBalcao, numero), cenario.venda(v));
 }
 
-TEST_F(Consultar, TheLatestBusinessDateWinsForTheSameNumber) {
+TEST_F(ConsultarPedido, TheLatestBusinessDateWinsForTheSameNumber) {
     tools::NovoPedido ontem = pedido(1, QDate(2024, 5, 9));
     ontem.venControle = 15;
     tools::NovoPedido hoje = pedido(1, QDate(2024, 5, 10), QTime(9, 0));
@@ -130,7 +130,7 @@ TEST_F(Consultar, TheLatestBusinessDateWinsForTheSameNumber) {
     esperarChave(TConsultarPedido(md).Consultar(kBalcao, QStringLiteral("15")), deHoje);
 }
 
-TEST_F(Consultar, KeypadTakesFiveDigits) {
+TEST_F(ConsultarPedido, KeypadTakesFiveDigits) {
     TfrmConsultar frm(md);
     frm.show();
     EXPECT_EQ(frm.size(), QSize(294, 516));
@@ -158,7 +158,7 @@ TEST_F(Consultar, KeypadTakesFiveDigits) {
     EXPECT_TRUE(dialogos.textos.isEmpty());
 }
 
-TEST_F(Consultar, KeysReachTheSearchAndCloseWithTheOrder) {
+TEST_F(ConsultarPedido, KeysReachTheSearchAndCloseWithTheOrder) {
     const tools::PedidoGravado preVenda = cenario.preVenda(pedido(1));
     TfrmConsultar frm(md);
     frm.show();
@@ -181,7 +181,7 @@ TEST_F(Consultar, KeysReachTheSearchAndCloseWithTheOrder) {
     EXPECT_EQ(dialogos.textos.size(), 1);
 }
 
-TEST_F(Consultar, KeypadEnterSearchesAndFecharClosesWithoutOrder) {
+TEST_F(ConsultarPedido, KeypadEnterSearchesAndFecharClosesWithoutOrder) {
     TfrmConsultar frm(md);
     frm.show();
     frm.btnDigitos[4]->click();

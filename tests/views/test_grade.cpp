@@ -20,7 +20,7 @@ std::vector<LinhaGrade> linhas(int n, const char* situacoes = "AFC") {
     return v;
 }
 
-TEST(Grade, RowsArePaintedInTheirSituationColours) {
+TEST(GradeItens, RowsArePaintedInTheirSituationColours) {
     TGradeItens grade;
     grade.resize(770, 300);
     grade.definirLinhas(linhas(3));  // A, F, C
@@ -41,7 +41,7 @@ TEST(Grade, RowsArePaintedInTheirSituationColours) {
     EXPECT_GT(marca(2).red(), marca(2).green() + 60);
 }
 
-TEST(Grade, CurrentRowSignalsAndPaging) {
+TEST(GradeItens, CurrentRowSignalsAndPaging) {
     TGradeItens grade;
     grade.resize(770, 10 * 30);
     grade.show();
