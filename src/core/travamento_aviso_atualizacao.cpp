@@ -131,7 +131,8 @@ void TfrmSYSMensagem::keyPressEvent(QKeyEvent* e) {
 
 void TfrmSYSMensagem::Timer1Timer() {
     if (bLigarTimer) {
-        Timer2->start();
+        // Switching on a running timer must not restart it, or it would never fire.
+        if (!Timer2->isActive()) Timer2->start();
     } else {
         Timer1->stop();
         Timer2->stop();

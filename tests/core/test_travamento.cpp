@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -178,6 +180,21 @@ TEST_F(Travamento, UpdateBoxLayoutKeysAndRecheck) {
     EXPECT_FALSE(aviso.isVisible());
     EXPECT_TRUE(aviso.atualizacaoEmAndamento());
     EXPECT_FALSE(aviso.Timer2->isActive());
+}
+
+TEST_F(Travamento, UpdateBoxClosesByItselfWhileTheUpdateRuns) {
+    platform::LockedFile terminal;
+    atualizadorSegura(terminal, QStringLiteral("ATUALIZACAO_TERMINAL.004"));
+    TfrmSYSMensagem aviso(4);
+    aviso.bLigarTimer = true;
+    aviso.show();
+    // The timers alone close it (Timer1 switches Timer2 on, Timer2 re-probes); the
+    // limit only keeps a broken box from hanging the suite.
+    QElapsedTimer limite;
+    limite.start();
+    while (aviso.isVisible() && limite.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_FALSE(aviso.isVisible());
+    EXPECT_TRUE(aviso.atualizacaoEmAndamento());
 }
 
 }  // namespace
