@@ -84,13 +84,12 @@ ValoresExibicao CalculadoraExibicao::Calcular(const LinhaItem& linha) {
     if (linha.TRP_SEQAUX != db::SeqAuxPrincipal) return v;
     const RegraTipoVenda regra = RegraDoTipoVenda(linha);
     if (regra.descricaoDoCodigo) v.Tipo_Venda = descricao(linha.VIT_TIPOVENDASITE, *regra.descricaoDoCodigo);
-    const QString numero = numeroPedido(regra.origemPedido, linha);
-    if (!numero.isNull()) v.Pedido = numero;
+    if (const auto numero = numeroPedido(regra.origemPedido, linha)) v.Pedido = *numero;
     return v;
 }
 
 QString CalculadoraExibicao::descricao(int codigoSite, int tipoVenda) {
-    const QString chave = QStringLiteral("T%1/%2").arg(codigoSite).arg(tipoVenda);
+    const QString chave = QStringLiteral("T%1/%2").arg(QString::number(codigoSite), QString::number(tipoVenda));
     auto it = cache_.constFind(chave);
     if (it != cache_.constEnd()) return *it;
     const QString texto = DescricaoTipoVenda(md_, codigoSite, tipoVenda).left(20);
@@ -98,28 +97,24 @@ QString CalculadoraExibicao::descricao(int codigoSite, int tipoVenda) {
     return texto;
 }
 
-// A null text: the order number needs no look-up.
-QString CalculadoraExibicao::numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha) {
-    QString sql;
-    const QString chaveVenda = QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(md_.iLojaPadrao) +
-                               QStringLiteral(" AND CAI_DATA = ") + db::sql::date(linha.CAI_DATA) +
-                               QStringLiteral(" AND VEN_CONTROLE = ") + db::sql::integer(linha.VEN_CONTROLE);
-    if (origem == OrigemNumeroPedido::Delivery) {
-        sql = QStringLiteral("SELECT VDE_NUMPEDIDO FROM VENDADELIVERY") + chaveVenda;
-    } else if (origem == OrigemNumeroPedido::NotaManual) {
-        // Read committed like the delivery number: the auxiliary transaction keeps the
-        // snapshot of its start for the whole run and would never see a new invoice.
-        sql = QStringLiteral("SELECT VMA_NUMERO FROM VENDAMANUAL") + chaveVenda;
-    } else {
-        return QString();
-    }
+// Nothing when the order number needs no look-up. Both numbers are read in the
+// principal transaction: the auxiliary one keeps the snapshot of its start for the
+// whole run and would never see a delivery or an invoice written after it.
+std::optional<QString> CalculadoraExibicao::numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha) {
+    QString tabela;
+    if (origem == OrigemNumeroPedido::Delivery) tabela = QStringLiteral("SELECT VDE_NUMPEDIDO FROM VENDADELIVERY");
+    else if (origem == OrigemNumeroPedido::NotaManual) tabela = QStringLiteral("SELECT VMA_NUMERO FROM VENDAMANUAL");
+    else return std::nullopt;
+
+    const QString sql = tabela + QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(md_.iLojaPadrao) +
+                        QStringLiteral(" AND CAI_DATA = ") + db::sql::date(linha.CAI_DATA) +
+                        QStringLiteral(" AND VEN_CONTROLE = ") + db::sql::integer(linha.VEN_CONTROLE);
     auto it = cache_.constFind(sql);
     if (it != cache_.constEnd()) return *it;
     Query q;
     md_.Consultar(sql, q, transacao::Principal);
     // A missing delivery or manual-invoice row leaves the number empty.
-    QString numero = QStringLiteral("");
-    if (!q->isEmpty()) numero = q->value(0, 0).asString().left(7);
+    const QString numero = q->isEmpty() ? QString() : q->value(0, 0).asString().left(7);
     cache_.insert(sql, numero);
     return numero;
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     QString descricao(int codigoSite, int tipoVenda);
-    QString numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha);
+    std::optional<QString> numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha);
 
     TMD& md_;
     QChar separador_;
