@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -172,10 +173,13 @@ TGradeConsolidado::TGradeConsolidado(QWidget* parent) : QTableView(parent), mode
 }
 
 void TGradeConsolidado::definirLinhas(const std::vector<LinhaConsolidado>& linhas, int linhaAtual) {
+    // The rows the cook was looking at stay on screen across refreshes.
+    const int topo = verticalScrollBar()->value();
     definindo_ = true;
     modelo_->definir(linhas);
     for (int c = 0; c < nColunas; ++c) setColumnWidth(c, larguras_[c]);  // as they were before the reset
     definindo_ = false;
+    verticalScrollBar()->setValue(topo);
     selecionar(linhaAtual, false);
 }
 
@@ -204,17 +208,18 @@ int TGradeConsolidado::linhasPorPagina() const {
     return std::max(1, viewport()->height() / altura);
 }
 
-int TGradeConsolidado::paginarAcima() {
+int TGradeConsolidado::paginar(int paginas) {
     if (quantidadeLinhas() == 0) return 0;
-    selecionar(std::max(1, linhaAtual() - linhasPorPagina()), true);
+    // The whole page moves, the current row keeping its place on screen where it can.
+    const int passo = paginas * linhasPorPagina();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + passo);
+    selecionar(std::clamp(linhaAtual() + passo, 1, quantidadeLinhas()), true);
     return linhaAtual();
 }
 
-int TGradeConsolidado::paginarAbaixo() {
-    if (quantidadeLinhas() == 0) return 0;
-    selecionar(std::min(quantidadeLinhas(), linhaAtual() + linhasPorPagina()), true);
-    return linhaAtual();
-}
+int TGradeConsolidado::paginarAcima() { return paginar(-1); }
+
+int TGradeConsolidado::paginarAbaixo() { return paginar(1); }
 
 void TGradeConsolidado::definirFontePontos(int pontos) {
     pontos_ = pontos;

@@ -36,6 +36,8 @@ public:
     int quantidadeLinhas() const;
     // The text of a cell as drawn (row from 1).
     QString textoCelula(int linha, Coluna coluna) const;
+    // The first row on screen (from 1; 0 when empty).
+    int primeiraVisivel() const { return quantidadeLinhas() ? rowAt(0) + 1 : 0; }
 
     // One visible page up or down, the current row following; returns the new row.
     int paginarAcima();
@@ -55,6 +57,7 @@ signals:
 
 private:
     void selecionar(int linha, bool avisar);
+    int paginar(int paginas);
 
     ModeloConsolidado* modelo_;
     int pontos_ = 0;

@@ -120,7 +120,7 @@ TEST_F(ConsolidadoFormTest, ShowsCaptionsTitleAndLiveTotals) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(ConsolidadoFormTest, RowColours) {
+TEST(ConsolidadoRegras, RowColours) {
     const struct {
         int linha;
         bool selecionada;
@@ -187,6 +187,10 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     f.btDownProduto->click();
     EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1 + pagina);
     EXPECT_EQ(f.logica().LinhaAtual(), 1 + pagina);
+    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), 1 + pagina);  // the whole page moved
+    f.tmHoraTimer();
+    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), 1 + pagina);  // and stays across the refresh
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1 + pagina);
     f.btDownProduto->click();
     f.btDownProduto->click();
     EXPECT_EQ(f.dbgConsulta->linhaAtual(), 33);
