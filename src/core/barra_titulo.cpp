@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -130,8 +131,8 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
 
     QLabel* caption = criarRotulo(Painel, "lblCaptionTitulo", ui::fontePontos(10, true), kCinza);
     caption->setText(Caption);
-    caption->adjustSize();
-    caption->move(x, 7);
+    // As wide as the text with its trailing blank, which the screens' captions all have.
+    caption->setGeometry(x, 7, QFontMetrics(caption->font()).horizontalAdvance(Caption), caption->sizeHint().height());
     x += 4 + caption->width();
 
     ui::FlatButton* fonte = criarBotao(Painel, "btnFontePedido", QRect(x + 80, 3, 35, 23),

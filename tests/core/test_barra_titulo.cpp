@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -85,6 +86,8 @@ TEST_F(BarraTitulo, ControlsAndPlaces) {
     auto* caption = t.achar<QLabel>("lblCaptionTitulo");
     EXPECT_EQ(caption->text(), QStringLiteral("TRPQuenzo - Pedidos "));
     EXPECT_EQ(caption->pos(), QPoint(41, 7));
+    // The caption's trailing blank moves the font button too.
+    EXPECT_GT(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(QStringLiteral("TRPQuenzo - Pedidos")));
     EXPECT_TRUE(caption->font().bold());
     EXPECT_EQ(ui::pontosDaFonte(caption->font()), 10);
 
