@@ -11,7 +11,6 @@ namespace trp {
 
 void RegistrarVisoesDoPrograma() {
     registrarVisao(QLatin1Char('C'), [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); });
-    RegistrarConsolidadoNaBarra();  // the title bar's "Consolidado" of the other views
 }
 
 }  // namespace trp
