@@ -1,0 +1,326 @@
+#include "views/trp_quenzo.h"
+
+#include "app/dialogs_service.h"
+#include "app/error_guard.h"
+#include "db/schema_names.h"
+#include "views/exibicao_pedido_consultas.h"
+#include "views/trp_quenzo_sql.h"
+
+#include <algorithm>
+
+namespace trp {
+
+using namespace trp::db;
+
+namespace {
+
+const QString kAviso = QStringLiteral("Aviso");
+
+// Switching a timer on keeps a running one as it is (its next tick is not pushed back).
+void ligar(QTimer& timer, bool ligado) {
+    if (!ligado)
+        timer.stop();
+    else if (!timer.isActive())
+        timer.start();
+}
+
+}  // namespace
+
+TRPQuenzoLogica::TRPQuenzoLogica(TMD& md, QObject* parent)
+    : QObject(parent), cdsBusca(md), md_(md), tela_(&telaNula_), cdsTRP_(nullptr, QString()) {
+    tmHora.setInterval(2000);
+    tmProducao.setInterval(1000);
+    tmrBtnPendente.setInterval(1000);
+    const auto tique = [this](void (TRPQuenzoLogica::*operacao)()) {
+        return [this, operacao] {
+            if (acoesEmCurso_ == 0) Executar([this, operacao] { (this->*operacao)(); });
+        };
+    };
+    connect(&tmHora, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmHoraTimer));
+    connect(&tmProducao, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmProducaoTimer));
+    connect(&tmrBtnPendente, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmrBtnPendenteTimer));
+    tmHora.start();
+    tmProducao.start();
+}
+
+TRPQuenzoLogica::~TRPQuenzoLogica() = default;
+
+void TRPQuenzoLogica::definirTela(TelaTRPQuenzo* tela) { tela_ = tela ? tela : &telaNula_; }
+
+bool TRPQuenzoLogica::Executar(const std::function<void()>& acao) {
+    ++acoesEmCurso_;
+    const bool concluida = executarProtegido(acao, {&tmHora, &tmProducao, &tmrBtnPendente});
+    --acoesEmCurso_;
+    return concluida;
+}
+
+// ---- Item list ----------------------------------------------------------------------
+
+int TRPQuenzoLogica::quantidadeItens() const { return cdsTRP_.isOpen() ? cdsTRP_.recordCount() : 0; }
+
+QString TRPQuenzoLogica::situacaoAtual() const {
+    if (quantidadeItens() == 0) return QString();
+    return cdsTRP_.fieldByName(QStringLiteral("TRP_SITUACAO")).asString().trimmed();
+}
+
+void TRPQuenzoLogica::lembrarLinhaAtual() {
+    if (quantidadeItens() == 0) return;
+    bm = ChaveLinha{cdsTRP_.fieldByName(QStringLiteral("LOJ_CODIGO")).asInteger(),
+                    cdsTRP_.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                    cdsTRP_.fieldByName(QStringLiteral("TRP_SEQ")).asInteger(),
+                    cdsTRP_.fieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()};
+}
+
+bool TRPQuenzoLogica::irParaLinha(const ChaveLinha& chave) {
+    const int n = quantidadeItens();
+    const int loja = cdsTRP_.fieldIndex(QStringLiteral("LOJ_CODIGO"));
+    const int data = cdsTRP_.fieldIndex(QStringLiteral("CAI_DATA"));
+    const int seq = cdsTRP_.fieldIndex(QStringLiteral("TRP_SEQ"));
+    const int seqAux = cdsTRP_.fieldIndex(QStringLiteral("TRP_SEQAUX"));
+    for (int i = 0; i < n; ++i) {
+        if (cdsTRP_.value(i, seq).asInteger() == chave.TRP_SEQ &&
+            cdsTRP_.value(i, seqAux).asInteger() == chave.TRP_SEQAUX &&
+            cdsTRP_.value(i, loja).asInteger() == chave.LOJ_CODIGO && cdsTRP_.value(i, data).asDate() == chave.CAI_DATA) {
+            cdsTRP_.setRecNo(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TRPQuenzoLogica::abrirItensVazios() {
+    cdsTRP_ = Dataset::fromRows(sql_pedido::colunasItensPedido(), {});
+    valores_.clear();
+    tela_->ItensAlterados();
+}
+
+bool TRPQuenzoLogica::CarregarListaPedidos(const QString& situacao) {
+    cdsBusca.Carregar(situacao);
+    if (iTRP_SEQ_SALVO < 1) return true;
+    if (cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO)) return true;
+    return cdsBusca.LocalizarCtrlVenda(iTRP_CTRLVENDA_SALVO);
+}
+
+void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, const QTime& hora, const QDate& data) {
+    Query q;
+    md_.Consultar(sql_pedido::itensPedido(md_.iLojaPadrao, md_.iTRP_CODIGO, ven, ctrl, hora, data), q,
+                  transacao::Principal);
+    const int n = q->recordCount();  // throws when the statement failed: the rows shown stay
+    const int colunas = static_cast<int>(q->fieldNames().size());
+    std::vector<std::vector<Value>> linhas(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < colunas; ++c) linhas[static_cast<std::size_t>(i)].push_back(q->value(i, c));
+    // Shown by TRP_SEQ, TRP_SEQAUX; the rows of an order share their start time, so the
+    // header's order (TRP_HRPRODUCAOINI, TRP_SEQ, TRP_SEQAUX) is the same.
+    const int seq = q->fieldIndex(QStringLiteral("TRP_SEQ"));
+    const int seqAux = q->fieldIndex(QStringLiteral("TRP_SEQAUX"));
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const auto& a, const auto& b) {
+        const auto chaveA = std::pair(a[seq].asInteger(), a[seqAux].asInteger());
+        const auto chaveB = std::pair(b[seq].asInteger(), b[seqAux].asInteger());
+        return chaveA < chaveB;
+    });
+    cdsTRP_ = Dataset::fromRows(q->fieldNames(), std::move(linhas));
+    q.reset();
+
+    valores_.clear();
+    CalculadoraExibicao calculadora(md_);
+    for (int i = 0; i < n; ++i) {
+        cdsTRP_.setRecNo(i);
+        valores_.push_back(calculadora.Calcular(LinhaItemAtual(cdsTRP_)));
+    }
+    cdsTRP_.first();
+
+    if (n > 0) {
+        const EntradaPedido& atual = cdsBusca.Atual();
+        const QDate caiData = cdsTRP_.fieldByName(QStringLiteral("CAI_DATA")).asDate();
+        const std::int64_t venControle = cdsTRP_.fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
+        const QTime inicio = cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+        if (atual.CAI_DATA != caiData || atual.VEN_CONTROLE != venControle || atual.TRP_HRPRODUCAOINI != inicio)
+            cdsBusca.LocalizarMinSeq(cdsTRP_.fieldByName(QStringLiteral("TRP_SEQ")).asInteger());
+    }
+
+    ExibirCabecalho();
+    if (bMoverUltimo) {
+        while (!cdsTRP_.eof() && situacaoAtual() != situacao::Aberto) cdsTRP_.next();
+        bMoverUltimo = false;
+    }
+    lembrarLinhaAtual();
+    tela_->ItensAlterados();
+}
+
+void TRPQuenzoLogica::recarregarPedidoSalvo() {
+    CarregarItensPedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO, dtTRP_HRPRODUCAOINI_SALVO, dCAI_DATA_SALVO);
+}
+
+void TRPQuenzoLogica::ExibirCabecalho() {
+    if (quantidadeItens() == 0) {
+        tela_->ExibirCabecalho(CabecalhoVazio());
+        return;
+    }
+    cdsTRP_.first();
+    tela_->ExibirCabecalho(ComporCabecalho(LinhaItemAtual(cdsTRP_), valores_.front()));
+    if (bm) irParaLinha(*bm);
+}
+
+void TRPQuenzoLogica::AjustarCabecalhoTipoVenda() {
+    const int tipo =
+        quantidadeItens() == 0 ? 0 : static_cast<int>(cdsTRP_.fieldByName(QStringLiteral("TRP_TIPOVENDA")).asInteger());
+    tela_->AjustarCabecalhoTipoVenda(tipo);
+}
+
+// ---- Refresh tick -------------------------------------------------------------------
+
+void TRPQuenzoLogica::passoPedidoProduzido() {
+    iTRP_SEQ_SALVO = static_cast<std::int32_t>(cdsBusca.Atual().MIN_SEQ);
+    recarregarPedidoSalvo();
+    tmrBtnPendenteTimer();
+}
+
+void TRPQuenzoLogica::reselecionarPedido(const QTime& horaEscolha) {
+    std::int64_t seqAuxLembrado =
+        quantidadeItens() == 0 ? 0 : cdsTRP_.fieldByName(QStringLiteral("TRP_SEQAUX")).asInteger();
+    Query q;
+    md_.Consultar(sql_pedido::reselecionarPedido(md_.iLojaPadrao, md_.iTRP_CODIGO, horaEscolha), q,
+                  transacao::Principal);
+    const bool achou = !q->isEmpty();
+    const QTime hora = achou ? q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime() : kHoraZero;
+    const QDate data = achou ? q->fieldByName(QStringLiteral("CAI_DATA")).asDate() : kDataZero;
+    const auto ven = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    const auto ctrl = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
+    const auto minSeq = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger());
+    if (ven != iVEN_CONTROLE_SALVO || data != dCAI_DATA_SALVO || minSeq != iTRP_SEQ_SALVO ||
+        hora != dtTRP_HRPRODUCAOINI_SALVO) {
+        dtTRP_HRPRODUCAOINI_SALVO = hora;
+        dCAI_DATA_SALVO = data;
+        iVEN_CONTROLE_SALVO = ven;
+        iTRP_CTRLVENDA_SALVO = ctrl;
+        iTRP_SEQ_SALVO = minSeq;
+        seqAuxLembrado = 0;
+    }
+    cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO);
+    const int seq = cdsTRP_.fieldIndex(QStringLiteral("TRP_SEQ"));
+    const int seqAux = cdsTRP_.fieldIndex(QStringLiteral("TRP_SEQAUX"));
+    for (int i = 0; i < quantidadeItens(); ++i) {
+        if (cdsTRP_.value(i, seq).asInteger() != iTRP_SEQ_SALVO || cdsTRP_.value(i, seqAux).asInteger() != seqAuxLembrado)
+            continue;
+        cdsTRP_.setRecNo(i);
+        lembrarLinhaAtual();
+        break;
+    }
+    bReselecionarPedido = false;
+}
+
+void TRPQuenzoLogica::tmHoraTimer() {
+    tela_->Relogio(md_.DataHoraServidor().time());
+    const QString situacao = situacaoAtual();
+    if (situacao == situacao::Baixado || situacao == situacao::Cancelado) {
+        passoPedidoProduzido();
+        return;
+    }
+    const QTime horaEscolha = cdsBusca.Atual().TRP_HRPRODUCAOINI;
+    if (!CarregarListaPedidos(situacao::Aberto)) {
+        passoPedidoProduzido();
+        return;
+    }
+    tmHora.stop();
+    if (bReselecionarPedido) reselecionarPedido(horaEscolha);
+    recarregarPedidoSalvo();
+    ligar(tmrBtnPendente, quantidadeItens() > 0 && cdsBusca.Atual().QTDE_FECHADO == quantidadeItens());
+    DesligarAvisoPendente();
+    ligar(tmHora, true);
+}
+
+// ---- Navigation, search, start ------------------------------------------------------
+
+void TRPQuenzoLogica::AtualizarSeqSalvo(std::int64_t ven, const QDate& data) {
+    Query q;
+    md_.Consultar(sql_pedido::seqSalvo(md_.iLojaPadrao, md_.iTRP_CODIGO, ven, data), q, transacao::Auxiliar);
+    if (q->isEmpty()) return;
+    const QString situacao = q->fieldByName(QStringLiteral("TRP_SITUACAO")).asString().trimmed();
+    if (situacao == situacao::Baixado || situacao == situacao::Cancelado)
+        iTRP_SEQ_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_SEQ")).asInteger());
+}
+
+void TRPQuenzoLogica::definirRegime(bool atualizando) {
+    ligar(tmHora, atualizando);
+    ligar(tmrBtnPendente, !atualizando);
+}
+
+void TRPQuenzoLogica::Navegar(QChar letra) {
+    const EntradaPedido anterior = cdsBusca.Atual();
+    AtualizarSeqSalvo(anterior.VEN_CONTROLE, anterior.CAI_DATA);
+    CarregarListaPedidos(QString());
+    tmHora.stop();
+
+    if (quantidadeItens() > 0) {
+        switch (letra.toUpper().unicode()) {
+        case 'D': cdsBusca.Proximo(); break;
+        case 'P': cdsBusca.Primeiro(); break;
+        case 'U': cdsBusca.Ultimo(); break;
+        default: cdsBusca.Anterior(); break;
+        }
+    }
+
+    if (cdsBusca.Bof()) {
+        dialogs().exibirMensagem(kAviso, QStringLiteral("Início do arquivo..."), true);
+    } else if (cdsBusca.Eof()) {
+        ExibirCabecalho();
+        tela_->LinhaAtualAlterada();
+        dialogs().exibirMensagem(kAviso, QStringLiteral("Final do arquivo..."), true);
+    } else {
+        const EntradaPedido atual = cdsBusca.Atual();
+        dtTRP_HRPRODUCAOINI_SALVO = atual.TRP_HRPRODUCAOINI;
+        iTRP_SEQ_SALVO = static_cast<std::int32_t>(atual.MIN_SEQ);
+        dCAI_DATA_SALVO = atual.CAI_DATA;
+        iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(atual.VEN_CONTROLE);
+        iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(atual.TRP_CTRLVENDA);
+        recarregarPedidoSalvo();
+        AjustarCabecalhoTipoVenda();
+    }
+
+    definirRegime(cdsBusca.Vazia() || cdsBusca.Atual().QTDE_FECHADO < quantidadeItens());
+    if (tmrBtnPendente.isActive())
+        tmrBtnPendenteTimer();
+    else
+        DesligarAvisoPendente();
+
+    AtualizarTempoProducao();
+    if (md_.bTRP_OCULTARPEDIDO) VerificarTempoOcultar();
+    if (md_.bTRP_MUDARCOR) AtualizarCorCabecalho();
+}
+
+void TRPQuenzoLogica::ExibirPedidoConsultado(const QDate& CAI_DATA, std::int64_t VEN_CONTROLE,
+                                             std::int64_t TRP_CTRLVENDA, const QTime& TRP_HRPRODUCAOINI) {
+    dtTRP_HRPRODUCAOINI_SALVO = TRP_HRPRODUCAOINI;
+    dCAI_DATA_SALVO = CAI_DATA;
+    iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(VEN_CONTROLE);
+    iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(TRP_CTRLVENDA);
+    CarregarListaPedidos(QString());
+    recarregarPedidoSalvo();
+    definirRegime(cdsBusca.Vazia() || cdsBusca.Atual().QTDE_FECHADO < quantidadeItens());
+    AjustarCabecalhoTipoVenda();
+}
+
+void TRPQuenzoLogica::Ativar() {
+    tela_->FocarGrade();
+    btnPendenteClick();
+    AtualizarCorCabecalho();
+    Navegar(QLatin1Char('D'));
+}
+
+void TRPQuenzoLogica::RolarGrade(int novaLinha) {
+    tmHora.stop();
+    tela_->FocarGrade();
+    if (quantidadeItens() > 0) cdsTRP_.setRecNo(novaLinha);
+    lembrarLinhaAtual();
+    tela_->LinhaAtualAlterada();
+    ligar(tmHora, true);
+}
+
+void TRPQuenzoLogica::SelecionarLinha(int linha) {
+    if (quantidadeItens() == 0) return;
+    cdsTRP_.setRecNo(linha);
+    lembrarLinhaAtual();
+}
+
+}  // namespace trp

@@ -1,0 +1,120 @@
+// Completing items and orders, fetching a pending order, and the pending reminder.
+
+#include "views/trp_quenzo.h"
+
+#include "app/dialogs_service.h"
+#include "core/baixa_trp.h"
+#include "db/schema_names.h"
+#include "views/trp_quenzo_sql.h"
+
+namespace trp {
+
+using namespace trp::db;
+
+namespace {
+const QString kAviso = QStringLiteral("Aviso");
+}
+
+void TRPQuenzoLogica::Baixa_Trp() {
+    if (quantidadeItens() == 0) return;
+    const QString situacao = situacaoAtual();
+    if (situacao == situacao::Cancelado) return;
+    if (situacao == situacao::Baixado) {
+        dialogs().exibirMensagem(kAviso, QStringLiteral("Item de pedido já baixado."), true);
+        return;
+    }
+
+    tmHora.stop();
+    bool achouLinhaAberta = false;
+    baixa::BaixarItem(md_, cdsTRP_, [&] {
+        // The group's lists left the cursor on the row after the group: the grid comes
+        // back there after the reload and goes on to the next row still to produce.
+        lembrarLinhaAtual();
+        recarregarPedidoSalvo();
+        tmHora.stop();
+        while (!cdsTRP_.eof() && (situacaoAtual() == situacao::Baixado || situacaoAtual() == situacao::Cancelado))
+            cdsTRP_.next();
+        achouLinhaAberta = quantidadeItens() > 0 && !cdsTRP_.eof();
+        lembrarLinhaAtual();
+        tela_->LinhaAtualAlterada();
+    });
+
+    if (achouLinhaAberta) {
+        tmHora.start();
+        return;
+    }
+    btnPendenteClick();
+}
+
+void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
+    if (quantidadeItens() == 0) {
+        if (peloBotao) dialogs().exibirMensagem(kAviso, QStringLiteral("Não há pedido para ser baixado."), true);
+        return;
+    }
+    if (peloBotao) {
+        if (!dialogs().exibirConfirmacao(QStringLiteral("Confirma a baixa do pedido?"))) return;
+    } else {
+        // The automatic completion goes on only when a row from the current one on is
+        // still to produce.
+        bool haAberta = false;
+        const int situacao = cdsTRP_.fieldIndex(QStringLiteral("TRP_SITUACAO"));
+        for (int i = cdsTRP_.recNo(); i < quantidadeItens() && !haAberta; ++i)
+            haAberta = cdsTRP_.value(i, situacao).asString().trimmed() == situacao::Aberto;
+        if (!haAberta) return;
+    }
+
+    const baixa::Pedido pedido = baixa::LerPedido(cdsTRP_);
+    cdsTRP_.first();
+    baixa::BaixarPedido(md_, pedido, baixa::SituacoesAbertas::Aberto, baixa::LerLinhaPainel(cdsTRP_));
+
+    CarregarItensPedido(pedido.ven, pedido.ctrl, pedido.ini, pedido.data);
+    tmrBtnPendenteTimer();
+    bReselecionarPedido = true;
+    tmHoraTimer();
+}
+
+void TRPQuenzoLogica::btnPendenteClick() {
+    CarregarListaPedidos(QString());
+    const QTime inicio = cdsBusca.Atual().TRP_HRPRODUCAOINI;
+    Query q;
+    md_.Consultar(sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio), q, transacao::Principal);
+    if (!q->isEmpty()) {
+        const QTime hora = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+        iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
+        dCAI_DATA_SALVO = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
+        iTRP_SEQ_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger());
+        q.reset();
+        cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO);
+        bMoverUltimo = true;
+        CarregarItensPedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO, hora, dCAI_DATA_SALVO);
+    } else if (!itensAbertos()) {
+        abrirItensVazios();
+    }
+    if (!tmHora.isActive()) tmHora.start();
+    tmHoraTimer();
+    AjustarCabecalhoTipoVenda();
+}
+
+void TRPQuenzoLogica::tmrBtnPendenteTimer() {
+    tmrBtnPendente.stop();
+    Query q;
+    md_.Consultar(sql_pedido::linhaAberta(md_.iLojaPadrao, md_.iTRP_CODIGO), q, transacao::Principal);
+    if (avisoPendente_ || q->isEmpty())
+        DesligarAvisoPendente();
+    else
+        LigarAvisoPendente();
+    tmrBtnPendente.start();
+}
+
+void TRPQuenzoLogica::LigarAvisoPendente() {
+    avisoPendente_ = true;
+    tela_->AvisoPendente(true);
+}
+
+void TRPQuenzoLogica::DesligarAvisoPendente() {
+    avisoPendente_ = false;
+    tela_->AvisoPendente(false);
+}
+
+}  // namespace trp

@@ -1,0 +1,363 @@
+// The single-order view's logic against the server: loading orders, navigation and
+// its end messages, completing items and orders, the pending fetch and check, and the
+// timers after an abandoned action.
+
+#include "views/trp_quenzo.h"
+
+#include "db/sql_text.h"
+#include "recording_dialogs.h"
+#include "scenario/cenario.h"
+#include "test_database.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+const QDate kHoje(2024, 5, 10);
+
+tools::ItemPedido item(const char* descricao, const char* situacao = "A", std::vector<tools::ItemPedido> comp = {}) {
+    tools::ItemPedido i;
+    i.descricao = QString::fromLatin1(descricao);
+    i.situacao = QString::fromLatin1(situacao);
+    i.componentes = std::move(comp);
+    i.composto = !i.componentes.empty();
+    return i;
+}
+
+// Messages as "title: text", with the small style marked.
+class Dialogos : public test::RecordingDialogs {
+public:
+    void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) override {
+        avisos << titulo + QStringLiteral(": ") + texto + (expandido ? QString() : QStringLiteral(" (pequeno)"));
+        RecordingDialogs::exibirMensagem(titulo, texto, expandido);
+    }
+    QStringList avisos;
+};
+
+// What the logic asked the screen to show.
+class TelaGravada : public TelaTRPQuenzo {
+public:
+    void ExibirCabecalho(const DadosCabecalho& d) override { cabecalhos << d.pedido; }
+    void AjustarCabecalhoTipoVenda(int tipo) override { tiposVenda << tipo; }
+    void AvisoPendente(bool ligado) override { avisos << ligado; }
+    void ImagemCabecalho(int idx) override { imagens << idx; }
+    QStringList cabecalhos;
+    QList<int> tiposVenda;
+    QList<bool> avisos;
+    QList<int> imagens;
+};
+
+class TRPQuenzoTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("trp_quenzo")); }
+    static void TearDownTestSuite() {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override {
+        banco->exec({QStringLiteral("DELETE FROM TRP"), QStringLiteral("DELETE FROM VENDAITEM"),
+                     QStringLiteral("DELETE FROM VENDA"), QStringLiteral("DELETE FROM PREVENDAITEM"),
+                     QStringLiteral("DELETE FROM PREVENDA"), QStringLiteral("DELETE FROM SENHA")});
+        md.Conectar(banco->params());
+        md.iLojaPadrao = 1;
+        md.iTRP_CODIGO = 1;
+        md.bTRP_REGTEMPOPRODUCAO = true;
+        logica = std::make_unique<TRPQuenzoLogica>(md);
+        logica->definirTela(&tela);
+    }
+
+    tools::PedidoGravado venda(QTime hora, std::vector<tools::ItemPedido> itens, QDate data = kHoje) {
+        tools::NovoPedido p;
+        p.data = data;
+        p.hora = hora;
+        p.itens = std::move(itens);
+        return cenario.venda(p);
+    }
+    tools::PedidoGravado preVenda(QTime hora, std::vector<tools::ItemPedido> itens) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        p.itens = std::move(itens);
+        return cenario.preVenda(p);
+    }
+    void exibir(const tools::PedidoGravado& g) {
+        logica->ExibirPedidoConsultado(g.data, g.venControle, g.ctrlVenda, g.hrProducaoIni);
+    }
+
+    // The displayed rows as "description:situation ...".
+    std::string linhas() {
+        QStringList r;
+        const db::Dataset& d = logica->cdsTRP();
+        for (int i = 0; i < d.recordCount(); ++i)
+            r << d.value(i, d.fieldIndex(QStringLiteral("TRP_DESCRICAO"))).asString() + QLatin1Char(':') +
+                     d.value(i, d.fieldIndex(QStringLiteral("TRP_SITUACAO"))).asString();
+        return r.join(QLatin1Char(' ')).toStdString();
+    }
+    std::string linhaAtual() { return logica->cdsTRP().fieldByName(QStringLiteral("TRP_DESCRICAO")).asString().toStdString(); }
+    void selecionar(const QString& descricao) {
+        const db::Dataset& d = logica->cdsTRP();
+        for (int i = 0; i < d.recordCount(); ++i)
+            if (d.value(i, d.fieldIndex(QStringLiteral("TRP_DESCRICAO"))).asString() == descricao)
+                return logica->SelecionarLinha(i);
+        FAIL() << "no row " << descricao.toStdString();
+    }
+    QString situacao(const tools::PedidoGravado& g, int linha) {
+        return banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
+                                            "CAI_DATA = %1 AND TRP_SEQ = %2 AND TRP_SEQAUX = %3")
+                                 .arg(db::sql::date(g.data), db::sql::integer(g.linhas[linha].seq),
+                                      db::sql::integer(g.linhas[linha].seqAux)));
+    }
+    QString fimVendaItem(const tools::PedidoGravado& g, int linha) {
+        return banco->scalar(QStringLiteral("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND "
+                                            "CAI_DATA = %1 AND VEN_CONTROLE = %2 AND VIT_NUMLANCTO = %3")
+                                 .arg(db::sql::date(g.data), db::sql::integer(g.venControle),
+                                      db::sql::integer(g.linhas[linha].numLancto)));
+    }
+    std::string mensagens() {
+        const QStringList m = dialogos.avisos;
+        dialogos.avisos.clear();
+        return m.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    static test::TestDatabase* banco;
+    Dialogos dialogos;
+    TMD md;
+    TelaGravada tela;
+    tools::Cenario cenario{banco->admin()};
+    std::unique_ptr<TRPQuenzoLogica> logica;
+};
+test::TestDatabase* TRPQuenzoTeste::banco = nullptr;
+
+const std::string kInicio = "Aviso: Início do arquivo...";
+const std::string kFinal = "Aviso: Final do arquivo...";
+
+TEST_F(TRPQuenzoTeste, AStationWithoutOrdersStartsEmptyAtTheStartOfTheList) {
+    logica->Ativar();
+    EXPECT_TRUE(logica->itensAbertos());
+    EXPECT_EQ(logica->cdsTRP().recordCount(), 0);
+    EXPECT_EQ(mensagens(), kInicio);
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_FALSE(logica->tmrBtnPendente.isActive());
+    EXPECT_FALSE(logica->avisoPendenteLigado());
+}
+
+TEST_F(TRPQuenzoTeste, TwoPreSalesOfTheSameDateAndStartTimeStayApart) {
+    const auto c = preVenda(QTime(11, 0), {item("c1"), item("c2")});
+    const auto d = preVenda(QTime(11, 0), {item("d1")});
+    logica->CarregarItensPedido(0, c.ctrlVenda, QTime(11, 0), kHoje);
+    EXPECT_EQ(linhas(), "c1:A c2:A");
+    logica->CarregarItensPedido(0, d.ctrlVenda, QTime(11, 0), kHoje);
+    EXPECT_EQ(linhas(), "d1:A");
+}
+
+TEST_F(TRPQuenzoTeste, StartShowsTheFirstOpenOrderAndNavigationWalksTheOrders) {
+    venda(QTime(9, 0), {item("a1", "F"), item("a2")});
+    const auto b = venda(QTime(10, 0), {item("b1")});
+    const auto c = venda(QTime(11, 0), {item("c1", "F")});
+
+    // Activation: the pending fetch finds the first order of the list, the refresh and
+    // the navigation that follow land on it, with the cursor on its open row.
+    logica->Ativar();
+    EXPECT_EQ(linhas(), "a1:F a2:A");
+    EXPECT_EQ(linhaAtual(), "a2");
+    EXPECT_EQ(mensagens(), "");
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_FALSE(logica->tmrBtnPendente.isActive());
+
+    logica->Navegar(QLatin1Char('d'));
+    EXPECT_EQ(linhas(), "b1:A");
+    EXPECT_EQ(logica->iTRP_SEQ_SALVO, b.primeiroSeq());
+
+    // Onto an order with nothing left to do: the refresh stops, the pending check runs.
+    logica->Navegar(QLatin1Char('D'));
+    EXPECT_EQ(linhas(), "c1:F");
+    EXPECT_EQ(logica->dtTRP_HRPRODUCAOINI_SALVO, c.hrProducaoIni);
+    EXPECT_FALSE(logica->tmHora.isActive());
+    EXPECT_TRUE(logica->tmrBtnPendente.isActive());
+    EXPECT_TRUE(logica->avisoPendenteLigado());  // a and b have open rows
+
+    logica->Navegar(QLatin1Char('x'));  // any other letter: previous
+    EXPECT_EQ(linhas(), "b1:A");
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_FALSE(logica->tmrBtnPendente.isActive());
+    EXPECT_EQ(mensagens(), "");
+}
+
+TEST_F(TRPQuenzoTeste, EndsOfTheListShowTheirMessagesAndKeepTheDisplayedOrder) {
+    venda(QTime(9, 0), {item("a1")});
+    venda(QTime(10, 0), {item("b1")});
+    venda(QTime(11, 0), {item("c1")});
+    struct Caso {
+        const char* moves;  // from b, the order in the middle
+        std::string mensagem;
+        std::string exibido;
+    };
+    const Caso casos[] = {
+        {"P", kInicio, "b1:A"},   // "Primeiro" only moves the list's entry
+        {"U", kFinal, "b1:A"},    // so does "Último", after filling the header again
+        {"EE", kInicio, "a1:A"},  // left on the first order
+        {"DD", kFinal, "c1:A"},   // right on the last one
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.moves);
+        logica = std::make_unique<TRPQuenzoLogica>(md);
+        logica->definirTela(&tela);
+        logica->Ativar();
+        logica->Navegar(QLatin1Char('D'));
+        for (const char* l = caso.moves; l[1]; ++l) logica->Navegar(QLatin1Char(*l));
+        const auto chaveAntes = std::pair(logica->iTRP_SEQ_SALVO, logica->dtTRP_HRPRODUCAOINI_SALVO);
+        const int cabecalhosAntes = tela.cabecalhos.size();
+        mensagens();
+        logica->Navegar(QLatin1Char(caso.moves[std::strlen(caso.moves) - 1]));
+        EXPECT_EQ(mensagens(), caso.mensagem);
+        EXPECT_EQ(linhas(), caso.exibido);
+        EXPECT_EQ(std::pair(logica->iTRP_SEQ_SALVO, logica->dtTRP_HRPRODUCAOINI_SALVO), chaveAntes);
+        EXPECT_EQ(tela.cabecalhos.size(), cabecalhosAntes + (caso.mensagem == kFinal ? 1 : 0));
+    }
+}
+
+TEST_F(TRPQuenzoTeste, CompletingAnItemCompletesItsGroupAndMovesToTheNextOpenRowAfterIt) {
+    const auto g = venda(QTime(9, 0), {item("x1"), item("x2", "A", {item("x2a"), item("x2b")}), item("x3", "F"),
+                                        item("x4")});
+    exibir(g);
+    selecionar(QStringLiteral("x2a"));  // a component: the whole group of x2 goes
+    logica->Baixa_Trp();
+    EXPECT_EQ(linhas(), "x1:A x2:F x2a:F x2b:F x3:F x4:A");
+    EXPECT_EQ(linhaAtual(), "x4");  // past the produced x3; x1 is not visited
+    EXPECT_EQ(logica->bm->TRP_SEQ, g.linhas[5].seq);
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_FALSE(fimVendaItem(g, 1).isEmpty());
+    EXPECT_TRUE(fimVendaItem(g, 0).isEmpty());
+    EXPECT_EQ(mensagens(), "");
+}
+
+TEST_F(TRPQuenzoTeste, CompletingTheLastOpenItemStampsTheSaleAndFetchesAPendingOrder) {
+    const auto g = venda(QTime(9, 0), {item("x1", "F"), item("x2")});
+    const auto outro = venda(QTime(9, 0), {item("y1", "F"), item("y2")});  // sent at the same moment
+    exibir(g);
+    selecionar(QStringLiteral("x2"));
+    logica->Baixa_Trp();
+    EXPECT_EQ(situacao(g, 1), QStringLiteral("F"));
+    EXPECT_FALSE(fimVendaItem(g, 1).isEmpty());
+    EXPECT_EQ(linhas(), "y1:F y2:A");
+    EXPECT_EQ(linhaAtual(), "y2");
+    EXPECT_EQ(logica->iVEN_CONTROLE_SALVO, outro.venControle);
+    EXPECT_TRUE(logica->tmHora.isActive());
+}
+
+TEST_F(TRPQuenzoTeste, ProducedAndCancelledRows) {
+    const auto g = venda(QTime(9, 0), {item("x1", "F"), item("x2"), item("x3")});
+    cenario.cancelarLinha(1, 1, kHoje, g.linhas[2].seq);
+    exibir(g);
+    selecionar(QStringLiteral("x1"));
+    logica->Baixa_Trp();
+    EXPECT_EQ(mensagens(), "Aviso: Item de pedido já baixado.");
+    selecionar(QStringLiteral("x3"));
+    logica->Baixa_Trp();  // cancelled: ignored without a message
+    EXPECT_EQ(mensagens(), "");
+    EXPECT_EQ(situacao(g, 2), QStringLiteral("C"));
+
+    // The whole order completes only its open rows.
+    dialogos.responder({true});
+    logica->btnBaixarPedidoClick(true);
+    EXPECT_EQ(dialogos.confirmacoes, QStringList({"Confirma a baixa do pedido?"}));
+    EXPECT_EQ(linhas(), "x1:F x2:F x3:C");
+    EXPECT_FALSE(fimVendaItem(g, 1).isEmpty());
+    EXPECT_TRUE(logica->bReselecionarPedido);
+}
+
+TEST_F(TRPQuenzoTeste, CompletingTheOrderByTheButtonAsksAndTheAutomaticCompletionLooksAhead) {
+    logica->btnBaixarPedidoClick(true);  // nothing displayed
+    EXPECT_EQ(mensagens(), "Aviso: Não há pedido para ser baixado.");
+    logica->btnBaixarPedidoClick(false);
+    EXPECT_EQ(mensagens(), "");
+
+    const auto g = venda(QTime(9, 0), {item("x1"), item("x2", "F")});
+    exibir(g);
+    dialogos.responder({false});
+    logica->btnBaixarPedidoClick(true);
+    EXPECT_EQ(linhas(), "x1:A x2:F");
+
+    // Automatic: nothing open from the current row on, even with x1 open before it.
+    selecionar(QStringLiteral("x2"));
+    logica->btnBaixarPedidoClick(false);
+    EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
+    selecionar(QStringLiteral("x1"));
+    logica->btnBaixarPedidoClick(false);
+    EXPECT_EQ(situacao(g, 0), QStringLiteral("F"));
+    EXPECT_TRUE(dialogos.confirmacoes.size() == 1);
+}
+
+TEST_F(TRPQuenzoTeste, AnOrderPastItsTimeCompletesItself) {
+    const QDateTime agora = md.DataHoraServidor();
+    tools::NovoPedido p;
+    p.data = agora.date();
+    p.hora = agora.time().addSecs(-120);
+    p.itens = {item("x1")};
+    const auto g = cenario.venda(p);
+    md.bTRP_OCULTARPEDIDO = true;
+    md.iTRP_OCULTARPEDIDOTEMPO = 600;
+    md.bTRP_MUDARCOR = true;
+    md.iTRP_MUDARCORTEMPO = 60;
+    exibir(g);
+    logica->tmProducaoTimer();
+    EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
+    EXPECT_EQ(tela.imagens, QList<int>({imagem_cabecalho::Vermelha}));
+    md.iTRP_OCULTARPEDIDOTEMPO = 60;
+    logica->tmProducaoTimer();
+    EXPECT_EQ(situacao(g, 0), QStringLiteral("F"));
+    EXPECT_EQ(tela.imagens.size(), 1);  // the picture is set only when it changes
+}
+
+TEST_F(TRPQuenzoTeste, TheRefreshRereadsTheDisplayedOrder) {
+    const auto g = venda(QTime(9, 0), {item("x1", "F")});
+    exibir(g);
+    // Rows sent later with the same start time belong to the displayed order.
+    cenario.maisItensNaVenda(g, [] {
+        tools::NovoPedido p;
+        p.hora = QTime(9, 0);
+        p.itens = {item("x2")};
+        return p;
+    }());
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "x1:F x2:A");
+}
+
+TEST_F(TRPQuenzoTeste, ThePendingCheckBlinksOnlyWhileTheStationHasOpenRows) {
+    logica->tmrBtnPendenteTimer();
+    EXPECT_FALSE(logica->avisoPendenteLigado());
+    venda(QTime(9, 0), {item("x1")});
+    logica->tmrBtnPendenteTimer();
+    EXPECT_TRUE(logica->avisoPendenteLigado());
+    logica->tmrBtnPendenteTimer();
+    EXPECT_FALSE(logica->avisoPendenteLigado());
+    EXPECT_EQ(tela.avisos, QList<bool>({false, true, false}));
+    EXPECT_TRUE(logica->tmrBtnPendente.isActive());
+}
+
+// A database failure in the middle of an action (here the connection dropped by the
+// server) abandons it, and the timers come back as they were before it: the refresh
+// goes on instead of leaving the kitchen screen frozen.
+TEST_F(TRPQuenzoTeste, AnAbandonedActionPutsTheTimersBack) {
+    const auto g = venda(QTime(9, 0), {item("x1")});
+    exibir(g);
+    ASSERT_TRUE(logica->tmHora.isActive());
+    ASSERT_FALSE(logica->tmrBtnPendente.isActive());
+    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
+                db::sql::integer(md.ibdConexao.attachmentId()));
+
+    EXPECT_FALSE(logica->Executar([&] { logica->Baixa_Trp(); }));
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_FALSE(logica->tmrBtnPendente.isActive());
+    EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
+    EXPECT_EQ(dialogos.caixas.size(), 1);  // the lost connection, told once
+
+    // The next tick attaches again and goes on.
+    EXPECT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
+    EXPECT_EQ(linhas(), "x1:A");
+}
+
+}  // namespace
