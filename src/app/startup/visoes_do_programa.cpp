@@ -5,12 +5,17 @@
 
 #include "app/startup/visoes.h"
 #include "app/tmd.h"
+#include "core/cons_senhas_form.h"
 #include "views/consolidado_form.h"
 
 namespace trp {
 
 void RegistrarVisoesDoPrograma() {
     registrarVisao(QLatin1Char('C'), [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); });
+
+    // What the title bar's "Senhas" and "Consolidado" buttons open over any view.
+    RegistrarTelaSenhas();
+    RegistrarConsolidadoNaBarra();
 }
 
 }  // namespace trp
