@@ -46,10 +46,10 @@ CREATE INDEX IX_TRP_ESTACAO_SITUACAO ON TRP (TRP_CODIGO, TRP_SITUACAO);
 CREATE INDEX IX_TRP_ESTACAO_ORDEM ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
 -- The same walk backwards: previous and last order without reading the history.
 CREATE DESCENDING INDEX IX_TRP_ESTACAO_ORDEM_DESC ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
--- Locating an order of any date and store by its lowest TRP_SEQ.
-CREATE INDEX IX_TRP_ESTACAO_SEQ ON TRP (TRP_CODIGO, TRP_SEQ);
--- Locating an order of any date and store by its sale control.
-CREATE INDEX IX_TRP_ESTACAO_CTRLVENDA ON TRP (TRP_CODIGO, TRP_CTRLVENDA);
+-- Locating an order of any date and store (or an open one, every refresh) by its lowest TRP_SEQ.
+CREATE INDEX IX_TRP_ESTACAO_SEQ ON TRP (TRP_CODIGO, TRP_SEQ, TRP_SITUACAO);
+-- Locating an order of any date and store (or an open one, every refresh) by its sale control.
+CREATE INDEX IX_TRP_ESTACAO_CTRLVENDA ON TRP (TRP_CODIGO, TRP_CTRLVENDA, TRP_SITUACAO);
 
 -- Production stations.
 CREATE TABLE CADTRP (

@@ -26,8 +26,8 @@ void ListaPedidos::Fechar() {
 
 void ListaPedidos::Carregar(const QString& situacao) {
     Fechar();
-    fonte_ = situacao.trimmed().isEmpty() ? criarFonteTodosPedidos(md_) : criarFonteComSituacao(md_, situacao);
-    primeiraPendente_ = fonte_ != nullptr;
+    fonte_ = criarFonteListaPedidos(md_, situacao);
+    primeiraPendente_ = true;
     bof_ = true;
     eof_ = false;
 }
@@ -51,24 +51,24 @@ bool ListaPedidos::Eof() {
     return eof_;
 }
 
-bool ListaPedidos::LocalizarMinSeq(std::int64_t minSeq) {
-    if (!fonte_) return false;
-    std::optional<EntradaPedido> achada = fonte_->localizarMinSeq(minSeq);
+bool ListaPedidos::localizada(std::optional<EntradaPedido> achada) {
     if (!achada) return false;
     primeiraPendente_ = false;
-    atual_ = achada;
+    atual_ = std::move(achada);
     bof_ = eof_ = false;
     return true;
 }
 
+bool ListaPedidos::LocalizarMinSeq(std::int64_t minSeq) {
+    return fonte_ && localizada(fonte_->localizarMinSeq(minSeq));
+}
+
 bool ListaPedidos::LocalizarCtrlVenda(std::int64_t ctrlVenda) {
-    if (!fonte_) return false;
-    std::optional<EntradaPedido> achada = fonte_->localizarCtrlVenda(ctrlVenda);
-    if (!achada) return false;
-    primeiraPendente_ = false;
-    atual_ = achada;
-    bof_ = eof_ = false;
-    return true;
+    return fonte_ && localizada(fonte_->localizarCtrlVenda(ctrlVenda));
+}
+
+bool ListaPedidos::LocalizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda) {
+    return fonte_ && localizada(fonte_->localizarMinSeqOuCtrlVenda(minSeq, ctrlVenda));
 }
 
 void ListaPedidos::Proximo() {

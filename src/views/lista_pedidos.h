@@ -3,10 +3,10 @@
 // station, in ascending production start time (time of day, whatever the date), with
 // a current entry and the at-start and at-end flags the navigation reads.
 //
-// Where the entries come from is a source of ordered neighbours: the open orders are
-// few and are read whole by the list statement; all orders of the station include its
-// whole history, so they are answered one entry at a time by indexed neighbour
-// queries, and a move costs the same at ten thousand or a million produced rows.
+// The list is never read whole: the station's orders include its whole history, and
+// even its open orders, read every two seconds, would cost more than the refresh may.
+// Each move or locate is answered by one indexed query that reads the entry it lands
+// on, so it costs the same at ten thousand or a million produced rows.
 
 #include "app/tmd.h"
 
@@ -52,6 +52,8 @@ public:
     // The first entry, in list order, with exactly that value.
     virtual std::optional<EntradaPedido> localizarMinSeq(std::int64_t minSeq) = 0;
     virtual std::optional<EntradaPedido> localizarCtrlVenda(std::int64_t ctrlVenda) = 0;
+    // The first entry with that MIN_SEQ, or else the first with that TRP_CTRLVENDA.
+    virtual std::optional<EntradaPedido> localizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda) = 0;
 };
 
 class ListaPedidos {
@@ -76,6 +78,8 @@ public:
     // when there is none, nothing changes. False on a closed list.
     bool LocalizarMinSeq(std::int64_t minSeq);
     bool LocalizarCtrlVenda(std::int64_t ctrlVenda);
+    // LocalizarMinSeq, and LocalizarCtrlVenda when that finds nothing, in one query.
+    bool LocalizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda);
 
     // Next: on the last entry at-end is set and the entry stays; otherwise the
     // following entry becomes current and both flags are cleared. Anterior is the
@@ -91,6 +95,7 @@ public:
 
 private:
     void resolverPrimeira();
+    bool localizada(std::optional<EntradaPedido> achada);
 
     TMD& md_;
     std::unique_ptr<FonteListaPedidos> fonte_;

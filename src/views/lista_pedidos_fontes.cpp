@@ -2,18 +2,62 @@
 
 #include "db/sql_text.h"
 
-#include <vector>
-
 namespace trp {
 
 using namespace trp::db;
 
 namespace {
 
-EntradaPedido entradaDaLinha(const Dataset& d, int linha) {
-    const auto valor = [&](const char* nome) -> const Value& {
-        return d.value(linha, d.fieldIndex(QString::fromLatin1(nome)));
-    };
+// The count of the sale's rows that are not open, as the list statement computes it,
+// for the order of the row aliased so.
+QString qtdeFechado(const QString& alias) {
+    return QStringLiteral("(SELECT COUNT(*) FROM TRP A WHERE A.LOJ_CODIGO = %1.LOJ_CODIGO AND A.CAI_DATA = "
+                          "%1.CAI_DATA AND A.TRP_CODIGO = %1.TRP_CODIGO AND A.VEN_CONTROLE = %1.VEN_CONTROLE AND "
+                          "A.TRP_SITUACAO <> 'A' ) AS QTDE_FECHADO")
+        .arg(alias);
+}
+
+// The entry read from the one row that a query chose as its order's first row.
+QString entrada(const QString& escolha) {
+    return QStringLiteral("SELECT E.LOJ_CODIGO, E.VEN_CONTROLE, E.TRP_CTRLVENDA, E.CAI_DATA, E.TRP_CODIGO, "
+                          "E.TRP_HRPRODUCAOINI, E.MIN_SEQ, %1 FROM (%2) E")
+        .arg(qtdeFechado(QStringLiteral("E")), escolha);
+}
+
+const QString kColunasLinha = QStringLiteral(
+    "T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.CAI_DATA, T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.TRP_SEQ AS MIN_SEQ");
+
+// Walks on the station's index in list order: an order's rows are neighbours there and
+// its first row carries its lowest TRP_SEQ.
+const QString kOrdemIndice = QStringLiteral(
+    "T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.TRP_SEQ");
+const QString kOrdemIndiceDesc = QStringLiteral(
+    "T.TRP_CODIGO DESC, T.TRP_HRPRODUCAOINI DESC, T.CAI_DATA DESC, T.LOJ_CODIGO DESC, T.VEN_CONTROLE DESC, "
+    "T.TRP_CTRLVENDA DESC, T.TRP_SEQ DESC");
+// Sorts the few rows another index found: ordering by an expression keeps the server
+// from walking the station's whole history in list order instead.
+const QString kOrdemCandidatos = QStringLiteral(
+    "T.TRP_HRPRODUCAOINI + 0, T.CAI_DATA, T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.TRP_SEQ");
+// The last order first, and its lowest TRP_SEQ first.
+const QString kOrdemCandidatosDesc = QStringLiteral(
+    "T.TRP_HRPRODUCAOINI + 0 DESC, T.CAI_DATA DESC, T.LOJ_CODIGO DESC, T.VEN_CONTROLE DESC, T.TRP_CTRLVENDA DESC, "
+    "T.TRP_SEQ");
+
+// The rows after (depois) or before the order e in list order. hr is how the start
+// time is written: the column, or an expression that no index serves.
+QString depoisOuAntes(const EntradaPedido& e, bool depois, const QString& hr) {
+    const QString op = depois ? QStringLiteral(">") : QStringLiteral("<");
+    const QString opIgual = depois ? QStringLiteral(">=") : QStringLiteral("<=");
+    return QStringLiteral(
+               "%8 %2 %3 AND (%8 %1 %3 OR (%8 = %3 AND (T.CAI_DATA %1 %4 OR (T.CAI_DATA = %4 AND (T.LOJ_CODIGO %1 "
+               "%5 OR (T.LOJ_CODIGO = %5 AND (T.VEN_CONTROLE %1 %6 OR (T.VEN_CONTROLE = %6 AND T.TRP_CTRLVENDA %1 "
+               "%7))))))))")
+        .arg(op, opIgual, sql::time(e.TRP_HRPRODUCAOINI), sql::date(e.CAI_DATA), sql::integer(e.LOJ_CODIGO),
+             sql::integer(e.VEN_CONTROLE), sql::integer(e.TRP_CTRLVENDA), hr);
+}
+
+EntradaPedido entradaDaLinha(const Dataset& d) {
+    const auto valor = [&](const char* nome) -> const Value& { return d.fieldByName(QString::fromLatin1(nome)); };
     EntradaPedido e;
     e.LOJ_CODIGO = valor("LOJ_CODIGO").asInteger();
     e.VEN_CONTROLE = valor("VEN_CONTROLE").asInteger();
@@ -26,148 +70,102 @@ EntradaPedido entradaDaLinha(const Dataset& d, int linha) {
     return e;
 }
 
-// The count of the sale's rows that are not open, as the list statement computes it.
-const QString kQtdeFechado = QStringLiteral(
-    "(SELECT COUNT(*) FROM TRP A WHERE A.LOJ_CODIGO = T.LOJ_CODIGO AND A.CAI_DATA = T.CAI_DATA AND "
-    "A.TRP_CODIGO = T.TRP_CODIGO AND A.VEN_CONTROLE = T.VEN_CONTROLE AND A.TRP_SITUACAO <> 'A' ) AS QTDE_FECHADO");
-
-// ---- The orders with a row in one situation: read whole ---------------------------
-
-class FonteComSituacao : public FonteListaPedidos {
+class FonteIndexada : public FonteListaPedidos {
 public:
-    explicit FonteComSituacao(std::vector<EntradaPedido> entradas) : entradas_(std::move(entradas)) {}
+    FonteIndexada(TMD& md, const QString& situacao)
+        : md_(md),
+          estacao_(QStringLiteral("T.TRP_CODIGO = ") + sql::integer(md.iTRP_CODIGO)),
+          situacao_(situacao.trimmed().isEmpty() ? QString()
+                                                 : QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacao)),
+          situacaoO_(situacao.trimmed().isEmpty() ? QString()
+                                                  : QStringLiteral(" AND O.TRP_SITUACAO = ") + sql::text(situacao)) {}
 
-    std::optional<EntradaPedido> primeira() override { return em(0); }
-    std::optional<EntradaPedido> ultima() override { return em(static_cast<int>(entradas_.size()) - 1); }
-    std::optional<EntradaPedido> seguinte(const EntradaPedido& atual) override {
-        const int i = posicao(atual);
-        return i < 0 ? std::nullopt : em(i + 1);
-    }
-    std::optional<EntradaPedido> anterior(const EntradaPedido& atual) override {
-        const int i = posicao(atual);
-        return i < 0 ? std::nullopt : em(i - 1);
-    }
-    std::optional<EntradaPedido> localizarMinSeq(std::int64_t minSeq) override {
-        for (const EntradaPedido& e : entradas_)
-            if (e.MIN_SEQ == minSeq) return e;
-        return std::nullopt;
-    }
-    std::optional<EntradaPedido> localizarCtrlVenda(std::int64_t ctrlVenda) override {
-        for (const EntradaPedido& e : entradas_)
-            if (e.TRP_CTRLVENDA == ctrlVenda) return e;
-        return std::nullopt;
-    }
-
-private:
-    std::optional<EntradaPedido> em(int i) const {
-        if (i < 0 || i >= static_cast<int>(entradas_.size())) return std::nullopt;
-        return entradas_[static_cast<std::size_t>(i)];
-    }
-    // Entries are distinct orders, so the order key finds the current one.
-    int posicao(const EntradaPedido& e) const {
-        for (std::size_t i = 0; i < entradas_.size(); ++i)
-            if (entradas_[i].mesmoPedido(e)) return static_cast<int>(i);
-        return -1;
-    }
-
-    std::vector<EntradaPedido> entradas_;
-};
-
-// ---- Every order of the station: indexed neighbour queries ------------------------
-//
-// The orders are walked on the station's index in the order (TRP_HRPRODUCAOINI,
-// CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ): an order's rows are
-// neighbours there and its first row carries its lowest TRP_SEQ, so the first row
-// after (or before) an order is the next (previous) order. The ascending and the
-// descending index of schema/quenzo.sql let the server stop after a few rows.
-
-const QString kColunasOrdem = QStringLiteral(
-    "T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.TRP_SEQ");
-const QString kColunasOrdemDesc = QStringLiteral(
-    "T.TRP_CODIGO DESC, T.TRP_HRPRODUCAOINI DESC, T.CAI_DATA DESC, T.LOJ_CODIGO DESC, T.VEN_CONTROLE DESC, "
-    "T.TRP_CTRLVENDA DESC, T.TRP_SEQ DESC");
-// Sorting the few candidate rows of a locate by an expression keeps the server from
-// walking the whole station's index in list order to find them.
-const QString kOrdemCandidatos = QStringLiteral(
-    "T.TRP_HRPRODUCAOINI + 0, T.CAI_DATA, T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.TRP_SEQ");
-
-QString colunasEntrada() {
-    return QStringLiteral("T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.CAI_DATA, T.TRP_CODIGO, "
-                          "T.TRP_HRPRODUCAOINI, T.TRP_SEQ AS MIN_SEQ, ") +
-           kQtdeFechado;
-}
-
-// The rows after (maior) or before the order e in list order.
-QString depoisOuAntes(const EntradaPedido& e, bool maior) {
-    const QString op = maior ? QStringLiteral(">") : QStringLiteral("<");
-    const QString opIgual = maior ? QStringLiteral(">=") : QStringLiteral("<=");
-    const QString hr = sql::time(e.TRP_HRPRODUCAOINI);
-    const QString data = sql::date(e.CAI_DATA);
-    const QString loja = sql::integer(e.LOJ_CODIGO);
-    const QString ven = sql::integer(e.VEN_CONTROLE);
-    return QStringLiteral(
-               "T.TRP_HRPRODUCAOINI %2 %3 AND (T.TRP_HRPRODUCAOINI %1 %3 OR (T.TRP_HRPRODUCAOINI = %3 AND "
-               "(T.CAI_DATA %1 %4 OR (T.CAI_DATA = %4 AND (T.LOJ_CODIGO %1 %5 OR (T.LOJ_CODIGO = %5 AND "
-               "(T.VEN_CONTROLE %1 %6 OR (T.VEN_CONTROLE = %6 AND T.TRP_CTRLVENDA %1 %7))))))))")
-        .arg(op, opIgual, hr, data, loja, ven, sql::integer(e.TRP_CTRLVENDA));
-}
-
-class FonteTodosPedidos : public FonteListaPedidos {
-public:
-    explicit FonteTodosPedidos(TMD& md) : md_(md), trp_(sql::integer(md.iTRP_CODIGO)) {}
-
+    // Every order: the ascending and descending station indexes give the neighbours
+    // after reading a few rows. Orders with a row in a situation: the station's rows in
+    // that situation (its open rows) are sorted.
     std::optional<EntradaPedido> primeira() override {
-        return ler(QStringLiteral("SELECT FIRST 1 %1 FROM TRP T WHERE T.TRP_CODIGO = %2 ORDER BY %3")
-                       .arg(colunasEntrada(), trp_, kColunasOrdem));
+        return todos() ? linha(QString(), kOrdemIndice) : linha(QString(), kOrdemCandidatos);
     }
     std::optional<EntradaPedido> seguinte(const EntradaPedido& atual) override {
-        return ler(QStringLiteral("SELECT FIRST 1 %1 FROM TRP T WHERE T.TRP_CODIGO = %2 AND %3 ORDER BY %4")
-                       .arg(colunasEntrada(), trp_, depoisOuAntes(atual, true), kColunasOrdem));
+        return todos() ? linha(QStringLiteral(" AND ") + depoisOuAntes(atual, true, QStringLiteral("T.TRP_HRPRODUCAOINI")),
+                               kOrdemIndice)
+                       : linha(QStringLiteral(" AND ") + depoisOuAntes(atual, true, QStringLiteral("T.TRP_HRPRODUCAOINI + 0")),
+                               kOrdemCandidatos);
     }
-    // Backwards the index gives the order's last row: the order is read again from its
-    // key to take its lowest TRP_SEQ.
-    std::optional<EntradaPedido> ultima() override { return pedidoDaLinha(QString()); }
+    std::optional<EntradaPedido> ultima() override {
+        return todos() ? ultimaLinhaDoPedido(QString()) : linha(QString(), kOrdemCandidatosDesc);
+    }
     std::optional<EntradaPedido> anterior(const EntradaPedido& atual) override {
-        return pedidoDaLinha(QStringLiteral(" AND ") + depoisOuAntes(atual, false));
+        return todos()
+                   ? ultimaLinhaDoPedido(QStringLiteral(" AND ") +
+                                         depoisOuAntes(atual, false, QStringLiteral("T.TRP_HRPRODUCAOINI")))
+                   : linha(QStringLiteral(" AND ") + depoisOuAntes(atual, false, QStringLiteral("T.TRP_HRPRODUCAOINI + 0")),
+                           kOrdemCandidatosDesc);
     }
-    // An order whose lowest TRP_SEQ is the value: a row with that TRP_SEQ and no row
-    // of its order below it. One row per business date has the value.
     std::optional<EntradaPedido> localizarMinSeq(std::int64_t minSeq) override {
-        return ler(QStringLiteral(
-                       "SELECT FIRST 1 %1 FROM TRP T WHERE T.TRP_CODIGO = %2 AND T.TRP_SEQ = %3 AND NOT EXISTS "
-                       "(SELECT 1 FROM TRP O WHERE O.TRP_CODIGO = T.TRP_CODIGO AND O.TRP_HRPRODUCAOINI = "
-                       "T.TRP_HRPRODUCAOINI AND O.CAI_DATA = T.CAI_DATA AND O.LOJ_CODIGO = T.LOJ_CODIGO AND "
-                       "O.VEN_CONTROLE = T.VEN_CONTROLE AND O.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND O.TRP_SEQ < "
-                       "T.TRP_SEQ) ORDER BY %4")
-                       .arg(colunasEntrada(), trp_, sql::integer(minSeq), kOrdemCandidatos));
+        return ler(entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)));
     }
     std::optional<EntradaPedido> localizarCtrlVenda(std::int64_t ctrlVenda) override {
-        return ler(QStringLiteral("SELECT FIRST 1 %1 FROM TRP T WHERE T.TRP_CODIGO = %2 AND T.TRP_CTRLVENDA = %3 "
-                                  "ORDER BY %4")
-                       .arg(colunasEntrada(), trp_, sql::integer(ctrlVenda), kOrdemCandidatos));
+        return ler(entrada(escolha(comCtrlVenda(ctrlVenda), kOrdemCandidatos)));
+    }
+    // Both locates of every refresh in one query: the second answers only when the
+    // first finds nothing.
+    std::optional<EntradaPedido> localizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda) override {
+        return ler(QStringLiteral("SELECT FIRST 1 U.* FROM (SELECT 1 AS PREFERENCIA, X.* FROM (%1) X UNION ALL "
+                                  "SELECT 2, Y.* FROM (%2) Y) U ORDER BY U.PREFERENCIA")
+                       .arg(entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)),
+                            entrada(escolha(comCtrlVenda(ctrlVenda), kOrdemCandidatos))));
     }
 
 private:
+    bool todos() const { return situacao_.isEmpty(); }
+
     std::optional<EntradaPedido> ler(const QString& sqlText) {
         Query q;
         md_.Consultar(sqlText, q, transacao::Principal);
         if (q->isEmpty()) return std::nullopt;  // throws when the statement failed
-        return entradaDaLinha(*q, 0);
+        return entradaDaLinha(*q);
     }
 
-    // The order of the last row (in list order) that the condition leaves.
-    std::optional<EntradaPedido> pedidoDaLinha(const QString& condicao) {
-        return ler(QStringLiteral(
-                       "SELECT FIRST 1 %1 FROM (SELECT FIRST 1 T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, "
-                       "T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA FROM TRP T WHERE T.TRP_CODIGO = %2%3 ORDER BY "
-                       "%4) P JOIN TRP T ON T.TRP_CODIGO = P.TRP_CODIGO AND T.TRP_HRPRODUCAOINI = "
-                       "P.TRP_HRPRODUCAOINI AND T.CAI_DATA = P.CAI_DATA AND T.LOJ_CODIGO = P.LOJ_CODIGO AND "
-                       "T.VEN_CONTROLE = P.VEN_CONTROLE AND T.TRP_CTRLVENDA = P.TRP_CTRLVENDA ORDER BY T.TRP_SEQ")
-                       .arg(colunasEntrada(), trp_, condicao, kColunasOrdemDesc));
+    // A row with that TRP_SEQ and none of its order (in the situation) below it: one
+    // row per business date, found on the station's (TRP_SEQ, situation) index.
+    QString comMinSeq(std::int64_t minSeq) const {
+        return QStringLiteral(" AND T.TRP_SEQ = %1 AND NOT EXISTS (SELECT 1 FROM TRP O WHERE O.TRP_CODIGO = "
+                              "T.TRP_CODIGO AND O.TRP_HRPRODUCAOINI = T.TRP_HRPRODUCAOINI AND O.CAI_DATA = T.CAI_DATA "
+                              "AND O.LOJ_CODIGO = T.LOJ_CODIGO AND O.VEN_CONTROLE = T.VEN_CONTROLE AND "
+                              "O.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND O.TRP_SEQ < T.TRP_SEQ%2)")
+            .arg(sql::integer(minSeq), situacaoO_);
+    }
+    static QString comCtrlVenda(std::int64_t ctrlVenda) {
+        return QStringLiteral(" AND T.TRP_CTRLVENDA = ") + sql::integer(ctrlVenda);
+    }
+
+    // The first row in that order among the station's rows (in the situation) that
+    // meet the condition.
+    QString escolha(const QString& condicao, const QString& ordem) const {
+        return QStringLiteral("SELECT FIRST 1 %1 FROM TRP T WHERE %2%3%4 ORDER BY %5")
+            .arg(kColunasLinha, estacao_, situacao_, condicao, ordem);
+    }
+    std::optional<EntradaPedido> linha(const QString& condicao, const QString& ordem) {
+        return ler(entrada(escolha(condicao, ordem)));
+    }
+
+    // Backwards the index gives an order's last row: its order is read again from its
+    // key for its lowest TRP_SEQ.
+    std::optional<EntradaPedido> ultimaLinhaDoPedido(const QString& condicao) {
+        return ler(entrada(
+            QStringLiteral("SELECT FIRST 1 %1 FROM (SELECT FIRST 1 T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, "
+                           "T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA FROM TRP T WHERE %2%3 ORDER BY %4) P JOIN "
+                           "TRP T ON T.TRP_CODIGO = P.TRP_CODIGO AND T.TRP_HRPRODUCAOINI = P.TRP_HRPRODUCAOINI AND "
+                           "T.CAI_DATA = P.CAI_DATA AND T.LOJ_CODIGO = P.LOJ_CODIGO AND T.VEN_CONTROLE = "
+                           "P.VEN_CONTROLE AND T.TRP_CTRLVENDA = P.TRP_CTRLVENDA ORDER BY T.TRP_SEQ")
+                .arg(kColunasLinha, estacao_, condicao, kOrdemIndiceDesc)));
     }
 
     TMD& md_;
-    QString trp_;
+    QString estacao_;
+    QString situacao_;
+    QString situacaoO_;
 };
 
 }  // namespace
@@ -176,23 +174,15 @@ QString sqlListaPedidos(std::int32_t trp, const QString& situacao) {
     QString s = QStringLiteral(
                     "SELECT T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.CAI_DATA, T.TRP_CODIGO, "
                     "T.TRP_HRPRODUCAOINI, MIN(T.TRP_SEQ) as MIN_SEQ, %1 FROM TRP T WHERE T.TRP_CODIGO = %2")
-                    .arg(kQtdeFechado, sql::integer(trp));
+                    .arg(qtdeFechado(QStringLiteral("T")), sql::integer(trp));
     if (!situacao.trimmed().isEmpty()) s += QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacao);
     s += QStringLiteral(" GROUP BY T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.CAI_DATA, T.TRP_CODIGO, "
                         "T.TRP_HRPRODUCAOINI ORDER BY 6");
     return s;
 }
 
-std::unique_ptr<FonteListaPedidos> criarFonteComSituacao(TMD& md, const QString& situacao) {
-    Query q;
-    md.Consultar(sqlListaPedidos(md.iTRP_CODIGO, situacao), q, transacao::Principal);
-    std::vector<EntradaPedido> entradas;
-    const int n = q->recordCount();  // throws when the statement failed
-    entradas.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) entradas.push_back(entradaDaLinha(*q, i));
-    return std::make_unique<FonteComSituacao>(std::move(entradas));
+std::unique_ptr<FonteListaPedidos> criarFonteListaPedidos(TMD& md, const QString& situacao) {
+    return std::make_unique<FonteIndexada>(md, situacao);
 }
-
-std::unique_ptr<FonteListaPedidos> criarFonteTodosPedidos(TMD& md) { return std::make_unique<FonteTodosPedidos>(md); }
 
 }  // namespace trp

@@ -1,5 +1,5 @@
 #pragma once
-// The two sources of the order list.
+// Where the order list's entries come from: indexed queries on the station's rows.
 
 #include "views/lista_pedidos.h"
 
@@ -7,18 +7,15 @@
 
 namespace trp {
 
-// The orders that have a row in the situation: the list statement, read whole (the
-// open orders of a station are a few hundred at most). Throws when the statement
-// fails (the data module has shown the error).
-std::unique_ptr<FonteListaPedidos> criarFonteComSituacao(TMD& md, const QString& situacao);
+// The orders of the station (with a row in the situation when it is not blank), in
+// the order (TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA):
+// orders with the same start time, which the list statement returns in the server's
+// order, come in that fixed order here. Each answer is one query that reads a handful
+// of rows (all orders) or the station's open rows (a situation); a failing query
+// throws once the data module has shown its error.
+std::unique_ptr<FonteListaPedidos> criarFonteListaPedidos(TMD& md, const QString& situacao);
 
-// Every order of the station, history included, in the order (TRP_HRPRODUCAOINI,
-// CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA): each answer is one indexed
-// query that reads a handful of rows. Orders with the same start time, which the
-// list statement returns in the server's order, come in that fixed order here.
-std::unique_ptr<FonteListaPedidos> criarFonteTodosPedidos(TMD& md);
-
-// The statement that lists the station's orders (blank situation: all of them).
+// The list statement that defines the list's entries (blank situation: all orders).
 QString sqlListaPedidos(std::int32_t trp, const QString& situacao);
 
 }  // namespace trp

@@ -97,8 +97,7 @@ void TRPQuenzoLogica::abrirItensVazios() {
 bool TRPQuenzoLogica::CarregarListaPedidos(const QString& situacao) {
     cdsBusca.Carregar(situacao);
     if (iTRP_SEQ_SALVO < 1) return true;
-    if (cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO)) return true;
-    return cdsBusca.LocalizarCtrlVenda(iTRP_CTRLVENDA_SALVO);
+    return cdsBusca.LocalizarMinSeqOuCtrlVenda(iTRP_SEQ_SALVO, iTRP_CTRLVENDA_SALVO);
 }
 
 void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, const QTime& hora, const QDate& data) {
@@ -122,11 +121,17 @@ void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, c
     cdsTRP_ = Dataset::fromRows(q->fieldNames(), std::move(linhas));
     q.reset();
 
+    const QString pedido = QStringList{QString::number(ven), QString::number(ctrl), hora.toString(),
+                                       data.toString(Qt::ISODate)}
+                               .join(QLatin1Char('|'));
+    if (!calculadora_ || pedido != pedidoCalculado_) {
+        calculadora_ = std::make_unique<CalculadoraExibicao>(md_);
+        pedidoCalculado_ = pedido;
+    }
     valores_.clear();
-    CalculadoraExibicao calculadora(md_);
     for (int i = 0; i < n; ++i) {
         cdsTRP_.setRecNo(i);
-        valores_.push_back(calculadora.Calcular(LinhaItemAtual(cdsTRP_)));
+        valores_.push_back(calculadora_->Calcular(LinhaItemAtual(cdsTRP_)));
     }
     cdsTRP_.first();
 

@@ -8,6 +8,7 @@
 #include "app/tmd.h"
 #include "db/dataset.h"
 #include "views/exibicao_pedido.h"
+#include "views/exibicao_pedido_consultas.h"
 #include "views/lista_pedidos.h"
 
 #include <QDate>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -150,6 +152,11 @@ private:
     TelaTRPQuenzo* tela_;
     db::Dataset cdsTRP_;
     std::vector<ValoresExibicao> valores_;
+    // The look-ups of the display values (sale type text, delivery and invoice
+    // numbers) are kept while the same order is reloaded, so the refresh every two
+    // seconds does not ask them again.
+    std::unique_ptr<CalculadoraExibicao> calculadora_;
+    QString pedidoCalculado_;
     bool avisoPendente_ = false;
     // Actions under way: a modal dialog of one runs an event loop, and the timers'
     // ticks that arrive meanwhile are skipped instead of running inside it.

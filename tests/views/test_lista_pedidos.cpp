@@ -9,7 +9,7 @@
 #include "scenario/cenario.h"
 #include "test_database.h"
 
-#include <QMap>
+#include <algorithm>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -74,6 +74,12 @@ protected:
                 return QString::fromLatin1(n);
         return QStringLiteral("?");
     }
+    // "start-time name MIN_SEQ QTDE_FECHADO": sorted, the list order up to ties.
+    static QString descrever(const EntradaPedido& en, std::int64_t minSeq, std::int64_t qtdeFechado) {
+        return QStringList{en.TRP_HRPRODUCAOINI.toString(), nome(en), QString::number(minSeq),
+                           QString::number(qtdeFechado)}
+            .join(QLatin1Char(' '));
+    }
     static QStringList caminhar(ListaPedidos& lista, bool paraFrente) {
         QStringList nomes;
         paraFrente ? lista.Primeiro() : lista.Ultimo();
@@ -100,28 +106,42 @@ TEST_F(ListaPedidosTeste, EveryOrderOfTheStationByStartTimeWhateverTheDateOrStor
     lista.Carregar(QString());
     EXPECT_EQ(caminhar(lista, true), QStringList({"f", "b", "a", "c", "d", "e"}));
     EXPECT_EQ(caminhar(lista, false), QStringList({"e", "d", "c", "a", "b", "f"}));
+}
 
-    // The walk gives each order the computed columns of the list statement.
-    QMap<QString, std::pair<std::int64_t, std::int64_t>> daCaminhada;
-    for (lista.Primeiro(); !lista.Eof(); lista.Proximo())
-        daCaminhada[nome(lista.Atual())] = {lista.Atual().MIN_SEQ, lista.Atual().QTDE_FECHADO};
-    daCaminhada[nome(lista.Atual())] = {lista.Atual().MIN_SEQ, lista.Atual().QTDE_FECHADO};
-    Query q;
-    md.Consultar(sqlListaPedidos(1, QString()), q, transacao::Principal);
-    ASSERT_EQ(q->recordCount(), 6);
-    for (q->first(); !q->eof(); q->next()) {
-        EntradaPedido en;
-        en.LOJ_CODIGO = q->fieldByName(QStringLiteral("LOJ_CODIGO")).asInteger();
-        en.CAI_DATA = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
-        en.VEN_CONTROLE = q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
-        en.TRP_CTRLVENDA = q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();
-        en.TRP_HRPRODUCAOINI = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
-        EXPECT_EQ(daCaminhada.value(nome(en)),
-                  std::pair(q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger(),
-                            q->fieldByName(QStringLiteral("QTDE_FECHADO")).asInteger()))
-            << nome(en).toStdString();
+// The list statement defines the entries: walking either list visits exactly its
+// orders, with the same lowest TRP_SEQ and QTDE_FECHADO, in ascending start time.
+TEST_F(ListaPedidosTeste, TheWalkListsWhatTheListStatementGroups) {
+    for (const char* situacao : {"", "A"}) {
+        SCOPED_TRACE(situacao);
+        ListaPedidos lista(md);
+        lista.Carregar(QString::fromLatin1(situacao));
+        QStringList daCaminhada;
+        for (lista.Primeiro();; lista.Proximo()) {
+            if (daCaminhada.size() > 0 && lista.Eof()) break;
+            const EntradaPedido& en = lista.Atual();
+            daCaminhada << descrever(en, en.MIN_SEQ, en.QTDE_FECHADO);
+        }
+        QStringList doComando;
+        Query q;
+        md.Consultar(sqlListaPedidos(1, QString::fromLatin1(situacao)), q, transacao::Principal);
+        for (q->first(); !q->eof(); q->next()) {
+            EntradaPedido en;
+            en.LOJ_CODIGO = q->fieldByName(QStringLiteral("LOJ_CODIGO")).asInteger();
+            en.CAI_DATA = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
+            en.VEN_CONTROLE = q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
+            en.TRP_CTRLVENDA = q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();
+            en.TRP_HRPRODUCAOINI = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+            doComando << descrever(en, q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger(),
+                                   q->fieldByName(QStringLiteral("QTDE_FECHADO")).asInteger());
+        }
+        // Orders with the same start time come in the server's order there.
+        QStringList ordenado = doComando;
+        std::sort(ordenado.begin(), ordenado.end());
+        QStringList caminhada = daCaminhada;
+        std::sort(caminhada.begin(), caminhada.end());
+        EXPECT_EQ(caminhada, ordenado);
+        EXPECT_EQ(daCaminhada.size(), situacao[0] ? 5 : 6);
     }
-    EXPECT_EQ(daCaminhada.size(), 6);
 }
 
 TEST_F(ListaPedidosTeste, OpenOrdersOnlyWithTheirLowestOpenSequence) {

@@ -1,0 +1,174 @@
+// Benchmark of the single-order view: the refresh tick, a navigation, the "Pendente"
+// fetch and the completion of an item and of an order, against station databases with
+// 10 000 and 1 000 000 produced history rows and 30 and 300 open orders. Reports the
+// milliseconds (loopback server, wall time in this process) and the statements per
+// operation.
+//
+//   trp-bench-pedido [history rows ...]   (default: 10000 1000000)
+
+#include "banco_bench.h"
+#include "contador_sql.h"
+
+#include "app/dialogs_service.h"
+#include "app/tmd.h"
+#include "views/lista_pedidos_fontes.h"
+#include "views/trp_quenzo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace trp;
+
+namespace {
+
+// The view's messages ("Início do arquivo...") are answered by nobody here.
+class DialogosMudos : public DialogsService {
+public:
+    void caixaMensagem(const QString& texto, TipoCaixa) override { std::fprintf(stderr, "! %s\n", qPrintable(texto)); }
+    void exibirMensagem(const QString&, const QString&, bool) override {}
+    bool exibirConfirmacao(const QString&) override { return true; }
+};
+
+struct Medida {
+    double ms = 0;
+    double instrucoes = 0;
+};
+
+// Runs the operation n times after the preparation of each run (not measured).
+Medida medir(int n, const std::function<void(int)>& preparar, const std::function<void(int)>& operacao) {
+    double total = 0;
+    std::int64_t instrucoes = 0;
+    for (int i = 0; i < n; ++i) {
+        if (preparar) preparar(i);
+        const std::int64_t antes = bench::instrucoesExecutadas();
+        QElapsedTimer relogio;
+        relogio.start();
+        operacao(i);
+        total += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+        instrucoes += bench::instrucoesExecutadas() - antes;
+    }
+    return {total / n, static_cast<double>(instrucoes) / n};
+}
+
+// The open orders of the station, in list order.
+std::vector<EntradaPedido> pedidosAbertos(TMD& md) {
+    ListaPedidos lista(md);
+    lista.Carregar(QStringLiteral("A"));
+    std::vector<EntradaPedido> r;
+    if (lista.Vazia()) return r;
+    for (lista.Primeiro();; lista.Proximo()) {
+        if (!r.empty() && lista.Eof()) break;
+        r.push_back(lista.Atual());
+    }
+    return r;
+}
+
+// Shows an open order as a navigation onto it leaves the view (a search keeps the
+// previous order's TRP_SEQ, which the refresh would then look for first).
+void exibir(TRPQuenzoLogica& v, const EntradaPedido& e) {
+    v.iTRP_SEQ_SALVO = static_cast<std::int32_t>(e.MIN_SEQ);
+    v.ExibirPedidoConsultado(e.CAI_DATA, e.VEN_CONTROLE, e.TRP_CTRLVENDA, e.TRP_HRPRODUCAOINI);
+}
+
+void linha(const char* operacao, int historico, int abertos, const Medida& m) {
+    std::printf("| %s | %d | %d | %.2f | %.1f |\n", operacao, historico, abertos, m.ms, m.instrucoes);
+    std::fflush(stdout);
+}
+
+void medirConfiguracao(const db::ConnectionParams& params, int historico, int abertos) {
+    bench::prepararPedidosAbertos(params, abertos);
+    TMD md;
+    md.Conectar(params);
+    md.iLojaPadrao = 1;
+    md.iTRP_CODIGO = 1;
+    md.CarregarConfigTRP();
+    md.bTRP_OCULTARPEDIDO = false;
+
+    TRPQuenzoLogica v(md);
+    v.Ativar();
+    // The ticks are called here, not by the timers.
+    v.tmHora.stop();
+    v.tmProducao.stop();
+    v.tmrBtnPendente.stop();
+
+    const std::vector<EntradaPedido> abertosNaLista = pedidosAbertos(md);
+    const EntradaPedido meio = abertosNaLista[abertosNaLista.size() / 2];
+
+    linha("reference: one query of the station's open rows", historico, abertos, medir(200, nullptr, [&](int) {
+              Query q;
+              md.Consultar(QStringLiteral("SELECT * FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
+                                          "TRP_SITUACAO = 'A'"),
+                           q, transacao::Principal);
+          }));
+
+    exibir(v, meio);
+    for (int i = 0; i < 5; ++i) v.tmHoraTimer();
+    if (qEnvironmentVariableIsSet("TRP_BENCH_SQL")) {
+        std::fprintf(stderr, "-- one refresh tick:\n");
+        v.tmHoraTimer();
+        std::fprintf(stderr, "--\n");
+    }
+    linha("refresh tick (`tmHoraTimer`)", historico, abertos, medir(200, nullptr, [&](int) { v.tmHoraTimer(); }));
+
+    exibir(v, meio);
+    linha("navigation (`Navegar`, next/previous)", historico, abertos,
+          medir(40, nullptr, [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'E' : 'D')); }));
+    linha("navigation to first / last", historico, abertos,
+          medir(20, [&](int) { exibir(v, meio); }, [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'U' : 'P')); }));
+    linha("\"Pendente\" fetch (`btnPendenteClick`)", historico, abertos,
+          medir(20, [&](int) { exibir(v, meio); }, [&](int) { v.btnPendenteClick(); }));
+
+    // Completions take orders from both ends of the open list, so the ones left stay
+    // spread over the day.
+    const int n = std::min<int>(10, static_cast<int>(abertosNaLista.size()) / 3);
+    linha("item completion (`Baixa_Trp`)", historico, abertos,
+          medir(
+              n,
+              [&](int i) {
+                  exibir(v, abertosNaLista[static_cast<std::size_t>(i)]);
+                  int aberta = 0;
+                  while (aberta + 1 < v.cdsTRP().recordCount() &&
+                         v.cdsTRP().value(aberta, v.cdsTRP().fieldIndex(QStringLiteral("TRP_SITUACAO"))).asString() !=
+                             QStringLiteral("A"))
+                      ++aberta;
+                  v.SelecionarLinha(aberta);
+              },
+              [&](int) { v.Baixa_Trp(); }));
+    linha("order completion (`btnBaixarPedidoClick`)", historico, abertos,
+          medir(
+              n,
+              [&](int i) {
+                  exibir(v, abertosNaLista[abertosNaLista.size() - 1 - static_cast<std::size_t>(i)]);
+                  v.SelecionarLinha(0);
+              },
+              [&](int) { v.btnBaixarPedidoClick(false); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    DialogosMudos dialogos;
+    instalarDialogs(&dialogos);
+
+    std::vector<int> historicos;
+    for (int i = 1; i < argc; ++i) historicos.push_back(std::atoi(argv[i]));
+    if (historicos.empty()) historicos = {10000, 1000000};
+
+    std::printf("| Operation | History rows | Open orders | ms per operation | statements per operation |\n");
+    std::printf("|---|---:|---:|---:|---:|\n");
+    try {
+        for (int historico : historicos) {
+            const db::ConnectionParams params = bench::prepararBanco(historico);
+            for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
+        }
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "Database error: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    instalarDialogs(nullptr);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "contador_sql.h"
+
+#include "db/connection.h"
+#include "db/dataset.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+std::atomic<std::int64_t> contagem{0};
+// TRP_BENCH_SQL=1 writes every statement to stderr, to see what an operation runs.
+const bool mostrar = std::getenv("TRP_BENCH_SQL") != nullptr;
+void contar(const QString& sql) {
+    ++contagem;
+    if (mostrar) std::fprintf(stderr, "SQL %s\n", qPrintable(sql.simplified().left(160)));
+}
+}
+
+// The linker option --wrap sends the data module's calls of these two members here;
+// __real_ names the members themselves.
+extern "C" {
+void __real__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self);
+void __wrap__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self) {
+    contar(self->sql());
+    __real__ZN3trp2db7Dataset4openEv(self);
+}
+
+void __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
+                                                                          trp::db::Transaction& tr,
+                                                                          const QString& sql);
+void __wrap__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
+                                                                          trp::db::Transaction& tr,
+                                                                          const QString& sql) {
+    contar(sql);
+    __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(self, tr, sql);
+}
+}
+
+namespace trp::bench {
+
+std::int64_t instrucoesExecutadas() { return contagem.load(); }
+
+}  // namespace trp::bench
