@@ -7,10 +7,12 @@
 #include "app/tmd.h"
 #include "core/cons_senhas_form.h"
 #include "views/consolidado_form.h"
+#include "views/frm_trp_quenzo.h"
 
 namespace trp {
 
 void RegistrarVisoesDoPrograma() {
+    registrarVisao(QLatin1Char('P'), [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); });
     registrarVisao(QLatin1Char('C'), [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); });
 
     // What the title bar's "Senhas" and "Consolidado" buttons open over any view.

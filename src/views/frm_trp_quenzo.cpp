@@ -1,0 +1,429 @@
+#include "views/frm_trp_quenzo.h"
+
+#include "app/dialogs_service.h"
+#include "app/error_guard.h"
+#include "core/barra_titulo.h"
+#include "core/telas_da_barra.h"
+#include "ui/fontes.h"
+#include "ui/interface.h"
+#include "ui/key_preview.h"
+#include "ui/picture_box.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+#include "views/cabecalho_pedido.h"
+#include "views/consultar.h"
+#include "views/exibicao_pedido_consultas.h"
+#include "views/grade_itens.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+
+namespace trp {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("TRPQuenzo - Pedidos ");
+constexpr int kAlturaTitulo = 31;
+constexpr QSize kTamanhoBotao(128, 45);
+constexpr int kTopoBotoes = 8;
+// A swipe is a drag this long over the grid; shorter moves stay clicks.
+constexpr int kDistanciaGesto = 60;
+
+QRect telaPrincipal() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
+}
+
+ui::QuenzoBtnbar* botao(QWidget* pai, const char* nome, const QString& legenda, int esquerda, QSize tamanho = kTamanhoBotao) {
+    auto* b = new ui::QuenzoBtnbar(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(legenda);
+    b->setFont(ui::fontePontos(12, true));
+    b->setFontColor(Qt::white);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(QRect(QPoint(esquerda, kTopoBotoes), tamanho));
+    return b;
+}
+
+ui::QuenzoBtnNavigation* seta(QWidget* pai, const char* nome, ui::QuenzoBtnNavigation::KeyType tipo) {
+    auto* b = new ui::QuenzoBtnNavigation(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setKeyType(tipo);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+ui::QuenzoPanelColor* quadro(QWidget* pai, const char* nome) {
+    auto* p = new ui::QuenzoPanelColor(pai);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->aplicarPadraoDasTelas();
+    return p;
+}
+
+// The "Pendente" reminder's frame: a red rounded shape behind the button.
+class MolduraPendente : public QWidget {
+public:
+    explicit MolduraPendente(QWidget* pai) : QWidget(pai) {
+        setObjectName(QStringLiteral("shpPendente"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0x00, 0x00));
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+};
+
+}  // namespace
+
+TfrmTRPQuenzo::TfrmTRPQuenzo(TMD& md, const QRect& tela, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(std::make_unique<TRPQuenzoLogica>(md)) {
+    setObjectName(QStringLiteral("frmTRPQuenzo"));
+    setGeometry(tela.isValid() ? tela : telaPrincipal());
+    abrirConsulta_ = [](TMD& m, QWidget* dono) -> std::optional<PedidoConsultado> {
+        PedidoConsultado p;
+        if (!TfrmConsultar::ExibirForm(m, p.CAI_DATA, p.VEN_CONTROLE, p.TRP_CTRLVENDA, p.TRP_HRPRODUCAOINI, dono))
+            return std::nullopt;
+        return p;
+    };
+    FormCreate();
+    logica_->definirTela(this);
+}
+
+TfrmTRPQuenzo::~TfrmTRPQuenzo() {
+    esquecerTelaAberta(this);
+    logica_->definirTela(nullptr);
+}
+
+void TfrmTRPQuenzo::ExibirForm(TMD& md) {
+    const QRect tela = telaPrincipal();
+    if (!ResolucaoPermitida(tela.width())) {
+        dialogs().exibirMensagem(QStringLiteral("Atenção"),
+                                 QStringLiteral("Resolução do monitor deve ser maior ou igual à 1024 por 768."), false);
+        return;
+    }
+    TfrmTRPQuenzo frm(md, tela);
+    frm.exec();
+}
+
+void TfrmTRPQuenzo::FormCreate() {
+    setWindowTitle(kTitulo.trimmed());
+    fundo_ = ui::aplicarFundo(this, ui::Interface().ImageMainTRP(),
+                              QRect(0, kAlturaTitulo, width(), height() - kAlturaTitulo));
+
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+
+    pnlPedido = quadro(this, "pnlPedido");
+    pnlCabecalho = new TCabecalhoPedido(pnlPedido);
+    pnlCabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
+    // The header layout follows the store's settings, read once.
+    executarProtegido([this] { pnlCabecalho->aplicarLayout(LayoutCabecalhoDaLoja(md_)); });
+    pnlLegendas = new TLegendasColunas(pnlPedido);
+
+    pnlItens = new QWidget(pnlPedido);
+    pnlItens->setObjectName(QStringLiteral("pnlItens"));
+    dbgConsulta = new TGradeItens(pnlItens);
+    dbgConsulta->setObjectName(QStringLiteral("dbgConsulta"));
+    dbgConsulta->definirFontePontos(md_.iFontTRP > 0 ? md_.iFontTRP : 12);
+    dbgConsulta->viewport()->installEventFilter(this);
+    // The title bar's font button sizes this grid while the view is open.
+    registrarTelaAberta(tela::Pedido, this,
+                        GradesDaTela{[this] { return ui::pontosDaFonte(dbgConsulta->font()); },
+                                     [this](int pontos) { dbgConsulta->definirFontePontos(pontos); }});
+    connect(dbgConsulta, &TGradeItens::linhaAlterada, this,
+            [this](int linha) { executar([&] { logica_->SelecionarLinha(linha); }); });
+    connect(dbgConsulta, &TGradeItens::linhaDuploClique, this, [this](int linha) {
+        executar([&] {
+            logica_->SelecionarLinha(linha);
+            logica_->Baixa_Trp();
+            dbgConsulta->setFocus();
+        });
+    });
+
+    pnlRolagem = new QWidget(pnlItens);
+    pnlRolagem->setObjectName(QStringLiteral("pnlRolagem"));
+    btUpProduto = seta(pnlRolagem, "btUpProduto", ui::QuenzoBtnNavigation::bnUP);
+    btDownProduto = seta(pnlRolagem, "btDownProduto", ui::QuenzoBtnNavigation::bnDown);
+    connect(btUpProduto, &QAbstractButton::clicked, this, [this] { btUpProdutoClick(); });
+    connect(btDownProduto, &QAbstractButton::clicked, this, [this] { btDownProdutoClick(); });
+
+    pnlBotoes = quadro(pnlPedido, "pnlBotoes");
+    btnConsultar = botao(pnlBotoes, "btnConsultar", QStringLiteral("Consultar [F2]"), 7);
+    shpPendente = new MolduraPendente(pnlBotoes);
+    shpPendente->setGeometry(137, 4, 135, 52);
+    shpPendente->hide();
+    btnPendente = botao(pnlBotoes, "btnPendente", QStringLiteral("Pendente [F3]"), 140);
+    btnBaixarItem = botao(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), 273);
+    btnBaixarPedido = botao(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), 405);
+    btUpCupom = seta(pnlBotoes, "btUpCupom", ui::QuenzoBtnNavigation::bnLeft);
+    btUpCupom->setGeometry(537, kTopoBotoes, 64, 45);
+    btDownCupom = seta(pnlBotoes, "btDownCupom", ui::QuenzoBtnNavigation::bnRight);
+    btDownCupom->setGeometry(605, kTopoBotoes, 65, 45);
+    btnFechar = botao(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), 674, QSize(124, 45));
+    connect(btnConsultar, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
+    connect(btnPendente, &QAbstractButton::clicked, this, [this] { btnPendenteClick(); });
+    connect(btnBaixarItem, &QAbstractButton::clicked, this, [this] { btnBaixarItemClick(); });
+    connect(btnBaixarPedido, &QAbstractButton::clicked, this, [this] { btnBaixarPedidoClick(); });
+    connect(btUpCupom, &QAbstractButton::clicked, this, [this] { btUpCupomClick(); });
+    connect(btDownCupom, &QAbstractButton::clicked, this, [this] { btDownCupomClick(); });
+    connect(btnFechar, &QAbstractButton::clicked, this, [this] { btnFecharClick(); });
+
+    new ui::KeyPreview(this, [this](QKeyEvent* e) { return FormKeyDown(e); });
+
+    MontarTitulo();
+    Posicionar();
+}
+
+void TfrmTRPQuenzo::MontarTitulo() {
+    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
+    MontarBarraTitulo(md_, pnlTitulo, true, false, kTitulo);
+
+    // The clock, just right of the bar's clock icon: local time until the first refresh,
+    // the server's afterwards.
+    lblHora = new QLabel(pnlTitulo);
+    lblHora->setObjectName(QStringLiteral("lblHora"));
+    lblHora->setFont(ui::fontePontos(8, true));
+    QPalette pal = lblHora->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    lblHora->setPalette(pal);
+    lblHora->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int larguraVazio = QFontMetrics(lblHora->font()).horizontalAdvance(QLatin1Char(' '));
+    lblHora->setGeometry(pnlTitulo->width() - 75 - larguraVazio, 7, 35, 13);
+    lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    lblHora->adjustSize();
+    lblHora->show();
+}
+
+void TfrmTRPQuenzo::Posicionar() {
+    if (!pnlBotoes) return;  // still being created
+    using namespace medidas_pedido;
+    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
+    if (fundo_) fundo_->setGeometry(0, kAlturaTitulo, width(), std::max(0, height() - kAlturaTitulo));
+
+    // The order panel, centred on the screen.
+    const int alturaPainel = std::max(300, height() - MargemAlturaTela);
+    pnlPedido->setGeometry((width() - LarguraPainelPedido) / 2, (height() - alturaPainel) / 2, LarguraPainelPedido,
+                           alturaPainel);
+
+    const GeometriaCabecalho& g = pnlCabecalho->geometria();
+    pnlCabecalho->setGeometry(EsquerdaConteudo, TopoCabecalho, LarguraConteudo, g.alturaCabecalho);
+    pnlLegendas->setGeometry(EsquerdaConteudo, g.topoLegendasColunas, LarguraConteudo, AlturaLegendasColunas);
+    const int alturaItens = std::max(60, AlturaAreaItens(alturaPainel, g.alturaCabecalho));
+    pnlItens->setGeometry(EsquerdaConteudo, g.topoAreaItens, LarguraConteudo, alturaItens);
+    dbgConsulta->setGeometry(0, 0, LarguraGrade, alturaItens);
+    // The scroll strip at the area's right edge, each button half the grid's height.
+    pnlRolagem->setGeometry(LarguraConteudo - LarguraRolagem, 0, LarguraRolagem, alturaItens);
+    btUpProduto->setGeometry(0, 0, LarguraRolagem, alturaItens / 2);
+    btDownProduto->setGeometry(0, alturaItens / 2, LarguraRolagem, alturaItens - alturaItens / 2);
+    pnlRolagem->raise();
+
+    pnlBotoes->setGeometry(EsquerdaConteudo, alturaPainel - AlturaBarraBotoes - TopoCabecalho, LarguraConteudo,
+                           AlturaBarraBotoes);
+}
+
+void TfrmTRPQuenzo::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Posicionar();
+}
+
+void TfrmTRPQuenzo::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    logica_->idxImage = imagem_cabecalho::Nenhuma;
+    Posicionar();
+    // Some platforms never report the first activation of a window that is active
+    // when shown: the view starts either way.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TfrmTRPQuenzo::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmTRPQuenzo::FormActivate() {
+    if (ativado_ || !isVisible()) return;
+    ativado_ = true;
+    executar([this] { logica_->Ativar(); });
+}
+
+void TfrmTRPQuenzo::done(int resultado) {
+    logica_->tmHora.stop();
+    logica_->tmProducao.stop();
+    logica_->tmrBtnPendente.stop();
+    QDialog::done(resultado);
+}
+
+void TfrmTRPQuenzo::executar(const std::function<void()>& acao) { logica_->Executar(acao); }
+
+// ---- Keys and gestures --------------------------------------------------------------
+
+bool TfrmTRPQuenzo::FormKeyDown(QKeyEvent* e) {
+    const bool semModificador = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (semModificador) {
+        switch (e->key()) {
+        case Qt::Key_F2: btnConsultarClick(); return true;
+        case Qt::Key_F3: btnPendenteClick(); return true;
+        case Qt::Key_F5: btnBaixarPedidoClick(); return true;
+        default: break;
+        }
+    }
+    // Enter in the grid completes its current item; the grid keeps the focus.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == dbgConsulta) {
+        Baixa_Trp();
+        return true;
+    }
+    return false;
+}
+
+void TfrmTRPQuenzo::keyPressEvent(QKeyEvent* e) {
+    // Only "&Fechar" and the title bar close the view: a stray Esc on the kitchen's
+    // keyboard must not end the station's program.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmTRPQuenzo::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == dbgConsulta->viewport() && gestoNaGrade(evento)) return true;
+    return QDialog::eventFilter(alvo, evento);
+}
+
+bool TfrmTRPQuenzo::gestoNaGrade(QEvent* evento) {
+    const auto* mouse = static_cast<QMouseEvent*>(evento);
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            inicioGesto_ = mouse->position().toPoint();
+            arrastando_ = true;
+        }
+        return false;
+    case QEvent::MouseMove:
+        // A drag that has become a swipe no longer selects rows.
+        return arrastando_ && (mouse->position().toPoint() - inicioGesto_).manhattanLength() > kDistanciaGesto / 2;
+    case QEvent::MouseButtonRelease: {
+        if (!arrastando_ || mouse->button() != Qt::LeftButton) return false;
+        arrastando_ = false;
+        const QPoint d = mouse->position().toPoint() - inicioGesto_;
+        if (std::max(std::abs(d.x()), std::abs(d.y())) < kDistanciaGesto) return false;
+        if (std::abs(d.x()) >= std::abs(d.y()))
+            d.x() < 0 ? btUpCupomClick() : btDownCupomClick();  // "Esquerda", "Direita"
+        else
+            d.y() < 0 ? acPrimeiroExecute() : acUltimoExecute();  // "Primeiro", "Último"
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- Actions ------------------------------------------------------------------------
+
+void TfrmTRPQuenzo::Baixa_Trp() {
+    executar([this] {
+        logica_->Baixa_Trp();
+        dbgConsulta->setFocus();
+    });
+}
+
+void TfrmTRPQuenzo::btnConsultarClick() {
+    executar([this] {
+        const std::optional<PedidoConsultado> p = abrirConsulta_(md_, this);
+        if (!p) return;
+        logica_->ExibirPedidoConsultado(p->CAI_DATA, p->VEN_CONTROLE, p->TRP_CTRLVENDA, p->TRP_HRPRODUCAOINI);
+    });
+}
+
+void TfrmTRPQuenzo::btnPendenteClick() {
+    executar([this] { logica_->btnPendenteClick(); });
+}
+
+void TfrmTRPQuenzo::btnBaixarItemClick() { Baixa_Trp(); }
+
+void TfrmTRPQuenzo::btnBaixarPedidoClick() {
+    executar([this] { logica_->btnBaixarPedidoClick(true); });
+}
+
+void TfrmTRPQuenzo::btUpCupomClick() {
+    executar([this] { logica_->Navegar(QLatin1Char('E')); });
+}
+
+void TfrmTRPQuenzo::btDownCupomClick() {
+    executar([this] { logica_->Navegar(QLatin1Char('D')); });
+}
+
+void TfrmTRPQuenzo::acPrimeiroExecute() {
+    executar([this] { logica_->Navegar(QLatin1Char('P')); });
+}
+
+void TfrmTRPQuenzo::acUltimoExecute() {
+    executar([this] { logica_->Navegar(QLatin1Char('U')); });
+}
+
+void TfrmTRPQuenzo::btUpProdutoClick() {
+    executar([this] { logica_->RolarGrade(dbgConsulta->paginarAcima()); });
+}
+
+void TfrmTRPQuenzo::btDownProdutoClick() {
+    executar([this] { logica_->RolarGrade(dbgConsulta->paginarAbaixo()); });
+}
+
+void TfrmTRPQuenzo::btnFecharClick() { close(); }
+
+// ---- What the logic shows -----------------------------------------------------------
+
+void TfrmTRPQuenzo::ItensAlterados() {
+    const db::Dataset& itens = logica_->cdsTRP();
+    std::vector<LinhaGrade> linhas;
+    if (itens.isOpen()) {
+        const int situacao = itens.fieldIndex(QStringLiteral("TRP_SITUACAO"));
+        const int descricao = itens.fieldIndex(QStringLiteral("TRP_DESCRICAO"));
+        const auto& valores = logica_->valoresExibicao();
+        for (int i = 0; i < itens.recordCount(); ++i)
+            linhas.push_back({itens.value(i, situacao).asString().trimmed(), itens.value(i, descricao).asString(),
+                              i < static_cast<int>(valores.size()) ? valores[static_cast<std::size_t>(i)].Qtde
+                                                                   : QString()});
+    }
+    dbgConsulta->definirLinhas(std::move(linhas));
+    LinhaAtualAlterada();
+}
+
+void TfrmTRPQuenzo::LinhaAtualAlterada() {
+    const db::Dataset& itens = logica_->cdsTRP();
+    if (itens.isOpen() && itens.recordCount() > 0) dbgConsulta->definirLinhaAtual(itens.recNo());
+}
+
+void TfrmTRPQuenzo::ExibirCabecalho(const DadosCabecalho& dados) { pnlCabecalho->exibir(dados); }
+
+void TfrmTRPQuenzo::AjustarCabecalhoTipoVenda(int tipoVenda) { pnlCabecalho->AjustarCabecalhoTipoVenda(tipoVenda); }
+
+void TfrmTRPQuenzo::AvisoPendente(bool ligado) {
+    btnPendente->setFontColor(ligado ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::white));
+    shpPendente->setVisible(ligado);
+}
+
+void TfrmTRPQuenzo::Relogio(const QTime& hora) {
+    lblHora->setText(hora.toString(QStringLiteral("hh:mm")));
+    lblHora->adjustSize();
+}
+
+void TfrmTRPQuenzo::TempoProducao(const QString& texto) { pnlCabecalho->definirTempoProducao(texto); }
+
+void TfrmTRPQuenzo::ImagemCabecalho(int idxImage) { pnlCabecalho->definirImagem(idxImage); }
+
+void TfrmTRPQuenzo::FocarGrade() { dbgConsulta->setFocus(); }
+
+}  // namespace trp
