@@ -3,6 +3,7 @@
 // The order board reads its number of areas from md.iTRP_QTDEAREA, and the area view
 // its assembly mode from md.bTRPMontagem.
 
+#include "app/startup/demo_alimentador.h"
 #include "app/startup/visoes.h"
 #include "app/tmd.h"
 #include "core/cons_senhas_form.h"
@@ -18,6 +19,10 @@ void RegistrarVisoesDoPrograma() {
     // What the title bar's "Senhas" and "Consolidado" buttons open over any view.
     RegistrarTelaSenhas();
     RegistrarConsolidadoNaBarra();
+
+    // The demo's simulated till (TRP_DEMO_FEED), started with whichever view opens.
+    // Keep it last: it wraps the views registered above.
+    RegistrarAlimentadorDemonstracao();
 }
 
 }  // namespace trp

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs the terminal on an embedded demo database, with a simulated till feeding it
+# orders: no Firebird server is needed. Installs what is missing and builds first.
+# A second run reuses the demo database.
+#
+#   scripts/demo.sh
+#
+# TRP_DEMO_DIR   where the demo lives (default ~/.local/share/trpquenzo/demo):
+#                db/Quenzo.fdb, root/ (the folder standing for "C:\"), programa/
+#                (Quenzo.Ini and the skin), lock/ (the embedded engine's lock files)
+# TRP_DEMO_FEED  seconds between the simulated till's orders (default 8)
+# BUILD_DIR      the build folder (default build)
+# TRP_DEMO_NO_RUN=1 prepares everything but does not open the terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR="${BUILD_DIR:-build}"
+DEMO_DIR="${TRP_DEMO_DIR:-$HOME/.local/share/trpquenzo/demo}"
+FEED="${TRP_DEMO_FEED:-8}"
+
+scripts/install-deps.sh
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j2 --target trpquenzo trp-till
+
+TILL="$BUILD_DIR/tools/trp-till"
+TERMINAL="$BUILD_DIR/src/trpquenzo"
+DB="$DEMO_DIR/db/Quenzo.fdb"
+mkdir -p "$DEMO_DIR/db" "$DEMO_DIR/root/TRPQuenzo" "$DEMO_DIR/programa" "$DEMO_DIR/lock"
+
+# The embedded engine keeps its lock files in a folder of the demo's own, so a
+# Firebird server on this computer (the tests' one) keeps /tmp/firebird to itself,
+# whichever user runs the demo.
+export FIREBIRD_LOCK="$DEMO_DIR/lock"
+
+if [ ! -f "$DB" ]; then
+  echo "Creating the demo database $DB"
+  "$TILL" create "$DB"
+  # Stations 1 to 5, one per display mode; the terminal is station 1, "P".
+  "$TILL" setup "$DB"
+  # Every kind of order once, sent over the last 20 minutes.
+  "$TILL" orders "$DB" --count 12 --station 1 --spread 20 --seed 7
+else
+  echo "Reusing the demo database $DB"
+  # The back office's day close: the orders with nothing left to produce go, the
+  # open ones stay on the station. (The station walks its orders by start time of
+  # day; an old finished order first in that walk would leave start-up without one.)
+  isql-fb -q -user SYSDBA "$DB" >/dev/null <<'SQL'
+DELETE FROM TRP T WHERE NOT EXISTS (SELECT 1 FROM TRP A WHERE A.LOJ_CODIGO = T.LOJ_CODIGO
+  AND A.TRP_CODIGO = T.TRP_CODIGO AND A.CAI_DATA = T.CAI_DATA
+  AND A.TRP_HRPRODUCAOINI = T.TRP_HRPRODUCAOINI AND A.VEN_CONTROLE = T.VEN_CONTROLE
+  AND A.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND A.TRP_SITUACAO = 'A');
+COMMIT;
+SQL
+  "$TILL" orders "$DB" --count 3 --station 1 --spread 5
+fi
+
+# The local files: the database on this computer (no server), station 1, terminal 1.
+cat >"$DEMO_DIR/programa/Quenzo.Ini" <<INI
+[Configuracoes]
+LojaPadrao=1
+Servidor=
+PathDB=$DEMO_DIR/db/
+INI
+rm -rf "$DEMO_DIR/programa/Imagem"
+cp -r "$BUILD_DIR/src/Imagem" "$DEMO_DIR/programa/Imagem"
+if [ ! -f "$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" ]; then
+  cat >"$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" <<INI
+[Configuracoes]
+Trp=1
+TerminalTRP=1
+FontTRP=12
+INI
+fi
+
+[ "${TRP_DEMO_NO_RUN:-}" = 1 ] && exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: run the demo from a desktop session (a screen at least 1024 pixels wide)." >&2
+  exit 1
+fi
+
+echo "Opening the terminal (station 1, single-order view); a new order every $FEED s."
+echo "Close it with \"Fechar\" or the title bar's close button."
+TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" TRP_DEMO_FEED="$FEED" "$TERMINAL" &
+terminal=$!
+# The embedded engine takes over SIGINT and SIGTERM for its own shutdown and the
+# program would stay open without a database: Ctrl+C here ends it for good (the
+# database is safe: every write was committed or is rolled back at the next start).
+trap 'kill -KILL $terminal 2>/dev/null' INT TERM
+wait $terminal
