@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -51,6 +52,16 @@ Medida medir(int n, const std::function<void(int)>& preparar, const std::functio
         instrucoes += bench::instrucoesExecutadas() - antes;
     }
     return {total / n, static_cast<double>(instrucoes) / n};
+}
+
+// The same in rounds, for operations that can run again and again: the median round,
+// so that another program's burst on the machine does not decide the figure.
+Medida medirEmRodadas(int rodadas, int n, const std::function<void(int)>& preparar,
+                      const std::function<void(int)>& operacao) {
+    std::vector<Medida> medidas;
+    for (int r = 0; r < rodadas; ++r) medidas.push_back(medir(n, preparar, operacao));
+    std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.ms < b.ms; });
+    return medidas[medidas.size() / 2];
 }
 
 // The open orders of the station, in list order.
@@ -97,7 +108,7 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     const std::vector<EntradaPedido> abertosNaLista = pedidosAbertos(md);
     const EntradaPedido meio = abertosNaLista[abertosNaLista.size() / 2];
 
-    linha("reference: one query of the station's open rows", historico, abertos, medir(200, nullptr, [&](int) {
+    linha("reference: one query of the station's open rows", historico, abertos, medirEmRodadas(5, 40, nullptr, [&](int) {
               Query q;
               md.Consultar(QStringLiteral("SELECT * FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
                                           "TRP_SITUACAO = 'A'"),
@@ -111,15 +122,17 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
         v.tmHoraTimer();
         std::fprintf(stderr, "--\n");
     }
-    linha("refresh tick (`tmHoraTimer`)", historico, abertos, medir(200, nullptr, [&](int) { v.tmHoraTimer(); }));
+    linha("refresh tick (`tmHoraTimer`)", historico, abertos,
+          medirEmRodadas(5, 40, nullptr, [&](int) { v.tmHoraTimer(); }));
 
     exibir(v, meio);
     linha("navigation (`Navegar`, next/previous)", historico, abertos,
-          medir(40, nullptr, [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'E' : 'D')); }));
+          medirEmRodadas(5, 20, nullptr, [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'E' : 'D')); }));
     linha("navigation to first / last", historico, abertos,
-          medir(20, [&](int) { exibir(v, meio); }, [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'U' : 'P')); }));
+          medirEmRodadas(5, 10, [&](int) { exibir(v, meio); },
+                         [&](int i) { v.Navegar(QLatin1Char(i % 2 ? 'U' : 'P')); }));
     linha("\"Pendente\" fetch (`btnPendenteClick`)", historico, abertos,
-          medir(20, [&](int) { exibir(v, meio); }, [&](int) { v.btnPendenteClick(); }));
+          medirEmRodadas(5, 10, [&](int) { exibir(v, meio); }, [&](int) { v.btnPendenteClick(); }));
 
     // Completions take orders from both ends of the open list, so the ones left stay
     // spread over the day.
