@@ -217,6 +217,15 @@ TEST_F(ListaPedidosTeste, CurrentEntryAndFlagsAtBothEnds) {
         ASSERT_TRUE(a->ctrlVenda == b->ctrlVenda && a->ctrlVenda == e->ctrlVenda);
         ASSERT_TRUE(lista.LocalizarCtrlVenda(a->ctrlVenda));
         EXPECT_EQ(nome(lista.Atual()), situacao[0] ? QStringLiteral("a") : QStringLiteral("b"));
+
+        // The refresh's locate: by MIN_SEQ first, by TRP_CTRLVENDA only when that fails.
+        ASSERT_TRUE(lista.LocalizarMinSeqOuCtrlVenda(pd->primeiroSeq(), a->ctrlVenda));
+        EXPECT_EQ(nome(lista.Atual()), QStringLiteral("d"));
+        ASSERT_TRUE(lista.LocalizarMinSeqOuCtrlVenda(9999, pd->ctrlVenda));
+        EXPECT_EQ(nome(lista.Atual()), QStringLiteral("f"));
+        lista.Ultimo();
+        EXPECT_FALSE(lista.LocalizarMinSeqOuCtrlVenda(9999, 9999));
+        EXPECT_TRUE(lista.Eof());
     }
 }
 

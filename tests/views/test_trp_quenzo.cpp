@@ -234,6 +234,15 @@ TEST_F(TRPQuenzoTeste, CompletingAnItemCompletesItsGroupAndMovesToTheNextOpenRow
     EXPECT_EQ(mensagens(), "");
 }
 
+TEST_F(TRPQuenzoTeste, CompletingAnItemSendsNothingToTheTicketPanel) {
+    md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
+    md.iPNL_CODIGO = 1;
+    exibir(venda(QTime(9, 0), {item("x1")}));
+    logica->Baixa_Trp();
+    EXPECT_EQ(linhas(), "x1:F");
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
+}
+
 TEST_F(TRPQuenzoTeste, CompletingTheLastOpenItemStampsTheSaleAndFetchesAPendingOrder) {
     const auto g = venda(QTime(9, 0), {item("x1", "F"), item("x2")});
     const auto outro = venda(QTime(9, 0), {item("y1", "F"), item("y2")});  // sent at the same moment
@@ -285,10 +294,14 @@ TEST_F(TRPQuenzoTeste, CompletingTheOrderByTheButtonAsksAndTheAutomaticCompletio
     selecionar(QStringLiteral("x2"));
     logica->btnBaixarPedidoClick(false);
     EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
+    // A station feeding a ticket panel sends the order once it is completed whole.
+    md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
+    md.iPNL_CODIGO = 1;
     selecionar(QStringLiteral("x1"));
     logica->btnBaixarPedidoClick(false);
     EXPECT_EQ(situacao(g, 0), QStringLiteral("F"));
-    EXPECT_TRUE(dialogos.confirmacoes.size() == 1);
+    EXPECT_EQ(dialogos.confirmacoes.size(), 1);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("1"));
 }
 
 TEST_F(TRPQuenzoTeste, AnOrderPastItsTimeCompletesItself) {
