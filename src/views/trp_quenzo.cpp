@@ -230,6 +230,7 @@ void TRPQuenzoLogica::tmHoraTimer() {
     tmHora.stop();
     if (bReselecionarPedido) reselecionarPedido(horaEscolha);
     recarregarPedidoSalvo();
+    carregarPedidoMaisAntigoSeVazia();
     ligar(tmrBtnPendente, quantidadeItens() > 0 && cdsBusca.Atual().QTDE_FECHADO == quantidadeItens());
     DesligarAvisoPendente();
     ligar(tmHora, true);
@@ -308,9 +309,16 @@ void TRPQuenzoLogica::ExibirPedidoConsultado(const QDate& CAI_DATA, std::int64_t
 
 void TRPQuenzoLogica::Ativar() {
     tela_->FocarGrade();
+    iniciando_ = true;
     btnPendenteClick();
     AtualizarCorCabecalho();
     Navegar(QLatin1Char('D'));
+    iniciando_ = false;
+    if (carregarPedidoMaisAntigoSeVazia()) {
+        definirRegime(true);  // an open order: refreshing
+        DesligarAvisoPendente();
+        AjustarCabecalhoTipoVenda();
+    }
 }
 
 void TRPQuenzoLogica::RolarGrade(int novaLinha) {

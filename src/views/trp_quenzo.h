@@ -145,6 +145,8 @@ private:
     void avancarAteLinhaAberta();
     void definirRegime(bool atualizando);
     void abrirItensVazios();
+    bool carregarPedidoPendente(const QString& sql, bool salvarHora);
+    bool carregarPedidoMaisAntigoSeVazia();
     std::int64_t tempoDecorrido();
 
     TMD& md_;
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<CalculadoraExibicao> calculadora_;
     QString pedidoCalculado_;
     bool avisoPendente_ = false;
+    bool iniciando_ = false;  // Ativar's steps are running
     // Actions under way: a modal dialog of one runs an event loop, and the timers'
     // ticks that arrive meanwhile are skipped instead of running inside it.
     int acoesEmCurso_ = 0;

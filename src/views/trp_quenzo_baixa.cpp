@@ -76,24 +76,45 @@ void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
 void TRPQuenzoLogica::btnPendenteClick() {
     CarregarListaPedidos(QString());
     const QTime inicio = cdsBusca.Atual().TRP_HRPRODUCAOINI;
-    Query q;
-    md_.Consultar(sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio), q, transacao::Principal);
-    if (!q->isEmpty()) {
-        const QTime hora = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
-        iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-        iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
-        dCAI_DATA_SALVO = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
-        iTRP_SEQ_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger());
-        q.reset();
-        cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO);
-        bMoverUltimo = true;
-        CarregarItensPedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO, hora, dCAI_DATA_SALVO);
-    } else if (!itensAbertos()) {
-        abrirItensVazios();
-    }
+    const bool achou =
+        carregarPedidoPendente(sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio), false) ||
+        carregarPedidoMaisAntigoSeVazia();
+    if (!achou && !itensAbertos()) abrirItensVazios();
     if (!tmHora.isActive()) tmHora.start();
     tmHoraTimer();
     AjustarCabecalhoTipoVenda();
+}
+
+// Loads the order the statement picks (start time, date, sale, control, MIN_SEQ) and
+// moves the grid to its first open row; false when it picks none. The pending fetch
+// keeps the saved start time as it was; the refresh then goes back to that order.
+bool TRPQuenzoLogica::carregarPedidoPendente(const QString& sql, bool salvarHora) {
+    Query q;
+    md_.Consultar(sql, q, transacao::Principal);
+    if (q->isEmpty()) return false;
+    const QTime hora = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+    iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
+    dCAI_DATA_SALVO = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
+    iTRP_SEQ_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("MIN_SEQ")).asInteger());
+    if (salvarHora) dtTRP_HRPRODUCAOINI_SALVO = hora;
+    q.reset();
+    cdsBusca.LocalizarMinSeq(iTRP_SEQ_SALVO);
+    bMoverUltimo = true;
+    CarregarItensPedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO, hora, dCAI_DATA_SALVO);
+    return true;
+}
+
+// An empty screen takes up the station's oldest open order. The pending fetch looks
+// only at orders that started at the same time of day as the order list's current
+// entry, and the list starts at the earliest start time of any date: with a finished
+// order of an earlier day at an earlier hour, or with no order at start, the screen
+// would stay empty while orders wait, and the arrows do not move from an empty order.
+// The start of the view runs its own steps first (they rely on an empty screen) and
+// takes up the oldest open order at their end.
+bool TRPQuenzoLogica::carregarPedidoMaisAntigoSeVazia() {
+    if (iniciando_ || quantidadeItens() > 0) return false;
+    return carregarPedidoPendente(sql_pedido::pedidoAbertoMaisAntigo(md_.iLojaPadrao, md_.iTRP_CODIGO), true);
 }
 
 void TRPQuenzoLogica::tmrBtnPendenteTimer() {

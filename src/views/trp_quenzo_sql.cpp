@@ -55,6 +55,14 @@ QString pedidoPendente(std::int32_t loja, std::int32_t trp, const QTime& hora) {
         .arg(sql::integer(loja), sql::integer(trp), sql::time(hora));
 }
 
+QString pedidoAbertoMaisAntigo(std::int32_t loja, std::int32_t trp) {
+    return QStringLiteral(
+               "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, MIN(TRP_SEQ) AS MIN_SEQ "
+               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = 'A' "
+               "GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA ORDER BY 2, 1, 5")
+        .arg(sql::integer(loja), sql::integer(trp));
+}
+
 QString linhaAberta(std::int32_t loja, std::int32_t trp) {
     return QStringLiteral("SELECT FIRST 1 TRP_SEQ FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND "
                           "TRP_SITUACAO = 'A'")

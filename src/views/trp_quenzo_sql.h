@@ -29,6 +29,10 @@ QString seqSalvo(std::int32_t loja, std::int32_t trp, std::int64_t ven, const QD
 // ("Pendente").
 QString pedidoPendente(std::int32_t loja, std::int32_t trp, const QTime& hora);
 
+// The station's oldest open order (by business date, start time, MIN_SEQ): what an
+// empty screen takes up, so orders never wait unseen.
+QString pedidoAbertoMaisAntigo(std::int32_t loja, std::int32_t trp);
+
 // Any open row of the station (the pending check).
 QString linhaAberta(std::int32_t loja, std::int32_t trp);
 

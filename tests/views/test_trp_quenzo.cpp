@@ -186,6 +186,31 @@ TEST_F(TRPQuenzoTeste, StartShowsTheFirstOpenOrderAndNavigationWalksTheOrders) {
     EXPECT_EQ(mensagens(), "");
 }
 
+// The list starts at the earliest start time of any date, and "Pendente" looks only at
+// that start time: an empty screen takes up the oldest open order instead of waiting
+// for the cook, both at start and when an order arrives at an empty station.
+TEST_F(TRPQuenzoTeste, AnEmptyScreenTakesUpTheOldestOpenOrder) {
+    venda(QTime(8, 0), {item("ontem", "F")}, kHoje.addDays(-1));
+    venda(QTime(12, 0), {item("hoje")});
+    logica->Ativar();
+    EXPECT_EQ(linhas(), "hoje:A");
+    EXPECT_TRUE(logica->tmHora.isActive());
+
+    logica = std::make_unique<TRPQuenzoLogica>(md);
+    logica->definirTela(&tela);
+    banco->exec(QStringLiteral("DELETE FROM TRP"));
+    logica->Ativar();
+    EXPECT_EQ(linhas(), "");
+    mensagens();
+    const auto novo = venda(QTime(12, 30), {item("novo1"), item("novo2")});
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "novo1:A novo2:A");
+    EXPECT_EQ(logica->iTRP_SEQ_SALVO, novo.primeiroSeq());
+    logica->tmHoraTimer();  // later ticks keep it
+    EXPECT_EQ(linhas(), "novo1:A novo2:A");
+    EXPECT_EQ(mensagens(), "");
+}
+
 TEST_F(TRPQuenzoTeste, EndsOfTheListShowTheirMessagesAndKeepTheDisplayedOrder) {
     venda(QTime(9, 0), {item("a1")});
     venda(QTime(10, 0), {item("b1")});
