@@ -41,16 +41,6 @@ if [ ! -f "$DB" ]; then
   "$TILL" orders "$DB" --count 12 --station 1 --spread 20 --seed 7
 else
   echo "Reusing the demo database $DB"
-  # The back office's day close: the orders with nothing left to produce go, the
-  # open ones stay on the station. (The station walks its orders by start time of
-  # day; an old finished order first in that walk would leave start-up without one.)
-  isql-fb -q -user SYSDBA "$DB" >/dev/null <<'SQL'
-DELETE FROM TRP T WHERE NOT EXISTS (SELECT 1 FROM TRP A WHERE A.LOJ_CODIGO = T.LOJ_CODIGO
-  AND A.TRP_CODIGO = T.TRP_CODIGO AND A.CAI_DATA = T.CAI_DATA
-  AND A.TRP_HRPRODUCAOINI = T.TRP_HRPRODUCAOINI AND A.VEN_CONTROLE = T.VEN_CONTROLE
-  AND A.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND A.TRP_SITUACAO = 'A');
-COMMIT;
-SQL
   "$TILL" orders "$DB" --count 3 --station 1 --spread 5
 fi
 
