@@ -54,6 +54,14 @@ void TestDatabase::exec(std::initializer_list<QString> statements) {
     tr.commit();
 }
 
+void TestDatabase::apagarPedidos() {
+    exec({QStringLiteral("DELETE FROM TRP"), QStringLiteral("DELETE FROM VENDAITEM"),
+          QStringLiteral("DELETE FROM VENDADELIVERY"), QStringLiteral("DELETE FROM VENDAMANUAL"),
+          QStringLiteral("DELETE FROM VENDAPAGER"), QStringLiteral("DELETE FROM VENDA"),
+          QStringLiteral("DELETE FROM PREVENDAITEM"), QStringLiteral("DELETE FROM PREVENDA"),
+          QStringLiteral("DELETE FROM SENHA")});
+}
+
 QString TestDatabase::scalar(const QString& sql) {
     if (!admin_->isAttached()) admin_->attach();
     db::Transaction tr(*admin_, db::TransactionKind::ReadCommittedNoWait);

@@ -25,6 +25,9 @@ public:
     // Runs statements in one committed transaction of the admin connection.
     void exec(const QString& sql);
     void exec(std::initializer_list<QString> statements);
+    // Removes every order the tills wrote (TRP, sales, pre-sales and their extras) and
+    // the ticket panel's calls, keeping the store's and stations' settings.
+    void apagarPedidos();
     // The first column of the first row of a query, as text ("" for NULL or no row).
     QString scalar(const QString& sql);
 

@@ -53,8 +53,7 @@ protected:
     void TearDown() override { platform::setRootFolder(QString()); }
 
     void limpar() {
-        banco->exec({QStringLiteral("DELETE FROM TRP"), QStringLiteral("DELETE FROM VENDAITEM"),
-                     QStringLiteral("DELETE FROM VENDA")});
+        banco->apagarPedidos();
     }
 
     tools::PedidoGravado venda(const std::vector<tools::ItemPedido>& itens, int loja = 1, int trp = 1) {

@@ -40,9 +40,7 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(dialogos.todasExpandidas); }
     void SetUp() override {
-        banco->exec({QStringLiteral("DELETE FROM TRP"), QStringLiteral("DELETE FROM VENDAITEM"),
-                     QStringLiteral("DELETE FROM VENDA"), QStringLiteral("DELETE FROM PREVENDAITEM"),
-                     QStringLiteral("DELETE FROM PREVENDA")});
+        banco->apagarPedidos();
         md.Conectar(banco->params());
         md.iLojaPadrao = 1;
         md.iTRP_CODIGO = 1;

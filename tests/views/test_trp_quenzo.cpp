@@ -58,9 +58,7 @@ protected:
         banco = nullptr;
     }
     void SetUp() override {
-        banco->exec({QStringLiteral("DELETE FROM TRP"), QStringLiteral("DELETE FROM VENDAITEM"),
-                     QStringLiteral("DELETE FROM VENDA"), QStringLiteral("DELETE FROM PREVENDAITEM"),
-                     QStringLiteral("DELETE FROM PREVENDA"), QStringLiteral("DELETE FROM SENHA")});
+        banco->apagarPedidos();
         md.Conectar(banco->params());
         md.iLojaPadrao = 1;
         md.iTRP_CODIGO = 1;
