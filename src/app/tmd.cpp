@@ -32,6 +32,11 @@ void TMD::CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteT
 }
 
 std::uint8_t TMD::falhaDeBanco(const db::DbError& e) {
+    if (silenciarConflitos && (e.hasCode(db::status::Deadlock) || e.hasCode(db::status::UpdateConflict) ||
+                               e.hasCode(db::status::LockConflict))) {
+        houveConflito = true;
+        return resultado::Conflito;
+    }
     if (!e.connectionLost()) return TratarErro(e.code(), e.message());
     // Only releasing a lost attachment is possible; the next operation attaches again.
     ibdConexao.dropLostAttachment();

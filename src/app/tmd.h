@@ -21,6 +21,9 @@ constexpr std::uint8_t Sucesso = 1;
 constexpr std::uint8_t ChaveDuplicada = 2;      // unique or primary key violation, nothing shown
 constexpr std::uint8_t ChaveEstrangeira = 3;    // foreign key violation or bad argument
 constexpr std::uint8_t ErroBanco = 4;           // any other database error, already shown
+// Only while a ConflitosSilenciosos is alive: a row held by another terminal's
+// uncommitted update, nothing shown.
+constexpr std::uint8_t Conflito = 5;
 }  // namespace resultado
 
 // Transaction selector: 0 principal, 1 auxiliary, any other value the connection's
@@ -68,6 +71,10 @@ public:
     // Fills the fields that come from CADTRP and CONFIGGERAL.
     void CarregarConfigTRP();
 
+    // See ConflitosSilenciosos.
+    bool silenciarConflitos = false;
+    bool houveConflito = false;
+
 private:
     std::uint8_t falhaDeBanco(const db::DbError& e);
     // Transaction operations: a lost connection is reported once and then abandons
@@ -75,6 +82,24 @@ private:
     void transacaoProtegida(const std::function<void()>& operacao);
 
     bool conexaoPerdidaAvisada_ = false;
+};
+
+// While alive, a statement that meets a row held by another terminal's uncommitted
+// update returns resultado::Conflito and shows nothing, so the caller can wait for
+// that terminal and run again instead of reporting an error for rows the other
+// terminal is producing.
+class ConflitosSilenciosos {
+public:
+    ConflitosSilenciosos(TMD& md, bool ativo) : md_(md), anterior_(md.silenciarConflitos) {
+        md_.silenciarConflitos = ativo;
+        md_.houveConflito = false;
+    }
+    ~ConflitosSilenciosos() { md_.silenciarConflitos = anterior_; }
+    bool houveConflito() const { return md_.houveConflito; }
+
+private:
+    TMD& md_;
+    bool anterior_;
 };
 
 // The values of Campo over the current item of an item list and its sub-items,

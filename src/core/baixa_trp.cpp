@@ -3,6 +3,8 @@
 #include "core/painel_senha.h"
 #include "db/dataset.h"
 
+#include <QThread>
+
 namespace trp::baixa {
 
 using namespace trp::db;
@@ -10,6 +12,10 @@ using namespace trp::db;
 namespace {
 constexpr std::uint8_t kSemTransacao = 0;
 constexpr std::uint8_t kIniciarEConfirmar = 3;
+// A completion commits within milliseconds: ten tries a tenth of a second apart
+// outlast another terminal's completion of the same order.
+constexpr int kTentativasConflito = 10;
+constexpr unsigned long kEsperaConflitoMs = 100;
 
 void executar(TMD& md, const QString& sqlText, std::uint8_t modo = kSemTransacao) {
     md.ExecutarSQL(sqlText, modo, transacao::Principal);
@@ -97,11 +103,23 @@ LinhaPainel LerLinhaPainel(const Dataset& cdsTRP) {
 }
 
 QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, const LinhaPainel& linhaPainel) {
-    md.IniciarTransacao(transacao::Principal);
-    const Contexto c = ContextoDaEstacao(md, LerHoraFim(md));
-    // The sale items are chosen by the rows' situation before the change: they go first.
-    if (md.bTRP_REGTEMPOPRODUCAO) GravarItensVendaPedido(md, c, pedido.data, pedido.ven, pedido.ctrl, situacoes);
-    executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
+    // Two terminals completing the same order at once: the later one meets the rows the
+    // other has changed and not yet committed. It rolls back, waits a moment and runs
+    // again; by then those rows are produced and its statements pass them by, so the
+    // cook sees no error for them. Only the last try reports a conflict that persists
+    // (a row held by something else), and goes on as any failed statement does.
+    Contexto c;
+    for (int tentativa = 1;; ++tentativa) {
+        ConflitosSilenciosos silencio(md, tentativa < kTentativasConflito);
+        md.IniciarTransacao(transacao::Principal);
+        c = ContextoDaEstacao(md, LerHoraFim(md));
+        // The sale items are chosen by the rows' situation before the change: they go first.
+        if (md.bTRP_REGTEMPOPRODUCAO) GravarItensVendaPedido(md, c, pedido.data, pedido.ven, pedido.ctrl, situacoes);
+        executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
+        if (!silencio.houveConflito()) break;
+        md.CancelarTransacao(transacao::Principal);
+        QThread::msleep(kEsperaConflitoMs);
+    }
     md.ConfirmarTransacao(transacao::Principal);
     if (md.bTRP_ENVIARPEDIDOPAINELSENHA)
         ChamarPainelSenha(md, linhaPainel.data, md.iTRP_CODIGO, linhaPainel.seq, linhaPainel.seqAux);

@@ -11,6 +11,7 @@
 #include "test_database.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace trp;
 using namespace trp::baixa;
@@ -300,6 +301,36 @@ TEST_F(BaixaSequencias, SaleScopeClosesEveryOpenRowOfTheSale) {
     EXPECT_EQ(preVendaItem(pv.prvControle, 1), QStringLiteral("11:22:33"));
     EXPECT_EQ(trp(outra, outra.linhas[0]), QStringLiteral("A "));
     EXPECT_EQ(vendaItem(outra.venControle, 1), QString());
+}
+
+// Two terminals complete the same order at the same moment: the other terminal's
+// completion is under way (its rows changed, not yet committed) when this one starts.
+// This one waits for it instead of reporting an error: every row ends 'F' once, with
+// the other terminal's finish time, and nothing is shown.
+TEST_F(BaixaSequencias, TwoTerminalsCompletingTheSameOrderAtOnce) {
+    tools::Cenario c(banco->admin());
+    const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B", {item("b1")})}));
+
+    TMD outro;
+    outro.Conectar(banco->params());
+    outro.iLojaPadrao = 1;
+    outro.iTRP_CODIGO = 1;
+    outro.IniciarTransacao(transacao::Principal);
+    const Contexto daOutra{1, 1, QTime(9, 59, 58)};
+    ASSERT_EQ(outro.ExecutarSQL(sqlT2(daOutra, v.venControle, v.ctrlVenda, v.data, v.hrProducaoIni,
+                                      SituacoesAbertas::Aberto),
+                                0, transacao::Principal),
+              resultado::Sucesso);
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        outro.ibtPrincipal.commit();
+    });
+    BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
+    confirma.join();
+
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
+    for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F 09:59:58"));
+    EXPECT_FALSE(md.silenciarConflitos);
 }
 
 TEST_F(BaixaSequencias, ARowHeldByAnotherTerminalFailsItsStatementAndTheSequenceGoesOn) {
