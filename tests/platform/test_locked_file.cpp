@@ -63,6 +63,9 @@ TEST_F(LockedFileTest, AFileHeldByAnotherProcessCannotBeTaken) {
     EXPECT_FALSE(probe.create(name));
     updater.kill();
     updater.waitForFinished();
+    // The kernel drops the lock as the killed process goes; on a loaded machine that
+    // can trail its exit by a moment.
+    for (int i = 0; i < 100 && !outroProcessoConsegue(name); ++i) QThread::msleep(20);
     EXPECT_TRUE(probe.create(name));
 }
 
