@@ -36,16 +36,26 @@ std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int 
 
 void Connection::attach() {
     if (attachment_) return;
+    if (lastAttachError_ && std::chrono::steady_clock::now() < retryAfter_) throw *lastAttachError_;
     const auto dpb = buildDpb(params_, false, 0);
-    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
-        IProvider* prov = fb::master()->getDispatcher();
-        struct Release {
-            IProvider* p;
-            ~Release() { p->release(); }
-        } r{prov};
-        return prov->attachDatabase(st, params_.database.toUtf8().constData(),
-                                    static_cast<unsigned>(dpb.size()), dpb.data());
-    });
+    try {
+        attachment_ = fb::call([&](ThrowStatusWrapper* st) {
+            IProvider* prov = fb::master()->getDispatcher();
+            struct Release {
+                IProvider* p;
+                ~Release() { p->release(); }
+            } r{prov};
+            return prov->attachDatabase(st, params_.database.toUtf8().constData(),
+                                        static_cast<unsigned>(dpb.size()), dpb.data());
+        });
+        lastAttachError_.reset();
+    } catch (const DbError& e) {
+        if (e.connectionLost()) {
+            lastAttachError_ = e;
+            retryAfter_ = std::chrono::steady_clock::now() + reattachInterval_;
+        }
+        throw;
+    }
 }
 
 void Connection::createDatabase(int pageSize) {

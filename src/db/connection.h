@@ -5,6 +5,8 @@
 #include "db/db_error.h"
 
 #include <QString>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -33,9 +35,19 @@ public:
     const ConnectionParams& params() const { return params_; }
     void setParams(const ConnectionParams& p) { params_ = p; }
 
-    // Attaches with the current parameters. Throws DbError.
+    // Attaches with the current parameters. Throws DbError. After an attach that
+    // failed for want of the server (network down, server stopped), the next tries
+    // within the reattach interval fail at once with the same error: a screen that
+    // reads every second or two would otherwise freeze for the connect timeout on
+    // every tick while the server is away.
     void attach();
-    void attach(const ConnectionParams& p) { setParams(p); attach(); }
+    void setReattachInterval(std::chrono::milliseconds interval) { reattachInterval_ = interval; }
+    // Attaches to the given database now, whatever failed before.
+    void attach(const ConnectionParams& p) {
+        setParams(p);
+        lastAttachError_.reset();
+        attach();
+    }
     // Rolls back every active transaction and detaches; never throws.
     void detach();
     bool isAttached() const { return attachment_ != nullptr; }
@@ -65,6 +77,9 @@ private:
     ConnectionParams params_;
     Firebird::IAttachment* attachment_ = nullptr;
     std::vector<Transaction*> transactions_;
+    std::chrono::milliseconds reattachInterval_{10000};
+    std::optional<DbError> lastAttachError_;
+    std::chrono::steady_clock::time_point retryAfter_{};
 };
 
 }  // namespace trp::db

@@ -6,6 +6,7 @@
 #include "recording_dialogs.h"
 #include "test_database.h"
 
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,29 @@ TEST(ConexaoPerdida, ServerUnreachableIsReportedOnceAcrossTicks) {
                   resultado::ErroBanco);
     EXPECT_EQ(dialogos.caixas.size(), 1);
     EXPECT_THROW(q->recordCount(), db::ConnectionLostError);
+}
+
+// While the server is away, a refresh every second or two must not wait for the
+// connect timeout on every tick: a failed attach is tried again only after an interval.
+TEST(ConexaoPerdida, AFailedAttachIsRetriedOnlyAfterAnInterval) {
+    test::TestDatabase banco(QStringLiteral("conexao_intervalo"));
+    test::RecordingDialogs dialogos;
+    TMD md;
+    md.ibdConexao.setReattachInterval(std::chrono::milliseconds(400));
+    db::ConnectionParams longe = banco.params();
+    longe.database = QStringLiteral("127.0.0.1/3999:/var/tmp/nada.fdb");
+    md.ibdConexao.setParams(longe);
+    Query q;
+    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
+
+    // The server is back, but the interval has not passed: no attach is tried yet.
+    md.ibdConexao.setParams(banco.params());
+    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
+    EXPECT_FALSE(md.ibdConexao.isAttached());
+
+    QThread::msleep(450);
+    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::Sucesso);
+    EXPECT_EQ(dialogos.caixas.size(), 1);
 }
 
 }  // namespace
