@@ -90,7 +90,7 @@ QRect telaDe(const QWidget* origem) {
 }  // namespace
 
 TfrmTRPQuenzoConsolidado::TfrmTRPQuenzoConsolidado(TMD& md, const QRect& tela, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(md) {
+    : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(md) {
     setObjectName(QString::fromLatin1(kFormConsolidado));  // the title bar knows the view by it
     setGeometry(tela.isValid() ? tela : telaDe(parent));
     FormCreate();
@@ -320,16 +320,6 @@ void TfrmTRPQuenzoConsolidado::btnFecharClick() {
 void TfrmTRPQuenzoConsolidado::done(int resultado) {
     tmHora->stop();
     QDialog::done(resultado);
-}
-
-void TfrmTRPQuenzoConsolidado::keyPressEvent(QKeyEvent* e) {
-    // Only "&Fechar" and the title bar close the view: a stray Esc on the kitchen's
-    // keyboard must not end the station's program.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TfrmTRPQuenzoConsolidado::eventFilter(QObject* alvo, QEvent* evento) {

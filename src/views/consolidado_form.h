@@ -4,6 +4,7 @@
 // strip. The station's view in display mode "C", and what the title bar's
 // "Consolidado" opens over the other views.
 
+#include "ui/tela_principal.h"
 #include "views/consolidado.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class QuenzoPanelColor;
 
 class TGradeConsolidado;
 
-class TfrmTRPQuenzoConsolidado : public QDialog {
+class TfrmTRPQuenzoConsolidado : public ui::TelaPrincipal {
     Q_OBJECT
 public:
     // The view over a screen area: the primary screen's when none is given.
@@ -75,7 +76,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void done(int resultado) override;
 

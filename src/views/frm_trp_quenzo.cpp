@@ -88,7 +88,7 @@ protected:
 }  // namespace
 
 TfrmTRPQuenzo::TfrmTRPQuenzo(TMD& md, const QRect& tela, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(std::make_unique<TRPQuenzoLogica>(md)) {
+    : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(std::make_unique<TRPQuenzoLogica>(md)) {
     setObjectName(QStringLiteral("frmTRPQuenzo"));
     setGeometry(tela.isValid() ? tela : telaPrincipal());
     abrirConsulta_ = [](TMD& m, QWidget* dono) -> std::optional<PedidoConsultado> {
@@ -285,16 +285,6 @@ bool TfrmTRPQuenzo::FormKeyDown(QKeyEvent* e) {
         return true;
     }
     return false;
-}
-
-void TfrmTRPQuenzo::keyPressEvent(QKeyEvent* e) {
-    // Only "&Fechar" and the title bar close the view: a stray Esc on the kitchen's
-    // keyboard must not end the station's program.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TfrmTRPQuenzo::eventFilter(QObject* alvo, QEvent* evento) {

@@ -6,6 +6,7 @@
 // input to it, every action under the general error handler.
 
 #include "app/tmd.h"
+#include "ui/tela_principal.h"
 #include "views/trp_quenzo.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ struct PedidoConsultado {
 };
 using AbrirConsulta = std::function<std::optional<PedidoConsultado>(TMD& md, QWidget* dono)>;
 
-class TfrmTRPQuenzo : public QDialog, private TelaTRPQuenzo {
+class TfrmTRPQuenzo : public ui::TelaPrincipal, private TelaTRPQuenzo {
     Q_OBJECT
 public:
     // The view over a screen area: the primary screen's when none is given.
@@ -97,7 +98,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void done(int resultado) override;
 
