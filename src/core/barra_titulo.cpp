@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QTime>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVariant>
@@ -245,6 +246,20 @@ void ExibirConsolidado(TMD& md, QWidget* Sender) {
 
 void CloseForm(QWidget* Sender) {
     if (Sender) Sender->window()->close();
+}
+
+QLabel* MontarRelogioTitulo(QWidget* Painel) {
+    auto* lblHora = new QLabel(Painel);
+    lblHora->setObjectName(QStringLiteral("lblHora"));
+    lblHora->setFont(ui::fontePontos(8, true));
+    QPalette pal = lblHora->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    lblHora->setPalette(pal);
+    lblHora->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int larguraVazio = QFontMetrics(lblHora->font()).horizontalAdvance(QLatin1Char(' '));
+    lblHora->setGeometry(Painel->width() - 75 - larguraVazio, 7, 35, 13);
+    lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    return lblHora;
 }
 
 }  // namespace trp

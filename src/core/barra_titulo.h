@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QLabel;
+
 class QAbstractButton;
 class QWidget;
 
@@ -21,6 +23,10 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
 
 // Fills a footer panel with the bar picture and, when asked, a silver divider at 650, 2.
 void MontarRodape(QWidget* Painel, bool ComDivisor);
+
+// The views' clock "hh:nn" just right of the bar's clock icon, showing the local time
+// until the view sets it.
+QLabel* MontarRelogioTitulo(QWidget* Painel);
 
 // The font button's tag: the screen kind whose grids it sizes, from the first letter
 // of the station's display mode (P 1, T 2, A 3, M 4, C 5, any other 1).

@@ -34,20 +34,26 @@ std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int 
 }
 }  // namespace
 
+IAttachment* Connection::openAttachment(bool create, int pageSize) {
+    const auto dpb = buildDpb(params_, create, pageSize);
+    return fb::call([&](ThrowStatusWrapper* st) {
+        IProvider* prov = fb::master()->getDispatcher();
+        struct Release {
+            IProvider* p;
+            ~Release() { p->release(); }
+        } r{prov};
+        const QByteArray name = params_.database.toUtf8();
+        const auto length = static_cast<unsigned>(dpb.size());
+        return create ? prov->createDatabase(st, name.constData(), length, dpb.data())
+                      : prov->attachDatabase(st, name.constData(), length, dpb.data());
+    });
+}
+
 void Connection::attach() {
     if (attachment_) return;
     if (lastAttachError_ && std::chrono::steady_clock::now() < retryAfter_) throw *lastAttachError_;
-    const auto dpb = buildDpb(params_, false, 0);
     try {
-        attachment_ = fb::call([&](ThrowStatusWrapper* st) {
-            IProvider* prov = fb::master()->getDispatcher();
-            struct Release {
-                IProvider* p;
-                ~Release() { p->release(); }
-            } r{prov};
-            return prov->attachDatabase(st, params_.database.toUtf8().constData(),
-                                        static_cast<unsigned>(dpb.size()), dpb.data());
-        });
+        attachment_ = openAttachment(false, 0);
         lastAttachError_.reset();
     } catch (const DbError& e) {
         if (e.connectionLost()) {
@@ -60,20 +66,10 @@ void Connection::attach() {
 
 void Connection::createDatabase(int pageSize) {
     if (attachment_) detach();
-    const auto dpb = buildDpb(params_, true, pageSize);
-    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
-        IProvider* prov = fb::master()->getDispatcher();
-        struct Release {
-            IProvider* p;
-            ~Release() { p->release(); }
-        } r{prov};
-        return prov->createDatabase(st, params_.database.toUtf8().constData(),
-                                    static_cast<unsigned>(dpb.size()), dpb.data());
-    });
+    attachment_ = openAttachment(true, pageSize);
 }
 
-void Connection::dropDatabase() {
-    if (!attachment_) return;
+void Connection::rollbackAll() {
     for (Transaction* t : transactions_) {
         try {
             t->rollback();
@@ -81,19 +77,18 @@ void Connection::dropDatabase() {
             t->forget();
         }
     }
+}
+
+void Connection::dropDatabase() {
+    if (!attachment_) return;
+    rollbackAll();
     fb::call([&](ThrowStatusWrapper* st) { attachment_->dropDatabase(st); });
     attachment_ = nullptr;  // a successful drop releases the interface
 }
 
 void Connection::detach() {
     if (!attachment_) return;
-    for (Transaction* t : transactions_) {
-        try {
-            t->rollback();
-        } catch (const DbError&) {
-            t->forget();
-        }
-    }
+    rollbackAll();
     try {
         fb::call([&](ThrowStatusWrapper* st) { attachment_->detach(st); });
         attachment_ = nullptr;

@@ -71,6 +71,8 @@ public:
 
 private:
     friend class Transaction;
+    Firebird::IAttachment* openAttachment(bool create, int pageSize);
+    void rollbackAll();  // every active transaction; one that cannot is forgotten
     void registerTransaction(Transaction* t);
     void unregisterTransaction(Transaction* t);
 

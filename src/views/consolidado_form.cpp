@@ -187,16 +187,7 @@ void TfrmTRPQuenzoConsolidado::MontarTitulo() {
     MontarBarraTitulo(md_, pnlTitulo, true, false, QStringLiteral("TRPQuenzo - Produto Consolidado"));
 
     // The clock, just right of the bar's clock icon.
-    lblHora = new QLabel(pnlTitulo);
-    lblHora->setObjectName(QStringLiteral("lblHora"));
-    lblHora->setFont(ui::fontePontos(8, true));
-    QPalette pal = lblHora->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    lblHora->setPalette(pal);
-    lblHora->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int larguraVazio = QFontMetrics(lblHora->font()).horizontalAdvance(QLatin1Char(' '));
-    lblHora->setGeometry(pnlTitulo->width() - 75 - larguraVazio, 7, 35, 13);
-    lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    lblHora = MontarRelogioTitulo(pnlTitulo);
 }
 
 void TfrmTRPQuenzoConsolidado::Posicionar() {

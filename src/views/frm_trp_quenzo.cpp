@@ -192,16 +192,7 @@ void TfrmTRPQuenzo::MontarTitulo() {
 
     // The clock, just right of the bar's clock icon: local time until the first refresh,
     // the server's afterwards.
-    lblHora = new QLabel(pnlTitulo);
-    lblHora->setObjectName(QStringLiteral("lblHora"));
-    lblHora->setFont(ui::fontePontos(8, true));
-    QPalette pal = lblHora->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    lblHora->setPalette(pal);
-    lblHora->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int larguraVazio = QFontMetrics(lblHora->font()).horizontalAdvance(QLatin1Char(' '));
-    lblHora->setGeometry(pnlTitulo->width() - 75 - larguraVazio, 7, 35, 13);
-    lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    lblHora = MontarRelogioTitulo(pnlTitulo);
     lblHora->adjustSize();
     lblHora->show();
 }
