@@ -9,8 +9,8 @@
 #include "banco_bench.h"
 #include "contador_sql.h"
 
-#include "app/dialogs_service.h"
-#include "app/tmd.h"
+#include "services/dialogs_service.h"
+#include "services/tmd.h"
 #include "views/lista_pedidos_fontes.h"
 #include "views/trp_quenzo.h"
 

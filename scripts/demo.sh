@@ -20,10 +20,11 @@ FEED="${TRP_DEMO_FEED:-8}"
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j2 --target trpquenzo trp-till
+cmake --build "$BUILD_DIR" -j2 --target trp-demo trp-till
 
 TILL="$BUILD_DIR/tools/trp-till"
-TERMINAL="$BUILD_DIR/src/trpquenzo"
+# The demo program: the terminal's screens with the simulated till in one process.
+TERMINAL="$BUILD_DIR/tools/demo/trp-demo"
 DB="$DEMO_DIR/db/Quenzo.fdb"
 mkdir -p "$DEMO_DIR/db" "$DEMO_DIR/root/TRPQuenzo" "$DEMO_DIR/programa" "$DEMO_DIR/lock"
 
@@ -52,7 +53,7 @@ Servidor=
 PathDB=$DEMO_DIR/db/
 INI
 rm -rf "$DEMO_DIR/programa/Imagem"
-cp -r "$BUILD_DIR/src/Imagem" "$DEMO_DIR/programa/Imagem"
+cp -r "$BUILD_DIR/tools/demo/Imagem" "$DEMO_DIR/programa/Imagem"
 if [ ! -f "$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" ]; then
   cat >"$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" <<INI
 [Configuracoes]

@@ -1,5 +1,5 @@
 // The production terminal: everything but this entry point lives in the libraries.
-#include "app/startup/programa.h"
+#include "app/programa.h"
 
 #include <QApplication>
 

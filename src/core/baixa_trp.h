@@ -7,7 +7,7 @@
 // one; the final commit commits what succeeded. Errors outside the statements (reading
 // the server's time, starting or committing a transaction) are thrown to the view's guard.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/baixa_sql.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "core/barra_titulo.h"
 
-#include "app/error_guard.h"
-#include "app/ini_files.h"
+#include "services/error_guard.h"
+#include "services/ini_files.h"
 #include "core/telas_da_barra.h"
 #include "ui/fontes.h"
 #include "ui/flat_button.h"

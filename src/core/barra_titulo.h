@@ -3,7 +3,7 @@
 // "Senhas", "Consolidado", clock icon, date, close button), the footer picture, and
 // the handlers of the bar's buttons.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "core/configurar_trp.h"
 
-#include "app/dialogs_service.h"
-#include "app/error_guard.h"
-#include "app/ini_files.h"
+#include "core/dialogos.h"
+#include "services/error_guard.h"
+#include "services/ini_files.h"
 #include "core/barra_titulo.h"
 #include "core/telas_da_barra.h"
 #include "core/funcoes_texto.h"
@@ -128,7 +128,7 @@ void TfrmPDVQuenzo::mostrarNumeros(std::int16_t trp, std::int16_t terminal) {
 
 bool TfrmPDVQuenzo::ExibirForm(TMD& md, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
     if (EstaVazio(arquivo)) {
-        dialogs().exibirMensagem(kAtencao, QStringLiteral("Nome de arquivo inválido para o arquivo de configuração de TRP."),
+        ExibirMensagem(kAtencao, QStringLiteral("Nome de arquivo inválido para o arquivo de configuração de TRP."),
                                  false);
         return false;
     }
@@ -144,12 +144,12 @@ void TfrmPDVQuenzo::btnConfirmarClick() {
     const int trp = numeroDoCampo(edtTRP);
     const int terminal = numeroDoCampo(edtTerminal);
     if (trp <= 0) {
-        dialogs().exibirMensagem(kAtencao, QStringLiteral("Número do TRP inválido."), true);
+        ExibirMensagem(kAtencao, QStringLiteral("Número do TRP inválido."), true);
         edtTRP->setFocus();
         return;
     }
     if (terminal <= 0) {
-        dialogs().exibirMensagem(kAtencao, QStringLiteral("Número do TERMINAL inválido."), true);
+        ExibirMensagem(kAtencao, QStringLiteral("Número do TERMINAL inválido."), true);
         edtTerminal->setFocus();
         return;
     }

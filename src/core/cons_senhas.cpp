@@ -1,6 +1,6 @@
 #include "core/cons_senhas.h"
 
-#include "app/dialogs_service.h"
+#include "core/dialogos.h"
 #include "core/consultas.h"
 #include "core/painel_senha.h"
 #include "db/sql_text.h"
@@ -54,7 +54,7 @@ void ConsSenhas::ChamarNovamente(int linha) {
     if (linha < 0 || linha >= static_cast<int>(senhas_.size())) return;
     linhaAtual_ = linha;
     const std::int64_t seq = senhas_[static_cast<size_t>(linha)].seq;
-    if (!dialogs().exibirConfirmacao(QStringLiteral("Deseja chamar essa senha novamente?"))) return;
+    if (!ExibirConfirmacao(QStringLiteral("Deseja chamar essa senha novamente?"))) return;
 
     const QString loja = sql::integer(md_.iLojaPadrao);
     const QString painel = sql::integer(md_.iPNL_CODIGO);
@@ -73,7 +73,7 @@ void ConsSenhas::ChamarNovamente(int linha) {
                    daSenha;
         });
     } catch (const SequenciaSenhaEsgotada& e) {
-        dialogs().exibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QString::fromUtf8(e.what()), false);
+        ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QString::fromUtf8(e.what()), false);
     }
     // The old call goes only when its copy is there: a failed copy never loses the ticket.
     if (copia == resultado::Sucesso) md_.ExecutarSQL(QStringLiteral("DELETE FROM SENHA") + daSenha, 3, transacao::Padrao);

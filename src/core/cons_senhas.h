@@ -2,7 +2,7 @@
 // The called-tickets list: the tickets already sent to the station's panel, newest call
 // first, and calling one of them again. The screen TfrmConsSenhas draws it.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/cons_senhas_form.h"
 
-#include "app/error_guard.h"
+#include "services/error_guard.h"
 #include "core/telas_da_barra.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Look-ups in the sale tables that every view shares.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QDate>
 #include <QString>

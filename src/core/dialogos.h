@@ -2,7 +2,7 @@
 // The two standard dialogs of the screens: the confirmation dialog and the message
 // box, their free functions, and the real modal dialogs service that start-up installs.
 
-#include "app/dialogs_service.h"
+#include "services/dialogs_service.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/painel_senha.h"
 
-#include "app/dialogs_service.h"
+#include "core/dialogos.h"
 #include "core/funcoes_texto.h"
 #include "db/db_error.h"
 #include "db/sql_text.h"
@@ -85,9 +85,9 @@ void ChamarPainelSenha(TMD& md, const QDate& Cai_Data, int TRPCodigo, int TRPSeq
                    QStringLiteral(" )");
         });
     } catch (const std::exception& e) {
-        dialogs().exibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + mensagemDoErro(e), false);
+        ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + mensagemDoErro(e), false);
     } catch (...) {
-        dialogs().exibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QStringLiteral("erro desconhecido."),
+        ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QStringLiteral("erro desconhecido."),
                                  false);
     }
 }

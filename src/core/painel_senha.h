@@ -2,7 +2,7 @@
 // The ticket panel: the panel program shows the rows of SENHA; the terminal inserts one
 // row for every order completed as a whole.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QDate>
 #include <QString>

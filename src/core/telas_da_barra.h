@@ -3,7 +3,7 @@
 // opens ("Senhas", "Consolidado") and the grids its font button sizes. Each screen
 // registers itself; while nothing is registered the bar's buttons do nothing.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QList>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "core/travamento_aviso_atualizacao.h"
 
-#include "app/error_guard.h"
+#include "services/error_guard.h"
 #include "core/travamento.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "views/consolidado.h"
 
-#include "app/dialogs_service.h"
-#include "app/ini_files.h"
+#include "core/dialogos.h"
+#include "services/ini_files.h"
 #include "db/sql_text.h"
 
 #include <QLocale>
@@ -40,9 +40,9 @@ int OrdemValida(int ordem) {
 }
 
 int LinhaAposRecarga(int lembrada, int total) {
-    if (total <= 0) return 0;
-    if (lembrada <= 0) return 1;
-    return std::min(lembrada, total);
+    if (total <= 0) return -1;
+    if (lembrada < 0) return 0;
+    return std::min(lembrada, total - 1);
 }
 
 QString TextoQuantidade(const db::Decimal& qtde) {
@@ -51,12 +51,17 @@ QString TextoQuantidade(const db::Decimal& qtde) {
     return texto;
 }
 
-void Consolidado::SelecionarLinha(int linha) {
-    if (linha >= 1 && linha <= static_cast<int>(linhas_.size())) linhaAtual_ = linha;
+TRPQuenzoConsolidadoLogica::TRPQuenzoConsolidadoLogica(TMD& md, QObject* parent) : LogicaTela(parent), md_(md) {
+    registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
+    tmHora.start();
 }
 
-bool Consolidado::CarregarConsolidado() {
-    const int lembrada = linhas_.empty() ? 0 : linhaAtual_;
+void TRPQuenzoConsolidadoLogica::SelecionarLinha(int linha) {
+    if (linha >= 0 && linha < static_cast<int>(linhas_.size())) linhaAtual_ = linha;
+}
+
+bool TRPQuenzoConsolidadoLogica::CarregarConsolidado() {
+    const int lembrada = linhas_.empty() ? -1 : linhaAtual_;
 
     Query q;
     if (md_.Consultar(SQLConsolidado(md_.iLojaPadrao, md_.iTRP_CODIGO, ordem_), q, transacao::Principal) !=
@@ -81,15 +86,30 @@ bool Consolidado::CarregarConsolidado() {
     return true;
 }
 
-void Consolidado::MostrarOrdem(int ordem) { ordem_ = OrdemValida(ordem); }
+void TRPQuenzoConsolidadoLogica::Atualizar() {
+    tmHora.stop();
+    if (CarregarConsolidado()) tela_->ListaAlterada();
+    // The view stays open all day on its station: its clock follows the ticks.
+    tela_->Relogio(QTime::currentTime());
+    tmHora.start();
+}
 
-bool Consolidado::EscolherOrdem(CaptionConsolidado caption) {
+void TRPQuenzoConsolidadoLogica::tmHoraTimer() { Atualizar(); }
+
+void TRPQuenzoConsolidadoLogica::AplicarOrdem(int ordem) {
+    ordem_ = OrdemValida(ordem);
+    tela_->OrdemAlterada(ordem_);
+    Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::CaptionClick(CaptionConsolidado caption) {
     const int ordem = OrdemDoCaption(caption);
     if (ordem == ordem_consolidado::SemOrdem) {
-        dialogs().exibirMensagem(QStringLiteral("Atenção"), QStringLiteral("Não existe ordenação por unidade."), false);
-        return false;
+        ExibirMensagem(QStringLiteral("Atenção"), QStringLiteral("Não existe ordenação por unidade."), false);
+        return;
     }
-    MostrarOrdem(ordem);
+    ordem_ = ordem;
+    tela_->OrdemAlterada(ordem_);
     // Saved for the next start only: the data module keeps the order it read at start-up.
     try {
         GravarIni(md_.sArquivoTRPIni, QStringLiteral("Configuracoes"), QStringLiteral("OrdemConsolidado"),
@@ -97,7 +117,13 @@ bool Consolidado::EscolherOrdem(CaptionConsolidado caption) {
     } catch (...) {
         // A station whose local file cannot be written still sorts the open view.
     }
-    return true;
+    Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::RolarGrade(int novaLinha) {
+    tmHora.stop();
+    SelecionarLinha(novaLinha);
+    tmHora.start();
 }
 
 }  // namespace trp

@@ -1,12 +1,16 @@
 #pragma once
-// The consolidated products view's work: the open quantity of every product of the
-// station, summed per product, description and unit, in one of three sort orders.
-// The widget TfrmTRPQuenzoConsolidado draws it and forwards ticks and clicks.
+// The consolidated products view's logic: the open quantity of every product of the
+// station, summed per product, description and unit, in one of three sort orders,
+// re-read every 2 seconds. The form TfrmTRPQuenzoConsolidado draws it and forwards
+// ticks and clicks.
 
-#include "app/tmd.h"
+#include "core/logica_tela.h"
+#include "services/tmd.h"
 #include "db/value.h"
 
 #include <QString>
+#include <QTime>
+#include <QTimer>
 #include <cstdint>
 #include <vector>
 
@@ -39,23 +43,39 @@ QString SQLConsolidado(std::int64_t loja, std::int64_t trp, int ordem);
 int OrdemDoCaption(CaptionConsolidado caption);
 // The number of a sort order when it is one of the three, else SemOrdem.
 int OrdemValida(int ordem);
-// The row (from 1) to select after a reload: the remembered one while the list still
-// reaches it, else the last; the first when nothing was remembered; 0 for an empty list.
+// The row (from 0) to select after a reload: the remembered one while the list still
+// reaches it, else the last; the first when nothing was remembered (-1); -1 for an
+// empty list.
 int LinhaAposRecarga(int lembrada, int total);
 // A quantity as the grid shows it: no trailing zeros, the system's decimal separator.
 QString TextoQuantidade(const db::Decimal& qtde);
 
-class Consolidado {
+// What the logic asks the form to show; every call defaults to nothing, so the logic
+// runs without a form (tests, benchmarks).
+class TelaTRPQuenzoConsolidado {
 public:
-    explicit Consolidado(TMD& md) : md_(md) {}
+    virtual ~TelaTRPQuenzoConsolidado() = default;
+    // The totals list (or its current row) changed: the grid re-reads both.
+    virtual void ListaAlterada() {}
+    // The sort mark to show (ordem_consolidado).
+    virtual void OrdemAlterada(int /*ordem*/) {}
+    // The title bar's clock.
+    virtual void Relogio(const QTime&) {}
+};
+
+class TRPQuenzoConsolidadoLogica : public LogicaTela {
+public:
+    explicit TRPQuenzoConsolidadoLogica(TMD& md, QObject* parent = nullptr);
+
+    void definirTela(TelaTRPQuenzoConsolidado* tela) { tela_ = tela ? tela : &telaNula_; }
 
     // cdsTRP: the list the grid shows.
     const std::vector<LinhaConsolidado>& cdsTRP() const { return linhas_; }
     // The order whose mark is visible (SemOrdem: none).
     int Ordem() const { return ordem_; }
-    // The current row, from 1; 0 when the list is empty.
+    // The current row, from 0; -1 when the list is empty.
     int LinhaAtual() const { return linhaAtual_; }
-    // The grid moved: a row outside the list is ignored.
+    // The grid moved (a click, the keys, a page): a row outside the list is ignored.
     void SelecionarLinha(int linha);
 
     // Re-reads the totals keeping the current row number. When the query fails the list
@@ -63,19 +83,31 @@ public:
     // error).
     bool CarregarConsolidado();
 
-    // Shows the mark of an order (an unknown number shows none), without saving it:
-    // what the view does when it opens with the order read at start-up.
-    void MostrarOrdem(int ordem);
-    // A click on a caption: shows its mark and saves the order in the station's local
-    // file for the next start (a failure to write is ignored), true so that the view
-    // reloads at once. "Unidade" only says that it sorts nothing and returns false.
-    bool EscolherOrdem(CaptionConsolidado caption);
+    // The refresh tick (every 2 seconds): the timer paused while the totals are read
+    // again, the clock.
+    void tmHoraTimer();
+    // Shows the mark of an order (an unknown number shows none) and reloads at once,
+    // without saving it: how the view opens with the order read at start-up.
+    void AplicarOrdem(int ordem);
+    // A click on a caption: shows its mark, saves the order in the station's local
+    // file for the next start (a failure to write is ignored) and reloads. "Unidade"
+    // only says that it sorts nothing.
+    void CaptionClick(CaptionConsolidado caption);
+    // The scroll buttons moved the current row by a page; the next tick waits a whole
+    // interval, so the list does not move under the cook's eyes.
+    void RolarGrade(int novaLinha);
+
+    QTimer tmHora;  // 2000 ms, the refresh tick
 
 private:
+    void Atualizar();
+
     TMD& md_;
+    TelaTRPQuenzoConsolidado telaNula_;
+    TelaTRPQuenzoConsolidado* tela_ = &telaNula_;
     std::vector<LinhaConsolidado> linhas_;
     int ordem_ = ordem_consolidado::SemOrdem;
-    int linhaAtual_ = 0;
+    int linhaAtual_ = -1;
 };
 
 }  // namespace trp

@@ -1,8 +1,8 @@
 #include "views/consolidado_form.h"
 
-#include "app/error_guard.h"
 #include "core/barra_titulo.h"
 #include "core/dialogos.h"
+#include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
@@ -21,7 +21,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTime>
-#include <QTimer>
 #include <cmath>
 
 namespace trp {
@@ -47,8 +46,6 @@ constexpr QSize kTamanhoMarca(31, 19);
 constexpr QSize kTamanhoFechar(166, 51);
 constexpr int kFecharDaDireita = kLarguraQuadros - 834;  // "&Fechar" at 834 of the 1006-wide bar
 constexpr int kTopoFechar = 4;
-
-constexpr int kIntervaloAtualizacao = 2000;
 
 QLabel* caption(QWidget* pai, const char* nome, const QString& texto) {
     auto* l = new QLabel(texto, pai);
@@ -94,20 +91,18 @@ TfrmTRPQuenzoConsolidado::TfrmTRPQuenzoConsolidado(TMD& md, const QRect& tela, Q
     setObjectName(QString::fromLatin1(kFormConsolidado));  // the title bar knows the view by it
     setGeometry(tela.isValid() ? tela : telaDe(parent));
     FormCreate();
+    logica_.definirTela(this);
 }
 
-TfrmTRPQuenzoConsolidado::~TfrmTRPQuenzoConsolidado() { esquecerTelaAberta(this); }
-
-bool TfrmTRPQuenzoConsolidado::ResolucaoPermitida(int larguraTela) { return larguraTela > 1023; }
+TfrmTRPQuenzoConsolidado::~TfrmTRPQuenzoConsolidado() {
+    esquecerTelaAberta(this);
+    logica_.definirTela(nullptr);
+}
 
 void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, QWidget* origem) { ExibirForm(md, telaDe(origem), origem); }
 
 void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, const QRect& tela, QWidget* origem) {
-    if (!ResolucaoPermitida(tela.width())) {
-        ExibirMensagem(QStringLiteral("Atenção"), QStringLiteral("Resolução do monitor deve ser maior ou igual à 1024 por 768."),
-                       false);
-        return;
-    }
+    if (!VerificarResolucao(tela.width())) return;
     QWidget* dono = origem ? origem->window() : QApplication::activeWindow();
     TfrmTRPQuenzoConsolidado frm(md, tela, dono);
     frm.AplicarOrdem(md.iOrdemConsolidado);
@@ -148,7 +143,7 @@ void TfrmTRPQuenzoConsolidado::FormCreate() {
                         GradesDaTela{[this] { return dbgConsulta->fontePontos(); },
                                      [this](int pontos) { dbgConsulta->definirFontePontos(pontos); }});
     connect(dbgConsulta, &TGradeConsolidado::linhaAlterada, this,
-            [this](int linha) { executarProtegido([&] { logica_.SelecionarLinha(linha); }, {tmHora}); });
+            [this](int linha) { logica_.Executar([&] { logica_.SelecionarLinha(linha); }); });
 
     pnlRolagem = new QWidget(pnlConsulta);
     pnlRolagem->setObjectName(QStringLiteral("pnlRolagem"));
@@ -174,12 +169,6 @@ void TfrmTRPQuenzoConsolidado::FormCreate() {
     MontarTitulo();
     Posicionar();
     dbgConsulta->setFocus();
-
-    tmHora = new QTimer(this);
-    tmHora->setObjectName(QStringLiteral("tmHora"));
-    tmHora->setInterval(kIntervaloAtualizacao);
-    connect(tmHora, &QTimer::timeout, this, [this] { tmHoraTimer(); });
-    tmHora->start();
 }
 
 void TfrmTRPQuenzoConsolidado::MontarTitulo() {
@@ -236,80 +225,54 @@ void TfrmTRPQuenzoConsolidado::resizeEvent(QResizeEvent* e) {
     Posicionar();
 }
 
-void TfrmTRPQuenzoConsolidado::AtualizarMarcas() {
-    const int ordem = logica_.Ordem();
+void TfrmTRPQuenzoConsolidado::OrdemAlterada(int ordem) {
     imgOrdemQuantidade->setVisible(ordem == ordem_consolidado::Quantidade);
     imgOrdemDescricao->setVisible(ordem == ordem_consolidado::Descricao);
     imgOrdemCodigo->setVisible(ordem == ordem_consolidado::Codigo);
 }
 
-void TfrmTRPQuenzoConsolidado::AplicarOrdem(int ordem) {
-    executarProtegido(
-        [&] {
-            logica_.MostrarOrdem(ordem);
-            AtualizarMarcas();
-            Atualizar();
-        },
-        {tmHora});
-}
-
-void TfrmTRPQuenzoConsolidado::Recarregar() {
-    logica_.SelecionarLinha(dbgConsulta->linhaAtual());
+void TfrmTRPQuenzoConsolidado::ListaAlterada() {
     dbgConsulta->setUpdatesEnabled(false);
     const auto retomar = qScopeGuard([this] { dbgConsulta->setUpdatesEnabled(true); });
-    if (logica_.CarregarConsolidado()) dbgConsulta->definirLinhas(logica_.cdsTRP(), logica_.LinhaAtual());
-    // The view stays open all day on its station: its clock follows the ticks.
-    if (lblHora) lblHora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    dbgConsulta->definirLinhas(logica_.cdsTRP(), logica_.LinhaAtual());
 }
 
-void TfrmTRPQuenzoConsolidado::Atualizar() {
-    tmHora->stop();
-    Recarregar();
-    tmHora->start();
+void TfrmTRPQuenzoConsolidado::Relogio(const QTime& hora) {
+    if (lblHora) lblHora->setText(hora.toString(QStringLiteral("hh:mm")));
+}
+
+void TfrmTRPQuenzoConsolidado::AplicarOrdem(int ordem) {
+    logica_.Executar([&] { logica_.AplicarOrdem(ordem); });
 }
 
 void TfrmTRPQuenzoConsolidado::tmHoraTimer() {
-    executarProtegido([this] { Atualizar(); }, {tmHora});
+    logica_.Executar([this] { logica_.tmHoraTimer(); });
 }
 
 void TfrmTRPQuenzoConsolidado::CaptionClick(CaptionConsolidado caption) {
-    executarProtegido(
-        [&] {
-            if (!logica_.EscolherOrdem(caption)) return;
-            AtualizarMarcas();
-            Atualizar();
-        },
-        {tmHora});
+    logica_.Executar([&] { logica_.CaptionClick(caption); });
 }
 
 void TfrmTRPQuenzoConsolidado::btUpProdutoClick() {
-    executarProtegido(
-        [this] {
-            tmHora->stop();
-            dbgConsulta->setFocus();
-            logica_.SelecionarLinha(dbgConsulta->paginarAcima());
-            tmHora->start();
-        },
-        {tmHora});
+    logica_.Executar([this] {
+        dbgConsulta->setFocus();
+        logica_.RolarGrade(dbgConsulta->paginarAcima());
+    });
 }
 
 void TfrmTRPQuenzoConsolidado::btDownProdutoClick() {
-    executarProtegido(
-        [this] {
-            tmHora->stop();
-            dbgConsulta->setFocus();
-            logica_.SelecionarLinha(dbgConsulta->paginarAbaixo());
-            tmHora->start();
-        },
-        {tmHora});
+    logica_.Executar([this] {
+        dbgConsulta->setFocus();
+        logica_.RolarGrade(dbgConsulta->paginarAbaixo());
+    });
 }
 
 void TfrmTRPQuenzoConsolidado::btnFecharClick() {
-    executarProtegido([this] { close(); }, {tmHora});
+    logica_.Executar([this] { close(); });
 }
 
 void TfrmTRPQuenzoConsolidado::done(int resultado) {
-    tmHora->stop();
+    logica_.tmHora.stop();
     QDialog::done(resultado);
 }
 

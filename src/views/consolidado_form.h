@@ -11,7 +11,6 @@
 #include <QRect>
 
 class QLabel;
-class QTimer;
 
 namespace trp {
 
@@ -24,7 +23,7 @@ class QuenzoPanelColor;
 
 class TGradeConsolidado;
 
-class TfrmTRPQuenzoConsolidado : public ui::TelaPrincipal {
+class TfrmTRPQuenzoConsolidado : public ui::TelaPrincipal, private TelaTRPQuenzoConsolidado {
     Q_OBJECT
 public:
     // The view over a screen area: the primary screen's when none is given.
@@ -38,23 +37,20 @@ public:
     static void ExibirForm(TMD& md, QWidget* origem = nullptr);
     // The same over a given screen area.
     static void ExibirForm(TMD& md, const QRect& tela, QWidget* origem = nullptr);
-    // The view needs a screen at least 1024 pixels wide.
-    static bool ResolucaoPermitida(int larguraTela);
 
-    Consolidado& logica() { return logica_; }
+    TRPQuenzoConsolidadoLogica& logica() { return logica_; }
 
     // Shows the mark of an order and reloads at once, without saving it: how the view
     // opens with the order read at start-up.
     void AplicarOrdem(int ordem);
 
-    // Handlers of the controls and the timer, each under the general error handler.
+    // Handlers of the controls and the timer, each under the logic's error guard.
     void tmHoraTimer();
     void CaptionClick(CaptionConsolidado caption);
     void btUpProdutoClick();
     void btDownProdutoClick();
     void btnFecharClick();
 
-    QTimer* tmHora = nullptr;
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
     QWidget* pnlPrincipal = nullptr;
@@ -83,13 +79,14 @@ private:
     void FormCreate();
     void MontarTitulo();
     void Posicionar();
-    void AtualizarMarcas();
-    // The refresh tick's work: timer off, reload, timer on.
-    void Atualizar();
-    void Recarregar();
+
+    // TelaTRPQuenzoConsolidado
+    void ListaAlterada() override;
+    void OrdemAlterada(int ordem) override;
+    void Relogio(const QTime& hora) override;
 
     TMD& md_;
-    Consolidado logica_;
+    TRPQuenzoConsolidadoLogica logica_;
 };
 
 // Makes the title bar's "Consolidado" (of the other views) open this view; start-up

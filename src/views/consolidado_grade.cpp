@@ -32,9 +32,9 @@ Qt::Alignment alinhamento(int coluna) {
 
 }  // namespace
 
-CoresConsolidado CoresLinhaConsolidado(int numeroLinha, bool selecionada) {
+CoresConsolidado CoresLinhaConsolidado(int linha, bool selecionada) {
     if (selecionada) return {kAzulMarinho, Qt::white};
-    return {numeroLinha % 2 != 0 ? kVerdeClaro : QColor(Qt::white), Qt::blue};
+    return {linha % 2 == 0 ? kVerdeClaro : QColor(Qt::white), Qt::blue};
 }
 
 class ModeloConsolidado : public QAbstractTableModel {
@@ -90,7 +90,7 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
         const CoresConsolidado cores =
-            CoresLinhaConsolidado(indice.row() + 1, opcao.state.testFlag(QStyle::State_Selected));
+            CoresLinhaConsolidado(indice.row(), opcao.state.testFlag(QStyle::State_Selected));
         p->save();
         p->fillRect(opcao.rect, cores.fundo);
         p->setPen(cores.texto);
@@ -168,7 +168,7 @@ TGradeConsolidado::TGradeConsolidado(QWidget* parent) : QTableView(parent), mode
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual, const QModelIndex&) {
                 verticalHeader()->viewport()->update();
-                if (!definindo_ && atual.isValid()) emit linhaAlterada(atual.row() + 1);
+                if (!definindo_ && atual.isValid()) emit linhaAlterada(atual.row());
             });
 }
 
@@ -185,10 +185,10 @@ void TGradeConsolidado::definirLinhas(const std::vector<LinhaConsolidado>& linha
 
 void TGradeConsolidado::selecionar(int linha, bool avisar) {
     const int n = quantidadeLinhas();
-    if (n == 0 || linha < 1) return;
-    linha = std::min(linha, n);
+    if (n == 0 || linha < 0) return;
+    linha = std::min(linha, n - 1);
     definindo_ = !avisar;
-    const QModelIndex indice = modelo_->index(linha - 1, 0);
+    const QModelIndex indice = modelo_->index(linha, 0);
     selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(indice);
     definindo_ = false;
@@ -196,12 +196,12 @@ void TGradeConsolidado::selecionar(int linha, bool avisar) {
 
 int TGradeConsolidado::linhaAtual() const {
     const QModelIndex atual = currentIndex();
-    return atual.isValid() ? atual.row() + 1 : 0;
+    return atual.isValid() ? atual.row() : -1;
 }
 
 int TGradeConsolidado::quantidadeLinhas() const { return modelo_->rowCount(); }
 
-QString TGradeConsolidado::textoCelula(int linha, Coluna coluna) const { return modelo_->texto(linha - 1, coluna); }
+QString TGradeConsolidado::textoCelula(int linha, Coluna coluna) const { return modelo_->texto(linha, coluna); }
 
 int TGradeConsolidado::linhasPorPagina() const {
     const int altura = std::max(1, verticalHeader()->defaultSectionSize());
@@ -209,11 +209,11 @@ int TGradeConsolidado::linhasPorPagina() const {
 }
 
 int TGradeConsolidado::paginar(int paginas) {
-    if (quantidadeLinhas() == 0) return 0;
+    if (quantidadeLinhas() == 0) return -1;
     // The whole page moves, the current row keeping its place on screen where it can.
     const int passo = paginas * linhasPorPagina();
     verticalScrollBar()->setValue(verticalScrollBar()->value() + passo);
-    selecionar(std::clamp(linhaAtual() + passo, 1, quantidadeLinhas()), true);
+    selecionar(std::clamp(linhaAtual() + passo, 0, quantidadeLinhas() - 1), true);
     return linhaAtual();
 }
 

@@ -11,13 +11,13 @@
 
 namespace trp {
 
-// The colours of a row by its number (from 1): odd rows light green, even rows white,
-// the selected row white on navy.
+// The colours of a row by its number (from 0): the first row and every second one
+// after it light green, the others white, the selected row white on navy.
 struct CoresConsolidado {
     QColor fundo;
     QColor texto;
 };
-CoresConsolidado CoresLinhaConsolidado(int numeroLinha, bool selecionada);
+CoresConsolidado CoresLinhaConsolidado(int linha, bool selecionada);
 
 class ModeloConsolidado;
 
@@ -29,15 +29,15 @@ public:
 
     explicit TGradeConsolidado(QWidget* parent = nullptr);
 
-    // Replaces the rows and selects a row (from 1; 0 for none), without emitting
+    // Replaces the rows and selects a row (from 0; -1 for none), without emitting
     // linhaAlterada.
     void definirLinhas(const std::vector<LinhaConsolidado>& linhas, int linhaAtual);
-    int linhaAtual() const;  // from 1, 0 when empty
+    int linhaAtual() const;  // from 0, -1 when empty
     int quantidadeLinhas() const;
-    // The text of a cell as drawn (row from 1).
+    // The text of a cell as drawn (row from 0).
     QString textoCelula(int linha, Coluna coluna) const;
-    // The first row on screen (from 1; 0 when empty).
-    int primeiraVisivel() const { return quantidadeLinhas() ? rowAt(0) + 1 : 0; }
+    // The first row on screen (from 0; -1 when empty).
+    int primeiraVisivel() const { return quantidadeLinhas() ? rowAt(0) : -1; }
 
     // One visible page up or down, the current row following; returns the new row.
     int paginarAcima();
@@ -52,7 +52,7 @@ public:
     void definirLarguras(double escala);
 
 signals:
-    // The user moved the current row (click, keys); from 1.
+    // The user moved the current row (click, keys); from 0.
     void linhaAlterada(int linha);
 
 private:

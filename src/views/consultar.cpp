@@ -1,6 +1,6 @@
 #include "views/consultar.h"
 
-#include "app/error_guard.h"
+#include "services/error_guard.h"
 #include "core/funcoes_texto_foco.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"

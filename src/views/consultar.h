@@ -2,7 +2,7 @@
 // TfrmConsultar: the order search of the single-order view, a small borderless dialog
 // with the sale type list, the order number field and a numeric keypad for touch.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "views/consultar_pedido.h"
 
 #include <QDialog>

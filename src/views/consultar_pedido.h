@@ -3,7 +3,7 @@
 // control printed for the customer) find an order of the station, produced or not.
 // The dialog TfrmConsultar (consultar.h) draws it.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 
 #include <QDate>
 #include <QString>

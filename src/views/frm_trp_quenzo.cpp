@@ -1,7 +1,8 @@
 #include "views/frm_trp_quenzo.h"
 
-#include "app/dialogs_service.h"
-#include "app/error_guard.h"
+#include "core/dialogos.h"
+#include "core/resolucao_tela.h"
+#include "services/error_guard.h"
 #include "core/barra_titulo.h"
 #include "core/telas_da_barra.h"
 #include "ui/fontes.h"
@@ -108,11 +109,7 @@ TfrmTRPQuenzo::~TfrmTRPQuenzo() {
 
 void TfrmTRPQuenzo::ExibirForm(TMD& md) {
     const QRect tela = telaPrincipal();
-    if (!ResolucaoPermitida(tela.width())) {
-        dialogs().exibirMensagem(QStringLiteral("Atenção"),
-                                 QStringLiteral("Resolução do monitor deve ser maior ou igual à 1024 por 768."), false);
-        return;
-    }
+    if (!VerificarResolucao(tela.width())) return;
     TfrmTRPQuenzo frm(md, tela);
     frm.exec();
 }

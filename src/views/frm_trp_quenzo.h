@@ -5,7 +5,7 @@
 // done by TRPQuenzoLogica; this window shows what it asks and forwards the cook's
 // input to it, every action under the general error handler.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "ui/tela_principal.h"
 #include "views/trp_quenzo.h"
 
@@ -52,7 +52,6 @@ public:
     // the program); the view is freed then. A screen narrower than 1024 pixels gets a
     // message instead.
     static void ExibirForm(TMD& md);
-    static bool ResolucaoPermitida(int larguraTela) { return larguraTela > 1023; }
 
     TRPQuenzoLogica& logica() { return *logica_; }
     // The order search that "Consultar [F2]" opens (TfrmConsultar; tests replace it).

@@ -8,7 +8,8 @@
 // Each move or locate is answered by one indexed query that reads the entry it lands
 // on, so it costs the same at ten thousand or a million produced rows.
 
-#include "app/tmd.h"
+#include "core/regras_pedido.h"
+#include "services/tmd.h"
 
 #include <QDate>
 #include <QString>
@@ -18,11 +19,6 @@
 #include <optional>
 
 namespace trp {
-
-// The date and time that a statement without rows gives: the day the system's dates
-// count from.
-inline const QDate kDataZero = QDate(1899, 12, 30);
-inline const QTime kHoraZero = QTime(0, 0, 0);
 
 // One order of the station: the order key and the order list's two computed columns.
 struct EntradaPedido {

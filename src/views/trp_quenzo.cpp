@@ -1,7 +1,7 @@
 #include "views/trp_quenzo.h"
 
-#include "app/dialogs_service.h"
-#include "app/error_guard.h"
+#include "core/dialogos.h"
+#include "services/error_guard.h"
 #include "db/schema_names.h"
 #include "views/exibicao_pedido_consultas.h"
 #include "views/trp_quenzo_sql.h"
@@ -27,18 +27,10 @@ void ligar(QTimer& timer, bool ligado) {
 }  // namespace
 
 TRPQuenzoLogica::TRPQuenzoLogica(TMD& md, QObject* parent)
-    : QObject(parent), cdsBusca(md), md_(md), tela_(&telaNula_), cdsTRP_(nullptr, QString()) {
-    tmHora.setInterval(2000);
-    tmProducao.setInterval(1000);
-    tmrBtnPendente.setInterval(1000);
-    const auto tique = [this](void (TRPQuenzoLogica::*operacao)()) {
-        return [this, operacao] {
-            if (acoesEmCurso_ == 0) Executar([this, operacao] { (this->*operacao)(); });
-        };
-    };
-    connect(&tmHora, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmHoraTimer));
-    connect(&tmProducao, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmProducaoTimer));
-    connect(&tmrBtnPendente, &QTimer::timeout, this, tique(&TRPQuenzoLogica::tmrBtnPendenteTimer));
+    : LogicaTela(parent), cdsBusca(md), md_(md), tela_(&telaNula_), cdsTRP_(nullptr, QString()) {
+    registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
+    registrarTimer(tmProducao, 1000, [this] { tmProducaoTimer(); });
+    registrarTimer(tmrBtnPendente, 1000, [this] { tmrBtnPendenteTimer(); });
     tmHora.start();
     tmProducao.start();
 }
@@ -46,13 +38,6 @@ TRPQuenzoLogica::TRPQuenzoLogica(TMD& md, QObject* parent)
 TRPQuenzoLogica::~TRPQuenzoLogica() = default;
 
 void TRPQuenzoLogica::definirTela(TelaTRPQuenzo* tela) { tela_ = tela ? tela : &telaNula_; }
-
-bool TRPQuenzoLogica::Executar(const std::function<void()>& acao) {
-    ++acoesEmCurso_;
-    const bool concluida = executarProtegido(acao, {&tmHora, &tmProducao, &tmrBtnPendente});
-    --acoesEmCurso_;
-    return concluida;
-}
 
 // ---- Item list ----------------------------------------------------------------------
 
@@ -268,11 +253,11 @@ void TRPQuenzoLogica::Navegar(QChar letra) {
     }
 
     if (cdsBusca.Bof()) {
-        dialogs().exibirMensagem(kAviso, QStringLiteral("Início do arquivo..."), true);
+        ExibirMensagem(kAviso, QStringLiteral("Início do arquivo..."), true);
     } else if (cdsBusca.Eof()) {
         ExibirCabecalho();
         tela_->LinhaAtualAlterada();
-        dialogs().exibirMensagem(kAviso, QStringLiteral("Final do arquivo..."), true);
+        ExibirMensagem(kAviso, QStringLiteral("Final do arquivo..."), true);
     } else {
         const EntradaPedido atual = cdsBusca.Atual();
         dtTRP_HRPRODUCAOINI_SALVO = atual.TRP_HRPRODUCAOINI;

@@ -5,9 +5,11 @@
 // draws nothing: the form (TfrmTRPQuenzo) shows what it asks through TelaTRPQuenzo
 // and forwards the cook's keys, touches and the timers' ticks.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "db/dataset.h"
 #include "views/exibicao_pedido.h"
+#include "core/calculadora_exibicao.h"
+#include "core/logica_tela.h"
 #include "views/exibicao_pedido_consultas.h"
 #include "views/lista_pedidos.h"
 
@@ -56,19 +58,13 @@ struct ChaveLinha {
     bool operator==(const ChaveLinha&) const = default;
 };
 
-class TRPQuenzoLogica : public QObject {
+class TRPQuenzoLogica : public LogicaTela {
     Q_OBJECT
 public:
     explicit TRPQuenzoLogica(TMD& md, QObject* parent = nullptr);
     ~TRPQuenzoLogica() override;
 
     void definirTela(TelaTRPQuenzo* tela);
-
-    // Runs an entry point (a key, a button, a touch) under the general error handler:
-    // an error shows its message and abandons the action, and the three timers are put
-    // back as they were before it, so a database hiccup never leaves the screen
-    // without its refresh. False when the action was abandoned.
-    bool Executar(const std::function<void()>& acao);
 
     // ---- Loading -------------------------------------------------------------------
     bool CarregarListaPedidos(const QString& situacao);
@@ -161,9 +157,6 @@ private:
     QString pedidoCalculado_;
     bool avisoPendente_ = false;
     bool iniciando_ = false;  // Ativar's steps are running
-    // Actions under way: a modal dialog of one runs an event loop, and the timers'
-    // ticks that arrive meanwhile are skipped instead of running inside it.
-    int acoesEmCurso_ = 0;
 };
 
 }  // namespace trp

@@ -2,7 +2,7 @@
 
 #include "views/trp_quenzo.h"
 
-#include "app/dialogs_service.h"
+#include "core/dialogos.h"
 #include "core/baixa_trp.h"
 #include "db/schema_names.h"
 #include "views/trp_quenzo_sql.h"
@@ -20,7 +20,7 @@ void TRPQuenzoLogica::Baixa_Trp() {
     const QString situacao = situacaoAtual();
     if (situacao == situacao::Cancelado) return;
     if (situacao == situacao::Baixado) {
-        dialogs().exibirMensagem(kAviso, QStringLiteral("Item de pedido já baixado."), true);
+        ExibirMensagem(kAviso, QStringLiteral("Item de pedido já baixado."), true);
         return;
     }
 
@@ -48,11 +48,11 @@ void TRPQuenzoLogica::Baixa_Trp() {
 
 void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
     if (quantidadeItens() == 0) {
-        if (peloBotao) dialogs().exibirMensagem(kAviso, QStringLiteral("Não há pedido para ser baixado."), true);
+        if (peloBotao) ExibirMensagem(kAviso, QStringLiteral("Não há pedido para ser baixado."), true);
         return;
     }
     if (peloBotao) {
-        if (!dialogs().exibirConfirmacao(QStringLiteral("Confirma a baixa do pedido?"))) return;
+        if (!ExibirConfirmacao(QStringLiteral("Confirma a baixa do pedido?"))) return;
     } else {
         // The automatic completion goes on only when a row from the current one on is
         // still to produce.

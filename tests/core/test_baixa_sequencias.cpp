@@ -2,7 +2,7 @@
 // after they became sales, the sale-items switch, several orders of one sale, cancelled
 // rows, the sale scope, one server finish time per completion, and lock conflicts.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/baixa_trp.h"
 #include "db/dataset.h"
 #include "db/sql_text.h"

@@ -2,8 +2,8 @@
 // the font button's tags and the sizes it saves, the footer, and the buttons that
 // open or close screens.
 
-#include "app/ini_files.h"
-#include "app/tmd.h"
+#include "services/ini_files.h"
+#include "services/tmd.h"
 #include "core/barra_titulo.h"
 #include "core/telas_da_barra.h"
 #include "recording_dialogs.h"

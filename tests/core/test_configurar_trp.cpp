@@ -1,7 +1,7 @@
 // The terminal setup dialog on the offscreen platform: its fields, keys, validation
 // messages and the seven keys it writes.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/configurar_trp.h"
 #include "recording_dialogs.h"
 #include "ui/quenzo_botoes.h"

@@ -2,7 +2,7 @@
 // (copy first, delete only after a good copy), another terminal taking the sequence,
 // and paging.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/cons_senhas.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"

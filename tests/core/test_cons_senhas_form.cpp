@@ -1,7 +1,7 @@
 // The called-tickets screen on the offscreen platform: its texts and frame, a touch on a
 // row calling the ticket again, the paging buttons and "Fechar".
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/cons_senhas_form.h"
 #include "core/telas_da_barra.h"
 #include "recording_dialogs.h"

@@ -1,7 +1,7 @@
 // Look-ups in the sale tables against the real server: sale type texts, pagers and the
 // sale state test.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/consultas.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"

@@ -1,7 +1,7 @@
 // Sending an order's ticket to the panel against the real server: what is sent, the
 // next sequence, another terminal taking the sequence first, and the bound on retries.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "core/painel_senha.h"
 #include "db/sql_text.h"
 #include "recording_dialogs.h"

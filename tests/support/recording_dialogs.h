@@ -2,7 +2,7 @@
 // A dialogs service for tests: keeps every text shown and answers questions as the
 // test says. Installed for its lifetime.
 
-#include "app/dialogs_service.h"
+#include "services/dialogs_service.h"
 
 #include <QString>
 #include <QStringList>

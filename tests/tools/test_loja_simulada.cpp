@@ -1,7 +1,7 @@
 // The simulated store's set-up, read back by the terminal's own configuration load:
 // stations of every display mode and the store settings in both CONFIGGERAL layouts.
 
-#include "app/tmd.h"
+#include "services/tmd.h"
 #include "db/sql_text.h"
 #include "recording_dialogs.h"
 #include "scenario/loja_simulada.h"

@@ -2,8 +2,8 @@
 // A station 1 of store 1 on a fresh database, a data module connected to it, the
 // station's local file in a temporary root folder and a recorder for the dialogs.
 
-#include "app/ini_files.h"
-#include "app/tmd.h"
+#include "services/ini_files.h"
+#include "services/tmd.h"
 #include "scenario/cenario.h"
 #include "db/sql_text.h"
 #include "platform/paths.h"

@@ -3,10 +3,12 @@
 
 #include "views/consolidado.h"
 
-#include "app/ini_files.h"
+#include "services/ini_files.h"
 #include "consolidado_fixture.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -21,14 +23,14 @@ Linha linha(const LinhaConsolidado& l) {
     return {l.TRP_CODPRODUTO, l.TRP_DESCRICAO, l.TRP_QTDE.toString(), l.TRP_UNIDADE};
 }
 
-std::vector<Linha> ordenadas(const Consolidado& c) {
+std::vector<Linha> ordenadas(const TRPQuenzoConsolidadoLogica& c) {
     std::vector<Linha> v;
     for (const auto& l : c.cdsTRP()) v.push_back(linha(l));
     std::sort(v.begin(), v.end());
     return v;
 }
 
-std::vector<std::int64_t> codigos(const Consolidado& c) {
+std::vector<std::int64_t> codigos(const TRPQuenzoConsolidadoLogica& c) {
     std::vector<std::int64_t> v;
     for (const auto& l : c.cdsTRP()) v.push_back(l.TRP_CODPRODUTO);
     return v;
@@ -82,8 +84,8 @@ TEST_F(ConsolidadoTest, TotalsPerProductDescriptionAndUnitOfOpenRowsOnly) {
         SCOPED_TRACE(caso.nome);
         limpar();
         for (const auto& itens : caso.pedidos) venda(itens);
-        Consolidado c(md);
-        c.MostrarOrdem(ordem_consolidado::Codigo);
+        TRPQuenzoConsolidadoLogica c(md);
+        c.AplicarOrdem(ordem_consolidado::Codigo);
         ASSERT_TRUE(c.CarregarConsolidado());
         EXPECT_EQ(ordenadas(c), caso.esperadas);
     }
@@ -94,7 +96,7 @@ TEST_F(ConsolidadoTest, OnlyTheStationsOwnStoreAndStationCount) {
     venda({item(7, "Prato", 1000)});
     venda({item(7, "Prato", 2000)}, /*loja=*/2);
     venda({item(7, "Prato", 4000)}, /*loja=*/1, /*trp=*/2);
-    Consolidado c(md);
+    TRPQuenzoConsolidadoLogica c(md);
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(ordenadas(c), (std::vector<Linha>{{7, "Prato", "1", "UN"}}));
 }
@@ -113,21 +115,21 @@ TEST_F(ConsolidadoTest, EachSortOrder) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.ordem);
-        Consolidado c(md);
-        c.MostrarOrdem(caso.ordem);
+        TRPQuenzoConsolidadoLogica c(md);
+        c.AplicarOrdem(caso.ordem);
         EXPECT_EQ(c.Ordem(), caso.ordem);
         ASSERT_TRUE(c.CarregarConsolidado());
         EXPECT_EQ(codigos(c), caso.esperados);
     }
     // Quantity order puts the largest first even where the codes say otherwise.
     venda({item(40, "Água", 9000)});
-    Consolidado c(md);
-    c.MostrarOrdem(ordem_consolidado::Quantidade);
+    TRPQuenzoConsolidadoLogica c(md);
+    c.AplicarOrdem(ordem_consolidado::Quantidade);
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{40, 10, 20, 30}));
 
     // A number that is none of the three shows no mark and leaves the rows unsorted.
-    c.MostrarOrdem(7);
+    c.AplicarOrdem(7);
     EXPECT_EQ(c.Ordem(), ordem_consolidado::SemOrdem);
     EXPECT_FALSE(SQLConsolidado(1, 1, 7).contains(QStringLiteral("ORDER BY")));
     ASSERT_TRUE(c.CarregarConsolidado());
@@ -137,63 +139,112 @@ TEST_F(ConsolidadoTest, EachSortOrder) {
 TEST_F(ConsolidadoTest, RowNumberKeptAcrossRefreshesAndLastRowWhenTheListShrinks) {
     std::vector<tools::PedidoGravado> pedidos;
     for (int cod = 1; cod <= 5; ++cod) pedidos.push_back(venda({item(cod, "Produto", 1000)}));
-    Consolidado c(md);
-    c.MostrarOrdem(ordem_consolidado::Codigo);
+    TRPQuenzoConsolidadoLogica c(md);
+    c.AplicarOrdem(ordem_consolidado::Codigo);
     ASSERT_TRUE(c.CarregarConsolidado());
-    EXPECT_EQ(c.LinhaAtual(), 1);
+    EXPECT_EQ(c.LinhaAtual(), 0);
 
-    c.SelecionarLinha(4);
+    c.SelecionarLinha(3);
     venda({item(9, "Produto", 1000)});
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(c.cdsTRP().size(), 6u);
-    EXPECT_EQ(c.LinhaAtual(), 4);
+    EXPECT_EQ(c.LinhaAtual(), 3);
 
     c.SelecionarLinha(99);  // outside the list: ignored
-    EXPECT_EQ(c.LinhaAtual(), 4);
+    EXPECT_EQ(c.LinhaAtual(), 3);
 
     // Four products produced: two rows left, the last one is selected.
     for (int i = 0; i < 4; ++i) produzir(pedidos[i]);
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(c.cdsTRP().size(), 2u);
-    EXPECT_EQ(c.LinhaAtual(), 2);
+    EXPECT_EQ(c.LinhaAtual(), 1);
 
     // Empty, then rows again: back on the first one.
     produzir(pedidos[4]);
     banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F'"));
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_TRUE(c.cdsTRP().empty());
-    EXPECT_EQ(c.LinhaAtual(), 0);
+    EXPECT_EQ(c.LinhaAtual(), -1);
     venda({item(1, "Produto", 1000)});
     venda({item(2, "Produto", 1000)});
     ASSERT_TRUE(c.CarregarConsolidado());
-    EXPECT_EQ(c.LinhaAtual(), 1);
+    EXPECT_EQ(c.LinhaAtual(), 0);
 }
 
 TEST_F(ConsolidadoTest, AFailedReloadKeepsThePreviousList) {
     venda({item(7, "Prato", 1000), item(8, "Suco", 1000)});
-    Consolidado c(md);
-    c.MostrarOrdem(ordem_consolidado::Codigo);
+    TRPQuenzoConsolidadoLogica c(md);
+    c.AplicarOrdem(ordem_consolidado::Codigo);
     ASSERT_TRUE(c.CarregarConsolidado());
-    c.SelecionarLinha(2);
+    c.SelecionarLinha(1);
 
     venda({item(9, "Doce", 1000)});
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
                     .arg(md.ibdConexao.attachmentId()));
     EXPECT_FALSE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8}));
-    EXPECT_EQ(c.LinhaAtual(), 2);
+    EXPECT_EQ(c.LinhaAtual(), 1);
     EXPECT_EQ(dialogos.caixas.size(), 1);  // the data module's report of the lost connection
 
     // The next tick attaches again and reads the new row.
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8, 9}));
-    EXPECT_EQ(c.LinhaAtual(), 2);
+    EXPECT_EQ(c.LinhaAtual(), 1);
+}
+
+// What the logic asked of its screen.
+struct TelaGravada : TelaTRPQuenzoConsolidado {
+    void ListaAlterada() override { ++listas; }
+    void OrdemAlterada(int ordem) override { ordens.push_back(ordem); }
+    void Relogio(const QTime& hora) override { relogio = hora; }
+    int listas = 0;
+    std::vector<int> ordens;
+    QTime relogio;
+};
+
+TEST_F(ConsolidadoTest, RefreshTickWithoutWidgetsAndItsTimerAfterALostConnection) {
+    venda({item(7, "Prato", 1000)});
+    TelaGravada tela;
+    TRPQuenzoConsolidadoLogica c(md);
+    c.definirTela(&tela);
+    EXPECT_TRUE(c.tmHora.isActive());
+    EXPECT_EQ(c.tmHora.interval(), 2000);
+    c.AplicarOrdem(ordem_consolidado::Codigo);
+    EXPECT_EQ(tela.ordens, std::vector<int>{ordem_consolidado::Codigo});
+    EXPECT_EQ(tela.listas, 1);
+    EXPECT_TRUE(tela.relogio.isValid());
+
+    // The tick, as the timer runs it: the new order shows, the timer goes on.
+    venda({item(9, "Doce", 1000)});
+    ASSERT_TRUE(c.Executar([&] { c.tmHoraTimer(); }));
+    EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 9}));
+    EXPECT_EQ(tela.listas, 2);
+    EXPECT_TRUE(c.tmHora.isActive());
+
+    // A lost connection: the screen keeps its list, the timer keeps running, and the
+    // next tick attaches again.
+    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                    .arg(md.ibdConexao.attachmentId()));
+    venda({item(8, "Suco", 1000)});
+    c.Executar([&] { c.tmHoraTimer(); });
+    EXPECT_EQ(tela.listas, 2);
+    EXPECT_TRUE(c.tmHora.isActive());
+    c.Executar([&] { c.tmHoraTimer(); });
+    EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8, 9}));
+    EXPECT_EQ(dialogos.caixas.size(), 1);
+
+    // The timer's own ticks run the same work.
+    QEventLoop espera;
+    QTimer::singleShot(2500, &espera, &QEventLoop::quit);
+    venda({item(3, "Pão", 1000)});
+    espera.exec();
+    EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{3, 7, 8, 9}));
 }
 
 TEST_F(ConsolidadoTest, SortChoiceIsSavedForTheNextStartOnly) {
     md.iOrdemConsolidado = ordem_consolidado::Quantidade;
-    Consolidado c(md);
-    c.MostrarOrdem(md.iOrdemConsolidado);
+    TRPQuenzoConsolidadoLogica c(md);
+    c.AplicarOrdem(md.iOrdemConsolidado);
 
     const struct {
         CaptionConsolidado caption;
@@ -205,7 +256,7 @@ TEST_F(ConsolidadoTest, SortChoiceIsSavedForTheNextStartOnly) {
         {CaptionConsolidado::Descricao, ordem_consolidado::Descricao},
     };
     for (const auto& caso : casos) {
-        EXPECT_TRUE(c.EscolherOrdem(caso.caption));
+        c.CaptionClick(caso.caption);
         EXPECT_EQ(c.Ordem(), caso.ordem);
         EXPECT_EQ(ordemSalva(), caso.ordem);
     }
@@ -213,7 +264,7 @@ TEST_F(ConsolidadoTest, SortChoiceIsSavedForTheNextStartOnly) {
     EXPECT_TRUE(dialogos.mensagens.isEmpty());
 
     // "Unidade" sorts nothing: it says so and changes neither the view nor the file.
-    EXPECT_FALSE(c.EscolherOrdem(CaptionConsolidado::Unidade));
+    c.CaptionClick(CaptionConsolidado::Unidade);
     EXPECT_EQ(c.Ordem(), ordem_consolidado::Descricao);
     EXPECT_EQ(ordemSalva(), ordem_consolidado::Descricao);
     EXPECT_EQ(dialogos.textos, QStringList{QStringLiteral("Atenção: Não existe ordenação por unidade.")});
@@ -223,9 +274,9 @@ TEST_F(ConsolidadoTest, SortChoiceIsSavedForTheNextStartOnly) {
 TEST_F(ConsolidadoTest, AnUnwritableLocalFileStillSortsTheOpenView) {
     md.sArquivoTRPIni = QStringLiteral("C:\\PastaQueNaoExiste\\TRPQuenzo.Ini");
     venda({item(30, "Arroz", 1000), item(10, "Suco", 5000)});
-    Consolidado c(md);
-    c.MostrarOrdem(ordem_consolidado::Quantidade);
-    EXPECT_TRUE(c.EscolherOrdem(CaptionConsolidado::Descricao));
+    TRPQuenzoConsolidadoLogica c(md);
+    c.AplicarOrdem(ordem_consolidado::Quantidade);
+    c.CaptionClick(CaptionConsolidado::Descricao);
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{30, 10}));
     EXPECT_TRUE(dialogos.textos.isEmpty());
@@ -234,7 +285,7 @@ TEST_F(ConsolidadoTest, AnUnwritableLocalFileStillSortsTheOpenView) {
 TEST(ConsolidadoRegras, RowAfterReloadAndQuantityText) {
     const struct {
         int lembrada, total, esperada;
-    } casos[] = {{0, 0, 0}, {3, 0, 0}, {0, 4, 1}, {3, 4, 3}, {4, 4, 4}, {6, 4, 4}, {6, 1, 1}};
+    } casos[] = {{-1, 0, -1}, {2, 0, -1}, {-1, 4, 0}, {2, 4, 2}, {3, 4, 3}, {5, 4, 3}, {5, 1, 0}};
     for (const auto& c : casos) EXPECT_EQ(LinhaAposRecarga(c.lembrada, c.total), c.esperada) << c.lembrada << "/" << c.total;
 
     const QChar sep = QLocale().decimalPoint().at(0);

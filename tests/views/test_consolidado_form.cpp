@@ -2,6 +2,7 @@
 // texts, the sort choice by the caption strip, the refresh tick, the scroll buttons,
 // the font button and the two ways the view is opened.
 
+#include "core/resolucao_tela.h"
 #include "views/consolidado_form.h"
 
 #include "consolidado_fixture.h"
@@ -47,7 +48,7 @@ void clicar(QWidget* w) {
 
 std::vector<std::int64_t> codigosNaGrade(const TGradeConsolidado& g) {
     std::vector<std::int64_t> v;
-    for (int l = 1; l <= g.quantidadeLinhas(); ++l) v.push_back(g.textoCelula(l, TGradeConsolidado::colCodigo).toLongLong());
+    for (int l = 0; l < g.quantidadeLinhas(); ++l) v.push_back(g.textoCelula(l, TGradeConsolidado::colCodigo).toLongLong());
     return v;
 }
 
@@ -100,10 +101,10 @@ TEST_F(ConsolidadoFormTest, ShowsCaptionsTitleAndLiveTotals) {
     // Sorted by quantity, largest first, with its mark.
     EXPECT_EQ(marcas(f), (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(codigosNaGrade(*f.dbgConsulta), (std::vector<std::int64_t>{10, 20, 30}));
-    EXPECT_EQ(f.dbgConsulta->textoCelula(2, TGradeConsolidado::colDescricao), QStringLiteral("Batata"));
-    EXPECT_EQ(f.dbgConsulta->textoCelula(2, TGradeConsolidado::colUnidade), QStringLiteral("UN"));
-    EXPECT_EQ(f.dbgConsulta->textoCelula(2, TGradeConsolidado::colQuantidade), TextoQuantidade({2500, -3}));
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1);
+    EXPECT_EQ(f.dbgConsulta->textoCelula(1, TGradeConsolidado::colDescricao), QStringLiteral("Batata"));
+    EXPECT_EQ(f.dbgConsulta->textoCelula(1, TGradeConsolidado::colUnidade), QStringLiteral("UN"));
+    EXPECT_EQ(f.dbgConsulta->textoCelula(1, TGradeConsolidado::colQuantidade), TextoQuantidade({2500, -3}));
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 0);
 
     // Bold Verdana at the station's size.
     EXPECT_EQ(f.dbgConsulta->font().families().value(0), QStringLiteral("Verdana"));
@@ -111,12 +112,12 @@ TEST_F(ConsolidadoFormTest, ShowsCaptionsTitleAndLiveTotals) {
     EXPECT_EQ(ui::pontosDaFonte(f.dbgConsulta->font()), 22);
 
     // The tick finds what the tills sent since.
-    EXPECT_TRUE(f.tmHora->isActive());
-    EXPECT_EQ(f.tmHora->interval(), 2000);
+    EXPECT_TRUE(f.logica().tmHora.isActive());
+    EXPECT_EQ(f.logica().tmHora.interval(), 2000);
     venda({item(40, QStringLiteral("Água"), 9000)});
     f.tmHoraTimer();
     EXPECT_EQ(codigosNaGrade(*f.dbgConsulta), (std::vector<std::int64_t>{40, 10, 20, 30}));
-    EXPECT_TRUE(f.tmHora->isActive());
+    EXPECT_TRUE(f.logica().tmHora.isActive());
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -126,11 +127,11 @@ TEST(ConsolidadoRegras, RowColours) {
         bool selecionada;
         QColor fundo, texto;
     } casos[] = {
-        {1, false, QColor(0xD3, 0xE7, 0xD3), Qt::blue},
-        {2, false, Qt::white, Qt::blue},
-        {3, false, QColor(0xD3, 0xE7, 0xD3), Qt::blue},
-        {2, true, QColor(0x00, 0x00, 0x80), Qt::white},
+        {0, false, QColor(0xD3, 0xE7, 0xD3), Qt::blue},
+        {1, false, Qt::white, Qt::blue},
+        {2, false, QColor(0xD3, 0xE7, 0xD3), Qt::blue},
         {1, true, QColor(0x00, 0x00, 0x80), Qt::white},
+        {0, true, QColor(0x00, 0x00, 0x80), Qt::white},
     };
     for (const auto& c : casos) {
         const CoresConsolidado cores = CoresLinhaConsolidado(c.linha, c.selecionada);
@@ -168,7 +169,7 @@ TEST_F(ConsolidadoFormTest, CaptionsChooseTheSortAndUnidadeSaysItHasNone) {
     EXPECT_EQ(ordemSalva(), ordem_consolidado::Quantidade);
 
     EXPECT_EQ(md.iOrdemConsolidado, 1);
-    EXPECT_TRUE(f.tmHora->isActive());
+    EXPECT_TRUE(f.logica().tmHora.isActive());
     EXPECT_EQ(dialogos.textos.size(), 1);
 }
 
@@ -185,26 +186,26 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     ASSERT_GT(pagina, 5);
     ASSERT_LT(pagina, 33);
     f.btDownProduto->click();
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1 + pagina);
-    EXPECT_EQ(f.logica().LinhaAtual(), 1 + pagina);
-    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), 1 + pagina);  // the whole page moved
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), pagina);
+    EXPECT_EQ(f.logica().LinhaAtual(), pagina);
+    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), pagina);  // the whole page moved
     f.tmHoraTimer();
-    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), 1 + pagina);  // and stays across the refresh
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1 + pagina);
+    EXPECT_EQ(f.dbgConsulta->primeiraVisivel(), pagina);  // and stays across the refresh
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), pagina);
     f.btDownProduto->click();
     f.btDownProduto->click();
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 33);
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 32);
     f.btUpProduto->click();
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 33 - pagina);
-    EXPECT_TRUE(f.tmHora->isActive());
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 32 - pagina);
+    EXPECT_TRUE(f.logica().tmHora.isActive());
 
     // A row chosen on the grid is kept by the ticks.
-    f.dbgConsulta->selectRow(4);  // row 5
-    EXPECT_EQ(f.logica().LinhaAtual(), 5);
+    f.dbgConsulta->selectRow(4);
+    EXPECT_EQ(f.logica().LinhaAtual(), 4);
     venda({item(5, QStringLiteral("Novo"), 1000)});
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 34);
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 5);
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 4);
 
     // A lost connection: the list stays as it was, the refresh goes on.
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
@@ -212,7 +213,7 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     venda({item(6, QStringLiteral("Outro"), 1000)});
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 34);
-    EXPECT_TRUE(f.tmHora->isActive());
+    EXPECT_TRUE(f.logica().tmHora.isActive());
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 35);
 
@@ -221,7 +222,7 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_CODPRODUTO >= 110"));
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 15);
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 15);
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 14);
     EXPECT_EQ(dialogos.caixas.size(), 1);  // the lost connection, once
 }
 
@@ -323,7 +324,7 @@ TEST_F(ConsolidadoFormTest, OpenedByTheTitleBarOfAnotherView) {
     QApplication::processEvents();
     // The view covers the screen of the view below; the test platform's screen may be
     // too narrow for it, and then the button gets the refusal instead.
-    if (TfrmTRPQuenzoConsolidado::ResolucaoPermitida(outra.screen()->geometry().width())) {
+    if (ResolucaoPermitida(outra.screen()->geometry().width())) {
         EXPECT_TRUE(aberta);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('\n')).toStdString();
     } else {

@@ -1,6 +1,7 @@
 // The single-order view's presentation look-ups against the server: the header
 // layout from either layout of CONFIGGERAL, and the display values of each sale type.
 
+#include "core/calculadora_exibicao.h"
 #include "views/exibicao_pedido_consultas.h"
 
 #include "db/sql_text.h"

@@ -1,6 +1,7 @@
 // The single-order view's window on the offscreen platform: its keys, swipes and
 // buttons reach their operations, the pending reminder shows, a narrow screen is refused.
 
+#include "core/resolucao_tela.h"
 #include "views/frm_trp_quenzo.h"
 
 #include "db/sql_text.h"
@@ -163,8 +164,8 @@ TEST_F(FrmTRPQuenzoTeste, ThePendingReminderRedFrame) {
 
 TEST_F(FrmTRPQuenzoTeste, ANarrowScreenIsRefused) {
     // The offscreen platform's screen is 800 pixels wide.
-    ASSERT_FALSE(TfrmTRPQuenzo::ResolucaoPermitida(800));
-    ASSERT_TRUE(TfrmTRPQuenzo::ResolucaoPermitida(1024));
+    ASSERT_FALSE(ResolucaoPermitida(800));
+    ASSERT_TRUE(ResolucaoPermitida(1024));
     TfrmTRPQuenzo::ExibirForm(md);
     EXPECT_EQ(dialogos.textos, QStringList({"Atenção: Resolução do monitor deve ser maior ou igual à 1024 por 768."}));
 }

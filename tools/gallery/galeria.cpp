@@ -4,8 +4,8 @@
 //   trp-gallery [--confirmar | --mensagem | --mensagem-pequena] [--sair-apos <ms>]
 // The options open a dialog right away and quit later, for screenshots.
 
-#include "app/dialogs_service.h"
-#include "app/tmd.h"
+#include "services/dialogs_service.h"
+#include "services/tmd.h"
 #include "core/barra_titulo.h"
 #include "core/dialogos.h"
 #include "ui/arredondar_painel.h"

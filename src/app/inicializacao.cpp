@@ -1,0 +1,198 @@
+#include "app/inicializacao.h"
+
+#include "services/dialogs_service.h"
+#include "services/error_guard.h"
+#include "services/ini_files.h"
+#include "app/conexao_banco.h"
+#include "app/visoes.h"
+#include "core/configurar_trp.h"
+#include "core/travamento_aviso_atualizacao.h"
+#include "db/sql_text.h"
+#include "platform/paths.h"
+#include "ui/interface.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+#include <stdexcept>
+
+namespace trp {
+
+namespace {
+const QString secao = QLatin1String(kSecao);
+
+std::int16_t pequeno(int valor, int padrao) {
+    return valor >= std::numeric_limits<std::int16_t>::min() && valor <= std::numeric_limits<std::int16_t>::max()
+               ? static_cast<std::int16_t>(valor)
+               : static_cast<std::int16_t>(padrao);
+}
+
+std::int16_t lerPequeno(const QString& arquivo, const char* chave, int padrao) {
+    return pequeno(LerIniInteiro(arquivo, secao, QLatin1String(chave), padrao), padrao);
+}
+}  // namespace
+
+std::int32_t InteiroObrigatorio(const QString& texto) {
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok) throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
+    return v;
+}
+
+void AplicarLinhaComando(TMD& md, const LinhaComando& linha) {
+    md.bTRPMontagem = linha.bTRPMontagem;
+    md.iTRP_CODIGOmontagem = linha.iTRP_CODIGOmontagem;
+}
+
+void ExcluirExecutavelAntigo() {
+    const QString antigo = platform::localPath(QLatin1String(kExecutavelAntigo));
+    if (QFileInfo(antigo).isFile()) QFile::remove(antigo);  // a failure changes nothing
+}
+
+ConfiguracaoLocal LerQuenzoIni(TMD& md) {
+    const QString arquivo = platform::programFile(QLatin1String(kQuenzoIni));
+    md.iLojaPadrao = InteiroObrigatorio(LerIni(arquivo, secao, QStringLiteral("LojaPadrao"), QStringLiteral("1")));
+    ConfiguracaoLocal local;
+    local.servidor = LerIni(arquivo, secao, QStringLiteral("Servidor"), QString());
+    local.pathDB = LerIni(arquivo, secao, QStringLiteral("PathDB"), QString());
+    return local;
+}
+
+void AplicarPadroes(TMD& md) {
+    md.iTRP_CODIGO = 0;
+    md.iTerminalTRP = 0;
+    md.sTRP_TIPO = QStringLiteral("M");
+    md.iFontAreaPedido = 8;
+    md.iFontConsolidado = 22;
+    md.iFontTRP = 12;
+    md.iOrdemConsolidado = 1;
+}
+
+bool LerConfiguracaoTerminal(TMD& md, const ConfigurarTerminal& configurar) {
+    if (md.bTRPMontagem) {
+        md.iTRP_CODIGO = md.iTerminalTRP = md.iTRP_CODIGOmontagem;
+        md.sSistema = QStringLiteral("TRPQUENZOMONTAGEM");
+        return true;
+    }
+    const QString& arquivo = md.sArquivoTRPIni;
+    if (!QFileInfo(arquivo).isFile()) {
+        CriarDiretorio(QLatin1String(kPastaTRPIni));
+    } else {
+        md.iTRP_CODIGO = lerPequeno(arquivo, "Trp", 0);
+        md.iTerminalTRP = lerPequeno(arquivo, "TerminalTRP", 0);
+        md.iFontAreaPedido = lerPequeno(arquivo, "FontAreaPedido", 8);
+        md.iFontTRP = lerPequeno(arquivo, "FontTRP", 12);
+        md.iFontConsolidado = lerPequeno(arquivo, "FontConsolidado", 22);
+        md.iOrdemConsolidado = lerPequeno(arquivo, "OrdemConsolidado", 1);
+    }
+    if (md.iTRP_CODIGO <= 0 || md.iTerminalTRP <= 0) {
+        std::int16_t trp = md.iTRP_CODIGO, terminal = md.iTerminalTRP;
+        if (!configurar(md, arquivo, trp, terminal)) return false;
+        md.iTRP_CODIGO = trp;
+        md.iTerminalTRP = terminal;
+    }
+    md.sSistema = QStringLiteral("TRPQUENZO");
+    return true;
+}
+
+QString MensagemTerminalEmUso(int terminal) {
+    return QStringLiteral(
+               "O Terminal Produção já está carregado neste terminal (TERMINAL %1).\r\r"
+               "Procure na barra de tarefas, junto ao menu iniciar, uma janela minimizada do programa, "
+               "ou verifique se outro computador executa um TRP com o mesmo número de terminal (%1).")
+        .arg(terminal);
+}
+
+QString MensagemVisaoIndisponivel(QChar modo, const QString& modoExibicao) {
+    return QStringLiteral("A tela \"%1\" (modo de exibição \"%2\") ainda não está disponível neste programa.")
+        .arg(NomeDaVisao(modo), modoExibicao);
+}
+
+void VerificarPDV(TMD& md) {
+    md.iPDV_CODIGO = 0;
+    const QString arquivo = platform::localPath(QLatin1String(kArquivoPDVIni));
+    if (!QFileInfo(arquivo).isFile()) return;
+    const std::int32_t numPdv = InteiroObrigatorio(LerIni(arquivo, secao, QStringLiteral("NumPDV"), QStringLiteral("0")));
+    md.iPDV_CODIGO = pequeno(numPdv, 0);
+    Query q;
+    md.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE PDV_CODIGO = %1").arg(db::sql::integer(numPdv)), q,
+                 transacao::Auxiliar);
+    if (q->isEmpty()) md.iPDV_CODIGO = 0;
+}
+
+Inicializacao::Servicos Inicializacao::servicosDoPrograma() {
+    return {&TfrmPDVQuenzo::ExibirForm, &ExibirSYSMensagem};
+}
+
+Inicializacao::Inicializacao(Servicos servicos) : servicos_(std::move(servicos)) {}
+
+Inicializacao::~Inicializacao() {
+    DataModuleDestroy();
+    if (interface_ && &ui::Interface() == interface_.get()) ui::definirInterface(nullptr);
+}
+
+bool Inicializacao::DataModuleCreate(const QStringList& argumentos) {
+    try {
+        return criar(argumentos);
+    } catch (...) {
+        // A failed step ends the creation: the remaining steps are not carried out.
+        TratarExcecaoGeral();
+        return false;
+    }
+}
+
+bool Inicializacao::criar(const QStringList& argumentos) {
+    try {
+        interface_ = ui::TInterface::Create(platform::programFile(QStringLiteral("Imagem\\")));
+        interface_->LoadImages();
+        ui::definirInterface(interface_.get());
+    } catch (...) {
+        // The screens fall back to their plain colours.
+    }
+
+    AplicarLinhaComando(md, LerLinhaComando(argumentos));
+    md.sArquivoTRPIni = platform::localPath(QLatin1String(kArquivoTRPIni));
+    ExcluirExecutavelAntigo();
+    local = LerQuenzoIni(md);
+    AplicarPadroes(md);
+    if (!LerConfiguracaoTerminal(md, servicos_.configurarTerminal)) return false;
+
+    if (!CriarArquivoTravamento(md.iTerminalTRP, md.sSistema, ArqTravamento, QString())) {
+        dialogs().caixaMensagem(MensagemTerminalEmUso(md.iTerminalTRP), TipoCaixa::Aviso);
+        return false;
+    }
+
+    const db::ConnectionParams conexao = ParametrosConexao(local.servidor, local.pathDB);
+    try {
+        md.Conectar(conexao);
+    } catch (const db::DbError& e) {
+        dialogs().caixaMensagem(QStringLiteral("Não foi possível conectar ao banco de dados %1.\r%2")
+                                    .arg(conexao.database, e.message()),
+                                TipoCaixa::Erro);
+        return false;
+    }
+
+    VerificarPDV(md);
+    return VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao);
+}
+
+bool Inicializacao::InicializarTRP() {
+    bool aberta = false;
+    executarProtegido([&] {
+        md.CarregarConfigTRP();
+        const QChar modo = ModoDaVisao(md.bTRPMontagem, md.sTRP_TIPO);
+        const AbrirVisao* visao = visaoRegistrada(modo);
+        if (!visao) {
+            dialogs().caixaMensagem(MensagemVisaoIndisponivel(modo, md.bTRPMontagem ? QStringLiteral("MONTAGEM") : md.sTRP_TIPO),
+                                    TipoCaixa::Aviso);
+            return;
+        }
+        aberta = true;
+        (*visao)(md);
+    });
+    return aberta;
+}
+
+void Inicializacao::DataModuleDestroy() { LiberarArquivoTravamento(md.iTerminalTRP, md.sSistema, ArqTravamento); }
+
+}  // namespace trp

@@ -1,0 +1,41 @@
+#pragma once
+// What every screen's logic class shares: the timers it owns and the guard around
+// every entry point. A screen is a logic class (state, timers, the work of every
+// key, touch and tick) and a form (Tfrm...) that only draws and forwards; the logic
+// runs without the form, in tests and benchmarks.
+//
+//   class TRPQuenzoLogica : public LogicaTela { ... };        // the logic
+//   class TelaTRPQuenzo { virtual void ItensAlterados() {} };  // what it asks the form
+//   class TfrmTRPQuenzo : ..., private TelaTRPQuenzo { ... };  // the form
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+namespace trp {
+
+class LogicaTela : public QObject {
+public:
+    explicit LogicaTela(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Runs an entry point (a key, a button, a touch, a tick) under the general error
+    // handler: an error shows its message and abandons the action, and the screen's
+    // timers are put back as they were before it, so a database hiccup never leaves
+    // the screen without its refresh. False when the action was abandoned.
+    bool Executar(const std::function<void()>& acao);
+
+    // True while an action runs (its modal dialog runs an event loop).
+    bool acaoEmCurso() const { return acoesEmCurso_ > 0; }
+
+protected:
+    // Makes a timer of the logic's: ticks run under Executar, and a tick that arrives
+    // while another action runs (inside its modal dialog) is skipped, not nested.
+    void registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique);
+
+private:
+    std::vector<QTimer*> timers_;
+    int acoesEmCurso_ = 0;
+};
+
+}  // namespace trp

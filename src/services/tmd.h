@@ -1,0 +1,109 @@
+#pragma once
+// The data module: the connection, the two transactions, the station's
+// configuration and the query operations every screen uses.
+
+#include "services/configuracao_trp.h"
+#include "db/connection.h"
+#include "db/dataset.h"
+#include "db/transaction.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace trp {
+
+// Result codes of Consultar, ExecutarSQL and TratarErro.
+namespace resultado {
+constexpr std::uint8_t Sucesso = 1;
+constexpr std::uint8_t ChaveDuplicada = 2;      // unique or primary key violation, nothing shown
+constexpr std::uint8_t ChaveEstrangeira = 3;    // foreign key violation or bad argument
+constexpr std::uint8_t ErroBanco = 4;           // any other database error, already shown
+// Only while a ConflitosSilenciosos is alive: a row held by another terminal's
+// uncommitted update, nothing shown.
+constexpr std::uint8_t Conflito = 5;
+}  // namespace resultado
+
+// Transaction selector: 0 principal, 1 auxiliary, any other value the connection's
+// default (the principal one). The program uses 3 for the default.
+namespace transacao {
+constexpr std::uint8_t Principal = 0;
+constexpr std::uint8_t Auxiliar = 1;
+constexpr std::uint8_t Padrao = 3;
+}  // namespace transacao
+
+using Query = std::unique_ptr<db::Dataset>;
+
+class TMD : public ConfiguracaoTRP {
+public:
+    TMD();
+    ~TMD();
+    TMD(const TMD&) = delete;
+    TMD& operator=(const TMD&) = delete;
+
+    db::Connection ibdConexao;
+    db::Transaction ibtPrincipal;  // read_committed, rec_version, nowait
+    db::Transaction ibtAux;        // server defaults: snapshot, wait
+
+    // Opens the connection with the given parameters. Throws db::DbError.
+    void Conectar(const db::ConnectionParams& params);
+
+    db::Transaction& TransacaoDoSeletor(std::uint8_t ComponenteTransacao);
+
+    // A new query on the connection in the selected transaction, not opened.
+    void CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
+    // Opens the query and fetches its whole result; Obj is returned also after a failure.
+    std::uint8_t Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
+    // Runs a statement that returns no rows. Transacao: 0 neither start nor commit,
+    // 1 start the principal transaction before, 2 commit it after success, 3 both.
+    std::uint8_t ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::uint8_t ComponenteTransacao);
+    void IniciarTransacao(std::uint8_t ComponenteTransacao);
+    void CancelarTransacao(std::uint8_t ComponenteTransacao);
+    void ConfirmarTransacao(std::uint8_t ComponenteTransacao);
+    std::uint8_t TratarErro(long ErrCodigo, const QString& ErrMensagem);
+    // The server's current date plus its current time.
+    QDateTime DataHoraServidor();
+    // Opens the query of an in-memory list whose source query CriarDataSet made.
+    std::uint8_t AbrirDataSet(db::Dataset& Obj);
+
+    // Fills the fields that come from CADTRP and CONFIGGERAL.
+    void CarregarConfigTRP();
+
+    // See ConflitosSilenciosos.
+    bool silenciarConflitos = false;
+    bool houveConflito = false;
+
+private:
+    std::uint8_t falhaDeBanco(const db::DbError& e);
+    // Transaction operations: a lost connection is reported once and then abandons
+    // the action quietly; any other database error reaches the general handler.
+    void transacaoProtegida(const std::function<void()>& operacao);
+
+    bool conexaoPerdidaAvisada_ = false;
+};
+
+// While alive, a statement that meets a row held by another terminal's uncommitted
+// update returns resultado::Conflito and shows nothing, so the caller can wait for
+// that terminal and run again instead of reporting an error for rows the other
+// terminal is producing.
+class ConflitosSilenciosos {
+public:
+    ConflitosSilenciosos(TMD& md, bool ativo) : md_(md), anterior_(md.silenciarConflitos) {
+        md_.silenciarConflitos = ativo;
+        md_.houveConflito = false;
+    }
+    ~ConflitosSilenciosos() { md_.silenciarConflitos = anterior_; }
+    bool houveConflito() const { return md_.houveConflito; }
+
+private:
+    TMD& md_;
+    bool anterior_;
+};
+
+// The values of Campo over the current item of an item list and its sub-items,
+// separated by commas; the cursor is left on the row after the group.
+QString SelecionarItem(db::Dataset& cdsTRP, const QString& Campo);
+
+}  // namespace trp

@@ -1,0 +1,240 @@
+// Start-up (the creation of the data module TMD) from end to end on a database of this computer (the
+// embedded engine, as a single-computer store runs): local files, the setup dialog,
+// the terminal lock, the till check, the update guard and the view's choice.
+
+#include "app/inicializacao.h"
+#include "app/visoes.h"
+#include "core/travamento.h"
+#include "db/transaction.h"
+#include "platform/paths.h"
+#include "recording_dialogs.h"
+#include "scenario/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+struct Configuracao {
+    QString arquivo;
+    std::int16_t trp, terminal;
+};
+
+class InicializacaoTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dados = new QTemporaryDir;
+        db::Connection c;
+        c.setParams(banco());
+        tools::createDatabaseWithSchema(c);
+        db::Transaction tr(c, db::TransactionKind::ServerDefault);
+        // The till's row belongs to another store: the check does not look at the store.
+        c.execute(tr, QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (5, 7)"));
+        c.execute(tr, QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_TIPO, TRP_QTDEAREA) VALUES (1, 2, 'x', 12)"));
+        c.execute(tr, QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_TIPO, TRP_QTDEAREA) VALUES (1, 4, 'c', 0)"));
+        tr.commit();
+        c.detach();
+    }
+    static void TearDownTestSuite() {
+        delete dados;
+        dados = nullptr;
+    }
+    static db::ConnectionParams banco() {
+        db::ConnectionParams p;
+        p.database = dados->path() + QStringLiteral("/Quenzo.fdb");
+        p.password = QStringLiteral("lanternox");
+        return p;
+    }
+
+    void SetUp() override {
+        anterior = QDir::currentPath();
+        QDir::setCurrent(atual.path());
+        platform::setRootFolder(raiz.path());
+        qputenv("TRP_PROGRAM_DIR", programa.path().toLocal8Bit());
+        limparVisoes();
+    }
+    void TearDown() override {
+        limparVisoes();
+        QDir::setCurrent(anterior);
+        platform::setRootFolder(QString());
+        qunsetenv("TRP_PROGRAM_DIR");
+    }
+
+    static void escrever(const QString& caminho, const QByteArray& texto) {
+        QDir().mkpath(caminho.section(QLatin1Char('/'), 0, -2));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    void quenzoIni() {
+        escrever(programa.path() + QStringLiteral("/Quenzo.Ini"),
+                 "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=\r\nPathDB=" + dados->path().toLocal8Bit() + "\r\n");
+    }
+    void trpIni(const QByteArray& chaves) {
+        escrever(raiz.path() + QStringLiteral("/TRPQuenzo/TRPQuenzo.Ini"), "[Configuracoes]\r\n" + chaves);
+    }
+    QString atualArquivo(const char* nome) const { return atual.path() + QLatin1Char('/') + QLatin1String(nome); }
+
+    Inicializacao::Servicos servicos() {
+        return {[this](TMD&, const QString& arquivo, std::int16_t& trp, std::int16_t& terminal) {
+                    configuracoes.push_back({arquivo, trp, terminal});
+                    if (!respostaConfiguracao) return false;
+                    trp = respostaConfiguracao->first;
+                    terminal = respostaConfiguracao->second;
+                    return true;
+                },
+                [this](const QString& mensagem, const QString&, bool, bool, int) {
+                    avisosAtualizacao << mensagem;
+                    return true;
+                }};
+    }
+
+    static QTemporaryDir* dados;
+    QTemporaryDir raiz, programa, atual;
+    QString anterior;
+    test::RecordingDialogs dialogos;
+    std::vector<Configuracao> configuracoes;
+    std::optional<std::pair<std::int16_t, std::int16_t>> respostaConfiguracao;
+    QStringList avisosAtualizacao;
+};
+QTemporaryDir* InicializacaoTeste::dados = nullptr;
+
+TEST_F(InicializacaoTeste, NormalStartReadsTheLocalFilesTakesTheLockAndChecksTheTill) {
+    quenzoIni();
+    trpIni("Trp=2\r\nTerminalTRP=3\r\nFontTRP=abc\r\nFontAreaPedido=11\r\nOrdemConsolidado=2\r\n");
+    escrever(raiz.path() + QStringLiteral("/PDVQuenzo/PDVQuenzo.INI"), "[Configuracoes]\r\nNumPDV=7\r\n");
+    escrever(raiz.path() + QStringLiteral("/TRPQuenzo/TRPQuenzo.Exe"), "old");
+    {
+        Inicializacao dm(servicos());
+        ASSERT_TRUE(dm.DataModuleCreate({})) << dialogos.textos.join('|').toStdString();
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join('|').toStdString();
+        EXPECT_TRUE(configuracoes.empty());
+        const TMD& md = dm.md;
+        EXPECT_FALSE(md.bTRPMontagem);
+        EXPECT_EQ(md.iLojaPadrao, 1);
+        EXPECT_EQ(md.iTRP_CODIGO, 2);
+        EXPECT_EQ(md.iTerminalTRP, 3);
+        EXPECT_EQ(md.iFontTRP, 12);
+        EXPECT_EQ(md.iFontAreaPedido, 11);
+        EXPECT_EQ(md.iFontConsolidado, 22);
+        EXPECT_EQ(md.iOrdemConsolidado, 2);
+        EXPECT_EQ(md.iPDV_CODIGO, 7);
+        EXPECT_EQ(md.sSistema, QStringLiteral("TRPQUENZO"));
+        EXPECT_EQ(md.sArquivoTRPIni, raiz.path() + QStringLiteral("/TRPQuenzo/TRPQuenzo.Ini"));
+        EXPECT_FALSE(QFile::exists(raiz.path() + QStringLiteral("/TRPQuenzo/TRPQuenzo.Exe")));
+        EXPECT_TRUE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));
+        EXPECT_TRUE(QDir(programa.path()).entryList({QStringLiteral("ATIVO_*")}, QDir::Files).isEmpty());
+
+        // A second instance of terminal 3 refuses to start and leaves the first one's file.
+        Inicializacao segundo(servicos());
+        EXPECT_FALSE(segundo.DataModuleCreate({}));
+        EXPECT_EQ(dialogos.caixas, QStringList{MensagemTerminalEmUso(3)});
+        EXPECT_TRUE(MensagemTerminalEmUso(3).contains(QStringLiteral("(TERMINAL 3)")));
+    }
+    EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));  // released at the end
+
+    // A till that CADPDV does not know counts as none.
+    escrever(raiz.path() + QStringLiteral("/PDVQuenzo/PDVQuenzo.INI"), "[Configuracoes]\r\nNumPDV=8\r\n");
+    Inicializacao dm(servicos());
+    ASSERT_TRUE(dm.DataModuleCreate({}));
+    EXPECT_EQ(dm.md.iPDV_CODIGO, 0);
+}
+
+TEST_F(InicializacaoTeste, AssemblyModeTakesItsNumbersFromTheCommandLine) {
+    quenzoIni();
+    trpIni("Trp=9\r\nTerminalTRP=9\r\nFontTRP=14\r\n");
+    Inicializacao dm(servicos());
+    ASSERT_TRUE(dm.DataModuleCreate({QStringLiteral("montagem"), QStringLiteral("5")}));
+    EXPECT_TRUE(dm.md.bTRPMontagem);
+    EXPECT_EQ(dm.md.iTRP_CODIGO, 5);
+    EXPECT_EQ(dm.md.iTerminalTRP, 5);
+    EXPECT_EQ(dm.md.iFontTRP, 12);  // the station's file is not read
+    EXPECT_EQ(dm.md.sSistema, QStringLiteral("TRPQUENZOMONTAGEM"));
+    EXPECT_TRUE(QFile::exists(atualArquivo("ATIVO_TRPQUENZOMONTAGEM.005")));
+    EXPECT_TRUE(configuracoes.empty());
+}
+
+TEST_F(InicializacaoTeste, MissingNumbersOpenTheSetupDialog) {
+    quenzoIni();
+    {
+        // First start: the folder is made, the dialog left unconfirmed ends the program.
+        Inicializacao dm(servicos());
+        EXPECT_FALSE(dm.DataModuleCreate({}));
+        ASSERT_EQ(configuracoes.size(), 1u);
+        EXPECT_EQ(configuracoes[0].arquivo, raiz.path() + QStringLiteral("/TRPQuenzo/TRPQuenzo.Ini"));
+        EXPECT_EQ(configuracoes[0].trp, 0);
+        EXPECT_EQ(configuracoes[0].terminal, 0);
+        EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/TRPQuenzo")).isDir());
+        EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());  // no lock taken
+    }
+    trpIni("Trp=3\r\n");
+    respostaConfiguracao = {{3, 4}};
+    Inicializacao dm(servicos());
+    ASSERT_TRUE(dm.DataModuleCreate({}));
+    ASSERT_EQ(configuracoes.size(), 2u);
+    EXPECT_EQ(configuracoes[1].trp, 3);
+    EXPECT_EQ(configuracoes[1].terminal, 0);
+    EXPECT_EQ(dm.md.iTRP_CODIGO, 3);
+    EXPECT_EQ(dm.md.iTerminalTRP, 4);
+    EXPECT_TRUE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.004")));
+}
+
+TEST_F(InicializacaoTeste, BadLocalFilesOrDatabaseEndTheStart) {
+    trpIni("Trp=2\r\nTerminalTRP=3\r\n");
+    {
+        // No "Quenzo.Ini": one warning per key, then no database to open.
+        Inicializacao dm(servicos());
+        EXPECT_FALSE(dm.DataModuleCreate({}));
+        const QString aviso = QStringLiteral("Arquivo Inexistente: \n") + programa.path() + QStringLiteral("/Quenzo.Ini");
+        ASSERT_EQ(dialogos.caixas.size(), 4);
+        EXPECT_EQ(dialogos.caixas.mid(0, 3), (QStringList{aviso, aviso, aviso}));
+        EXPECT_TRUE(dialogos.caixas[3].startsWith(QStringLiteral("Não foi possível conectar ao banco de dados Quenzo.fdb.")))
+            << dialogos.caixas[3].toStdString();
+        EXPECT_TRUE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));
+    }
+    EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));  // released on the way out
+
+    dialogos.limpar();
+    escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=abc\r\n");
+    Inicializacao dm(servicos());
+    EXPECT_FALSE(dm.DataModuleCreate({}));
+    EXPECT_EQ(dialogos.caixas, QStringList{QStringLiteral("'abc' não é um valor inteiro válido")});
+    EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InicializacaoTeste, AnUpdateInProgressEndsTheStart) {
+    quenzoIni();
+    trpIni("Trp=2\r\nTerminalTRP=3\r\n");
+    platform::LockedFile atualizador;
+    ASSERT_TRUE(atualizador.create(programa.path() + QStringLiteral("/ATIVO_QUENZOUPDATE_ATUALIZACAO_TERMINAL.000")));
+    {
+        Inicializacao dm(servicos());
+        EXPECT_FALSE(dm.DataModuleCreate({}));
+        EXPECT_EQ(avisosAtualizacao, QStringList{kMensagemAtualizacaoTerminal});
+    }
+    EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
+    quenzoIni();
+    trpIni("Trp=2\r\nTerminalTRP=3\r\n");
+    Inicializacao dm(servicos());
+    ASSERT_TRUE(dm.DataModuleCreate({}));
+    int areas = -1;
+    registrarVisao(QLatin1Char('M'), [&](TMD& md) { areas = md.iTRP_QTDEAREA; });
+    EXPECT_TRUE(dm.InicializarTRP());  // "x" is the order board's
+    EXPECT_EQ(dm.md.sTRP_TIPO, QStringLiteral("X"));
+    EXPECT_EQ(areas, 12);
+
+    // A mode whose view the program does not have: a message naming it, no view.
+    dm.md.iTRP_CODIGO = 4;
+    EXPECT_FALSE(dm.InicializarTRP());
+    EXPECT_EQ(dialogos.caixas, QStringList{MensagemVisaoIndisponivel(QLatin1Char('C'), QStringLiteral("C"))});
+    EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("\"C\"")));
+}
+
+}  // namespace
