@@ -5,8 +5,8 @@
 
 #include "app/visoes.h"
 #include "services/tmd.h"
-#include "core/cons_senhas_form.h"
-#include "views/consolidado_form.h"
+#include "core/frm_cons_senhas.h"
+#include "views/frm_trp_quenzo_consolidado.h"
 #include "views/frm_trp_quenzo.h"
 
 namespace trp {

@@ -22,9 +22,9 @@ int LinhaPaginaAcima(int atual, int total) {
     return std::max(std::min(atual, total - 1) - kLinhasPorPagina, 0);
 }
 
-ConsSenhas::ConsSenhas(TMD& md) : md_(md) {}
+ConsSenhasLogica::ConsSenhasLogica(TMD& md) : md_(md) {}
 
-void ConsSenhas::CarregarLista() {
+void ConsSenhasLogica::CarregarLista() {
     senhas_.clear();
     linhaAtual_ = 0;
     Query q;
@@ -50,7 +50,7 @@ void ConsSenhas::CarregarLista() {
     }
 }
 
-void ConsSenhas::ChamarNovamente(int linha) {
+void ConsSenhasLogica::ChamarNovamente(int linha) {
     if (linha < 0 || linha >= static_cast<int>(senhas_.size())) return;
     linhaAtual_ = linha;
     const std::int64_t seq = senhas_[static_cast<size_t>(linha)].seq;
@@ -80,11 +80,11 @@ void ConsSenhas::ChamarNovamente(int linha) {
     CarregarLista();
 }
 
-void ConsSenhas::PaginaAbaixo() { linhaAtual_ = LinhaPaginaAbaixo(linhaAtual_, static_cast<int>(senhas_.size())); }
+void ConsSenhasLogica::PaginaAbaixo() { linhaAtual_ = LinhaPaginaAbaixo(linhaAtual_, static_cast<int>(senhas_.size())); }
 
-void ConsSenhas::PaginaAcima() { linhaAtual_ = LinhaPaginaAcima(linhaAtual_, static_cast<int>(senhas_.size())); }
+void ConsSenhasLogica::PaginaAcima() { linhaAtual_ = LinhaPaginaAcima(linhaAtual_, static_cast<int>(senhas_.size())); }
 
-void ConsSenhas::DefinirLinhaAtual(int linha) {
+void ConsSenhasLogica::DefinirLinhaAtual(int linha) {
     const int total = static_cast<int>(senhas_.size());
     linhaAtual_ = total == 0 ? 0 : std::clamp(linha, 0, total - 1);
 }

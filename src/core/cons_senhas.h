@@ -26,9 +26,9 @@ constexpr int kLinhasPorPagina = 9;
 int LinhaPaginaAbaixo(int atual, int total);
 int LinhaPaginaAcima(int atual, int total);
 
-class ConsSenhas {
+class ConsSenhasLogica {
 public:
-    explicit ConsSenhas(TMD& md);
+    explicit ConsSenhasLogica(TMD& md);
 
     // Reads the station panel's tickets, newest call first; the current row is the first.
     void CarregarLista();

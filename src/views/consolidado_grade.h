@@ -3,7 +3,7 @@
 // unit and quantity, rows alternately light green and white, the current row white on
 // navy, bold blue Verdana, an indicator column that marks the current row.
 
-#include "views/consolidado.h"
+#include "views/trp_quenzo_consolidado.h"
 
 #include <QColor>
 #include <QTableView>

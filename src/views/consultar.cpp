@@ -1,239 +1,82 @@
 #include "views/consultar.h"
 
-#include "services/error_guard.h"
-#include "core/funcoes_texto_foco.h"
-#include "ui/fontes.h"
-#include "ui/interface.h"
-#include "ui/key_preview.h"
-#include "ui/picture_box.h"
-#include "ui/quenzo_botoes.h"
-#include "ui/quenzo_panel_color.h"
-#include "ui/recursos.h"
-
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QScreen>
+#include "core/dialogos.h"
+#include "core/funcoes_texto.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
 
 namespace trp {
 
 namespace {
+const QString kPapaFila = QStringLiteral("PAPA-FILA");
+constexpr int kIndiceBalcao = 0;
 
-ui::QuenzoPanelColor* criarPainel(QWidget* pai, const char* nome, const QRect& geometria) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->aplicarPadraoDasTelas();
-    p->setGeometry(geometria);
-    return p;
+bool ehPapaFila(int indice) {
+    const QStringList& tipos = TiposVendaConsulta();
+    return indice >= 0 && indice < tipos.size() && tipos[indice].toUpper() == kPapaFila;
 }
 
-QLabel* criarRotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->setFont(ui::fontePixels(13, true));
-    QPalette cores = l->palette();
-    cores.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(cores);
-    l->adjustSize();
-    l->move(x, y);
-    return l;
-}
-
-ui::QuenzoBtnKeyboard* criarTecla(QWidget* pai, const QString& nome, const QRect& geometria) {
-    auto* b = new ui::QuenzoBtnKeyboard(pai);
-    b->setObjectName(nome);
-    b->setGeometry(geometria);
-    b->setFocusPolicy(Qt::NoFocus);  // a touch on a key leaves the focus where it was
-    return b;
-}
-
-}  // namespace
-
-TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), consulta_(md) {
-    setObjectName(QStringLiteral("frmConsultar"));
-    setWindowTitle(QStringLiteral("Consultar..."));
-    setFixedSize(294, 516);
-    setModal(true);
-    QPalette cores = palette();
-    cores.setColor(QPalette::Window, QColor(0x1A, 0x2B, 0x45));  // the plain colour without a skin picture
-    setPalette(cores);
-    setAutoFillBackground(true);
-    ui::aplicarFundo(this, ui::Interface().ImageMain());
-
-    // Title strip.
-    pnlTitulo = criarPainel(this, "pnlTitulo", QRect(0, 0, 294, 31));
-    auto* barra = new ui::PictureBox(pnlTitulo);
-    barra->setPicture(ui::figura(QStringLiteral("BARRA")));
-    barra->setStretch(true);
-    barra->setGeometry(pnlTitulo->rect());
-    imgInformacao = new QLabel(pnlTitulo);
-    imgInformacao->setObjectName(QStringLiteral("imgInformacao"));
-    imgInformacao->setPixmap(ui::figura(QStringLiteral("INFORMACAO")).scaled(16, 16, Qt::KeepAspectRatio,
-                                                                              Qt::SmoothTransformation));
-    imgInformacao->setGeometry(8, 7, 16, 16);
-    imgInformacao->setToolTip(QStringLiteral("Clique aqui para obter informações sobre o sistema..."));
-    lblTitulo = new QLabel(QStringLiteral("Consultar..."), pnlTitulo);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setFont(ui::fontePixels(13, true));
-    QPalette preto = lblTitulo->palette();
-    preto.setColor(QPalette::WindowText, Qt::black);
-    lblTitulo->setPalette(preto);
-    lblTitulo->adjustSize();
-    lblTitulo->move(30, (31 - lblTitulo->height()) / 2);
-
-    // Search panel: sale type and order number.
-    pnlConsulta = criarPainel(this, "pnlConsulta", QRect(9, 41, 274, 69));
-    criarRotulo(pnlConsulta, QStringLiteral("Tipo de Venda"), 10, 8);
-    cmbTipoVenda = new QComboBox(pnlConsulta);
-    cmbTipoVenda->setObjectName(QStringLiteral("cmbTipoVenda"));
-    cmbTipoVenda->addItems(TiposVendaConsulta());
-    cmbTipoVenda->setCurrentIndex(0);
-    cmbTipoVenda->setFont(ui::fontePixels(13));
-    cmbTipoVenda->setGeometry(10, 28, 106, 27);
-    criarRotulo(pnlConsulta, QStringLiteral("Pedido"), 145, 8);
-    edtPedido = new QLineEdit(pnlConsulta);
-    edtPedido->setObjectName(QStringLiteral("edtPedido"));
-    edtPedido->setGeometry(145, 28, 114, 25);
-    edtPedido->setMaxLength(MaxDigitosPedidoConsulta);
-    // Pasting cannot bring in what typing refuses.
-    edtPedido->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edtPedido));
-    edtPedido->setFont(ui::fontePixels(16, true));
-    QPalette campo = edtPedido->palette();
-    campo.setColor(QPalette::Base, QColor(0x53, 0x53, 0x53));
-    campo.setColor(QPalette::Text, Qt::white);
-    edtPedido->setPalette(campo);
-
-    // Keypad.
-    pnlTeclado = criarPainel(this, "pnlTeclado", QRect(9, 117, 274, 319));
-    const int colunas[] = {8, 74, 140};
-    const int linhas[] = {10, 86, 162, 238};
-    const char* teclas[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {",", "0", "Limpar"}};
-    for (int i = 0; i < 10; ++i) btnDigitos << nullptr;
-    for (int l = 0; l < 4; ++l) {
-        for (int c = 0; c < 3; ++c) {
-            const QString legenda = QString::fromLatin1(teclas[l][c]);
-            const QRect area(colunas[c], linhas[l], 60, 70);
-            if (legenda == QLatin1String(",")) {
-                btnVirgula = criarTecla(pnlTeclado, QStringLiteral("btnVirgula"), area);
-                btnVirgula->setKeyType(ui::QuenzoBtnKeyboard::bkComma);
-                btnVirgula->setFont(ui::fontePixels(21, true));
-                btnVirgula->setEnabled(false);
-            } else if (legenda == QLatin1String("Limpar")) {
-                btnLimpar = criarTecla(pnlTeclado, QStringLiteral("btnLimpar"), area);
-                btnLimpar->setKeyType(ui::QuenzoBtnKeyboard::bkClear);
-                btnLimpar->setFont(ui::fontePixels(12, true));
-            } else {
-                auto* tecla = criarTecla(pnlTeclado, QStringLiteral("btn") + legenda, area);
-                tecla->setText(legenda);
-                tecla->setFont(ui::fontePixels(24, true));
-                btnDigitos[legenda.toInt()] = tecla;
-                connect(tecla, &QAbstractButton::clicked, this, [this, legenda] { TeclaDigitoClick(legenda.at(0)); });
-            }
-        }
-    }
-    btnApagar = criarTecla(pnlTeclado, QStringLiteral("btnApagar"), QRect(207, 10, 60, 146));
-    btnApagar->setKeyType(ui::QuenzoBtnKeyboard::bkBackspace);
-    btnEnter = criarTecla(pnlTeclado, QStringLiteral("btnEnter"), QRect(207, 162, 60, 146));
-    btnEnter->setKeyType(ui::QuenzoBtnKeyboard::bkEnter);
-    btnEnter->setFont(ui::fontePixels(12, true));
-
-    // Buttons.
-    pnlBotoes = criarPainel(this, "pnlBotoes", QRect(9, 442, 274, 64));
-    auto criarBotao = [this](const QString& nome, const QString& legenda, int esquerda) {
-        auto* b = new ui::QuenzoBtnbar(pnlBotoes);
-        b->setObjectName(nome);
-        b->setText(legenda);
-        b->setGeometry(esquerda, 10, 125, 45);
-        b->setFont(ui::fontePixels(12, true));
-        b->setFontColor(Qt::white);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    btnConsultar = criarBotao(QStringLiteral("btnConsultar"), QStringLiteral("Consultar [F2]"), 8);
-    btnFechar = criarBotao(QStringLiteral("btnFechar"), QStringLiteral("&Fechar"), 142);
-
-    connect(btnLimpar, &QAbstractButton::clicked, this, [this] { btnLimparClick(); });
-    connect(btnApagar, &QAbstractButton::clicked, this, [this] { btnApagarClick(); });
-    connect(btnEnter, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
-    connect(btnConsultar, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
-    connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    new ui::KeyPreview(this, [this](QKeyEvent* e) { return FormKeyDown(e); });
-}
-
-bool TfrmConsultar::ExibirForm(TMD& md, QDate& CAI_DATA, std::int64_t& VEN_CONTROLE, std::int64_t& TRP_CTRLVENDA,
-                               QTime& TRP_HRPRODUCAOINI, QWidget* parent) {
-    TfrmConsultar dialogo(md, parent);
-    if (dialogo.exec() != QDialog::Accepted || !dialogo.Encontrado()) return false;
-    const PedidoEncontrado& p = *dialogo.Encontrado();
-    CAI_DATA = p.CAI_DATA;
-    VEN_CONTROLE = p.VEN_CONTROLE;
-    TRP_CTRLVENDA = p.TRP_CTRLVENDA;
-    TRP_HRPRODUCAOINI = p.TRP_HRPRODUCAOINI;
+bool soDigitos(const QString& texto) {
+    for (QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
 }
+}  // namespace
 
-void TfrmConsultar::showEvent(QShowEvent* e) {
-    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (tela) move(tela->geometry().center() - QPoint(width() / 2, height() / 2));
-    edtPedido->setFocus();
-    QDialog::showEvent(e);
+const QStringList& TiposVendaConsulta() {
+    static const QStringList tipos = {QStringLiteral("Balcão"),  QStringLiteral("Delivery"),
+                                      QStringLiteral("Mesa"),    QStringLiteral("Cartão"),
+                                      QStringLiteral("NF Manual"), QStringLiteral("Papa-fila")};
+    return tipos;
 }
 
-void TfrmConsultar::btnConsultarClick() {
-    executarProtegido([this] {
-        encontrado_ = consulta_.Consultar(cmbTipoVenda->currentIndex(), edtPedido->text());
-        if (encontrado_) {
-            accept();
-            return;
-        }
-        edtPedido->selectAll();
-        edtPedido->setFocus();
-    });
+QString TeclarDigito(const QString& campo, QChar digito, int maximo) {
+    if (!digito.isDigit() || campo.size() >= maximo) return campo;
+    return campo + digito;
 }
 
-void TfrmConsultar::TeclaDigitoClick(QChar digito) {
-    edtPedido->setText(TeclarDigito(edtPedido->text(), digito));
-    focarCampo();
-}
+QString ApagarUltimoDigito(const QString& campo) { return campo.left(campo.size() - 1); }
 
-void TfrmConsultar::btnLimparClick() {
-    edtPedido->clear();
-    edtPedido->setFocus();
-}
-
-void TfrmConsultar::btnApagarClick() {
-    edtPedido->setText(ApagarUltimoDigito(edtPedido->text()));
-    focarCampo();
-}
-
-void TfrmConsultar::focarCampo() {
-    edtPedido->setCursorPosition(edtPedido->text().size());
-    edtPedido->setFocus();
-}
-
-bool TfrmConsultar::FormKeyDown(QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
-        btnConsultarClick();
-        return true;
+QString SQLConsultarPedido(std::int64_t loja, std::int64_t trp, int indiceTipoVenda, const QString& numero) {
+    QString sql = QStringLiteral("SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA FROM TRP "
+                                 "WHERE LOJ_CODIGO = ") +
+                  db::sql::integer(loja) + QStringLiteral(" AND TRP_CODIGO = ") + db::sql::integer(trp) +
+                  QStringLiteral(" AND ");
+    if (ehPapaFila(indiceTipoVenda))
+        sql += QStringLiteral("TRP_TIPOVENDA = 1 AND VEN_CONTROLE = 0");
+    else
+        sql += QStringLiteral("TRP_TIPOVENDA = ") + db::sql::integer(indiceTipoVenda + 1);
+    const QString n = numero.trimmed();
+    if (!EstaVazio(n)) {
+        // The field takes digits only; anything else cannot be an order number.
+        sql += QStringLiteral(" AND TRP_CTRLVENDA = ") +
+               (soDigitos(n) && n.size() <= 9 ? db::sql::integer(n.toLongLong()) : QStringLiteral("-1"));
+        // Order numbers start again every business date and pre-sales share the sales'
+        // numbers: today's order is the one meant, and a sale rather than a pre-sale.
+        sql += QStringLiteral(" ORDER BY CAI_DATA DESC, VEN_CONTROLE DESC");
     }
-    QWidget* foco = focusWidget();
-    if (foco == cmbTipoVenda) return EnterProximoCampo(this, e);
-    if (foco != edtPedido) return false;
-    if (enter) {
-        btnConsultarClick();
-        return true;
+    return sql;
+}
+
+std::optional<PedidoEncontrado> ConsultarLogica::Consultar(int indiceTipoVenda, const QString& numero) {
+    Query q;
+    md_.Consultar(SQLConsultarPedido(md_.iLojaPadrao, md_.iTRP_CODIGO, indiceTipoVenda, numero), q,
+                  transacao::Principal);
+    if (q->isEmpty()) {
+        ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Pedido não encontrado."), true);
+        return std::nullopt;
     }
-    // The field takes digits; any other character typed is ignored, while keys that
-    // type nothing (backspace, arrows, Delete, Tab, Esc, shortcuts) keep their work.
-    // Pasted text meets the field's validator.
-    const QString texto = e->text();
-    if (texto.isEmpty() || texto.at(0).category() == QChar::Other_Control) return false;
-    return !(texto.size() == 1 && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9'));
+    PedidoEncontrado p;
+    p.TRP_HRPRODUCAOINI = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+    p.CAI_DATA = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
+    p.VEN_CONTROLE = q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
+    p.TRP_CTRLVENDA = q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();
+    if (indiceTipoVenda == kIndiceBalcao && p.VEN_CONTROLE <= 0) {
+        // A counter order that is still a pre-sale is searched as "Papa-fila".
+        ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Pedido não encontrado. "), true);
+        return std::nullopt;
+    }
+    return p;
 }
 
 }  // namespace trp

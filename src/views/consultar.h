@@ -1,73 +1,53 @@
 #pragma once
-// TfrmConsultar: the order search of the single-order view, a small borderless dialog
-// with the sale type list, the order number field and a numeric keypad for touch.
+// The single-order view's order search: a sale type and an order number (the sale
+// control printed for the customer) find an order of the station, produced or not.
+// The dialog TfrmConsultar (consultar.h) draws it.
 
 #include "services/tmd.h"
-#include "views/consultar_pedido.h"
 
-#include <QDialog>
-#include <QList>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <cstdint>
 #include <optional>
-
-class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
 
 namespace trp {
 
-namespace ui {
-class QuenzoBtnbar;
-class QuenzoBtnKeyboard;
-class QuenzoPanelColor;
-}  // namespace ui
+// The key of the order found.
+struct PedidoEncontrado {
+    QTime TRP_HRPRODUCAOINI;
+    QDate CAI_DATA;
+    std::int64_t VEN_CONTROLE = 0;
+    std::int64_t TRP_CTRLVENDA = 0;
+};
 
-class TfrmConsultar : public QDialog {
-    Q_OBJECT
+// The sale type list, in its order: positions 0 to 4 are the codes 1 to 5; the last
+// entry, "Papa-fila", is a counter order without sale control.
+const QStringList& TiposVendaConsulta();
+// Digits of the order number field.
+constexpr int MaxDigitosPedidoConsulta = 5;
+
+// The keypad: a digit is appended while the field holds fewer than the maximum.
+QString TeclarDigito(const QString& campo, QChar digito, int maximo = MaxDigitosPedidoConsulta);
+// The backspace key: the field without its last character.
+QString ApagarUltimoDigito(const QString& campo);
+
+// The search statement of a sale type entry (its position in the list) and a number
+// (blank: any order of that sale type). With a number, the latest business date comes
+// first and, within it, a sale before a pre-sale of the same number.
+QString SQLConsultarPedido(std::int64_t loja, std::int64_t trp, int indiceTipoVenda, const QString& numero);
+
+class ConsultarLogica {
 public:
-    explicit TfrmConsultar(TMD& md, QWidget* parent = nullptr);
+    explicit ConsultarLogica(TMD& md) : md_(md) {}
 
-    // Shows the dialog modally: true, with the order's key, when a search closed it;
-    // false when it was closed otherwise.
-    static bool ExibirForm(TMD& md, QDate& CAI_DATA, std::int64_t& VEN_CONTROLE, std::int64_t& TRP_CTRLVENDA,
-                           QTime& TRP_HRPRODUCAOINI, QWidget* parent = nullptr);
-
-    // The order found by the search that closed the dialog.
-    const std::optional<PedidoEncontrado>& Encontrado() const { return encontrado_; }
-
-    // "Consultar [F2]", the keypad's "Enter", Enter in the field and F2.
-    void btnConsultarClick();
-
-    ui::QuenzoPanelColor* pnlTitulo;
-    QLabel* imgInformacao;
-    QLabel* lblTitulo;
-    ui::QuenzoPanelColor* pnlConsulta;
-    QComboBox* cmbTipoVenda;
-    QLineEdit* edtPedido;
-    ui::QuenzoPanelColor* pnlTeclado;
-    QList<ui::QuenzoBtnKeyboard*> btnDigitos;  // 0 to 9, by digit
-    ui::QuenzoBtnKeyboard* btnVirgula;
-    ui::QuenzoBtnKeyboard* btnLimpar;
-    ui::QuenzoBtnKeyboard* btnApagar;
-    ui::QuenzoBtnKeyboard* btnEnter;
-    ui::QuenzoPanelColor* pnlBotoes;
-    ui::QuenzoBtnbar* btnConsultar;
-    ui::QuenzoBtnbar* btnFechar;
-
-protected:
-    void showEvent(QShowEvent* e) override;
+    // "Consultar [F2]": the order found, or nothing after the "not found" message
+    // ("Pedido não encontrado. " when "Balcão" finds only a pre-sale).
+    std::optional<PedidoEncontrado> Consultar(int indiceTipoVenda, const QString& numero);
 
 private:
-    // Keys seen before the controls: F2 anywhere, Enter in the list and in the field,
-    // and the field's filter (digits and backspace only).
-    bool FormKeyDown(QKeyEvent* e);
-    void TeclaDigitoClick(QChar digito);
-    void btnLimparClick();
-    void btnApagarClick();
-    void focarCampo();
-
-    TConsultarPedido consulta_;
-    std::optional<PedidoEncontrado> encontrado_;
+    TMD& md_;
 };
 
 }  // namespace trp

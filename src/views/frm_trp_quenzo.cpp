@@ -12,7 +12,7 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 #include "views/cabecalho_pedido.h"
-#include "views/consultar.h"
+#include "views/frm_consultar.h"
 #include "views/exibicao_pedido_consultas.h"
 #include "views/grade_itens.h"
 
@@ -92,12 +92,7 @@ TfrmTRPQuenzo::TfrmTRPQuenzo(TMD& md, const QRect& tela, QWidget* parent)
     : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(std::make_unique<TRPQuenzoLogica>(md)) {
     setObjectName(QStringLiteral("frmTRPQuenzo"));
     setGeometry(tela.isValid() ? tela : telaPrincipal());
-    abrirConsulta_ = [](TMD& m, QWidget* dono) -> std::optional<PedidoConsultado> {
-        PedidoConsultado p;
-        if (!TfrmConsultar::ExibirForm(m, p.CAI_DATA, p.VEN_CONTROLE, p.TRP_CTRLVENDA, p.TRP_HRPRODUCAOINI, dono))
-            return std::nullopt;
-        return p;
-    };
+    abrirConsulta_ = [](TMD& m, QWidget* dono) { return TfrmConsultar::ExibirForm(m, dono); };
     FormCreate();
     logica_->definirTela(this);
 }
@@ -319,7 +314,7 @@ void TfrmTRPQuenzo::Baixa_Trp() {
 
 void TfrmTRPQuenzo::btnConsultarClick() {
     executar([this] {
-        const std::optional<PedidoConsultado> p = abrirConsulta_(md_, this);
+        const std::optional<PedidoEncontrado> p = abrirConsulta_(md_, this);
         if (!p) return;
         logica_->ExibirPedidoConsultado(p->CAI_DATA, p->VEN_CONTROLE, p->TRP_CTRLVENDA, p->TRP_HRPRODUCAOINI);
     });

@@ -7,6 +7,7 @@
 
 #include "services/tmd.h"
 #include "ui/tela_principal.h"
+#include "views/consultar.h"
 #include "views/trp_quenzo.h"
 
 #include <QDialog>
@@ -32,14 +33,8 @@ class TCabecalhoPedido;
 class TGradeItens;
 class TLegendasColunas;
 
-// What the search returns: the order's key, or nothing when it was cancelled.
-struct PedidoConsultado {
-    QDate CAI_DATA;
-    std::int64_t VEN_CONTROLE = 0;
-    std::int64_t TRP_CTRLVENDA = 0;
-    QTime TRP_HRPRODUCAOINI;
-};
-using AbrirConsulta = std::function<std::optional<PedidoConsultado>(TMD& md, QWidget* dono)>;
+// The order search: the order's key, or nothing when it was cancelled.
+using AbrirConsulta = std::function<std::optional<PedidoEncontrado>(TMD& md, QWidget* dono)>;
 
 class TfrmTRPQuenzo : public ui::TelaPrincipal, private TelaTRPQuenzo {
     Q_OBJECT

@@ -56,7 +56,7 @@ protected:
     static test::TestDatabase* banco;
     test::RecordingDialogs dialogos;
     TMD md;
-    ConsSenhas cons{md};
+    ConsSenhasLogica cons{md};
 };
 test::TestDatabase* ConsSenhasTeste::banco = nullptr;
 

@@ -1,7 +1,7 @@
 // The single-order view's order search: its statement against the server, and the
 // dialog's keypad, keys and messages on the offscreen platform.
 
-#include "views/consultar.h"
+#include "views/frm_consultar.h"
 
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
@@ -88,7 +88,7 @@ TEST_F(ConsultarPedido, SearchesBySaleTypeAndNumberProducedOrNot) {
     m.ctrlVenda2 = 7;
     const tools::PedidoGravado mesa = cenario.venda(m);
 
-    TConsultarPedido consulta(md);
+    ConsultarLogica consulta(md);
     esperarChave(consulta.Consultar(kDelivery, QString()), delivery);  // no number: any order of the type
     esperarChave(consulta.Consultar(kMesa, QString::number(mesa.ctrlVenda)), mesa);
     EXPECT_TRUE(dialogos.textos.isEmpty());
@@ -103,7 +103,7 @@ TEST_F(ConsultarPedido, CounterPreSaleIsFoundOnlyAsPapaFila) {
     const tools::PedidoGravado preVenda = cenario.preVenda(pedido(1));
     const QString numero = QString::number(preVenda.ctrlVenda);
 
-    TConsultarPedido consulta(md);
+    ConsultarLogica consulta(md);
     EXPECT_FALSE(consulta.Consultar(kBalcao, numero).has_value());
     EXPECT_EQ(dialogos.textos, QStringList{QStringLiteral("Aviso: Pedido não encontrado. ")});
     esperarChave(consulta.Consultar(kPapaFila, numero), preVenda);
@@ -125,7 +125,7 @@ TEST_F(ConsultarPedido, TheLatestBusinessDateWinsForTheSameNumber) {
     cenario.venda(ontem);
     const tools::PedidoGravado deHoje = cenario.venda(hoje);
     cenario.venda(antes);
-    esperarChave(TConsultarPedido(md).Consultar(kBalcao, QStringLiteral("15")), deHoje);
+    esperarChave(ConsultarLogica(md).Consultar(kBalcao, QStringLiteral("15")), deHoje);
 }
 
 TEST_F(ConsultarPedido, KeypadTakesFiveDigits) {

@@ -119,7 +119,7 @@ TEST_F(FrmTRPQuenzoTeste, KeysReachTheirOperations) {
 
     // F2 opens the search; the order it returns is shown.
     frm->definirConsulta([this](TMD&, QWidget*) {
-        return std::optional<PedidoConsultado>(PedidoConsultado{c.data, c.venControle, c.ctrlVenda, c.hrProducaoIni});
+        return std::optional<PedidoEncontrado>(PedidoEncontrado{c.hrProducaoIni, c.data, c.venControle, c.ctrlVenda});
     });
     tecla(Qt::Key_F2);
     EXPECT_EQ(descricaoAtual(), QStringLiteral("c1"));

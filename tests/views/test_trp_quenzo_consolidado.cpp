@@ -1,7 +1,7 @@
 // The consolidated products view's work against the real server: the totals, the
 // three sort orders, the row kept across refreshes and the saved sort choice.
 
-#include "views/consolidado.h"
+#include "views/trp_quenzo_consolidado.h"
 
 #include "services/ini_files.h"
 #include "consolidado_fixture.h"

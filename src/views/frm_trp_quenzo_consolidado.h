@@ -5,7 +5,7 @@
 // "Consolidado" opens over the other views.
 
 #include "ui/tela_principal.h"
-#include "views/consolidado.h"
+#include "views/trp_quenzo_consolidado.h"
 
 #include <QDialog>
 #include <QRect>

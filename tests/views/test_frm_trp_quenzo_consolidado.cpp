@@ -3,7 +3,7 @@
 // the font button and the two ways the view is opened.
 
 #include "core/resolucao_tela.h"
-#include "views/consolidado_form.h"
+#include "views/frm_trp_quenzo_consolidado.h"
 
 #include "consolidado_fixture.h"
 #include "core/barra_titulo.h"

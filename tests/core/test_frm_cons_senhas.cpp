@@ -2,7 +2,7 @@
 // row calling the ticket again, the paging buttons and "Fechar".
 
 #include "services/tmd.h"
-#include "core/cons_senhas_form.h"
+#include "core/frm_cons_senhas.h"
 #include "core/telas_da_barra.h"
 #include "recording_dialogs.h"
 #include "test_database.h"

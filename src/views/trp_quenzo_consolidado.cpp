@@ -1,4 +1,4 @@
-#include "views/consolidado.h"
+#include "views/trp_quenzo_consolidado.h"
 
 #include "core/dialogos.h"
 #include "services/ini_files.h"

@@ -1,4 +1,4 @@
-#include "core/cons_senhas_form.h"
+#include "core/frm_cons_senhas.h"
 
 #include "services/error_guard.h"
 #include "core/telas_da_barra.h"

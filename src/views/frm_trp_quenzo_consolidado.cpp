@@ -1,4 +1,4 @@
-#include "views/consolidado_form.h"
+#include "views/frm_trp_quenzo_consolidado.h"
 
 #include "core/barra_titulo.h"
 #include "core/dialogos.h"

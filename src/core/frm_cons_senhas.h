@@ -26,7 +26,7 @@ public:
     // A list that cannot be read is reported and the screen is not shown.
     static void ExibirForm(TMD& md, QWidget* parent = nullptr);
 
-    ConsSenhas& logica() { return logica_; }
+    ConsSenhasLogica& logica() { return logica_; }
     // Fills the grid from the list and puts it on the current row.
     void MostrarLista();
 
@@ -46,7 +46,7 @@ private:
     void irParaLinhaAtual();
     void marcarLinhaAtual();
 
-    ConsSenhas logica_;
+    ConsSenhasLogica logica_;
     ui::QuenzoPanelColor* pnlQuadro = nullptr;
     QTableWidget* dbgSenhas = nullptr;
     ui::QuenzoBtnNavigation* btnPaginaAcima = nullptr;
