@@ -16,6 +16,4 @@ trap 'status=$?; [ $started -eq 1 ] && "$top/scripts/test-server.sh" stop; exit 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
 cd build
-# A test that fails is run once more before the run counts it failed: a loaded
-# machine can stretch the few waits on other processes.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --repeat until-pass:2 "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

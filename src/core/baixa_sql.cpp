@@ -1,5 +1,6 @@
 #include "core/baixa_sql.h"
 
+#include "db/schema_names.h"
 #include "db/sql_text.h"
 
 #include <QStringList>
@@ -11,11 +12,13 @@ using namespace trp::db;
 
 namespace {
 QString n(std::int64_t v) { return sql::integer(v); }
+QString letra(const QString& situacaoTRP) { return sql::text(situacaoTRP); }
 }  // namespace
 
 QString condicaoSituacao(SituacoesAbertas situacoes) {
-    if (situacoes == SituacoesAbertas::Aberto) return QStringLiteral("T.TRP_SITUACAO = 'A'");
-    return QStringLiteral("(T.TRP_SITUACAO = 'A' OR T.TRP_SITUACAO = 'C')");
+    if (situacoes == SituacoesAbertas::Aberto) return QStringLiteral("T.TRP_SITUACAO = ") + letra(situacao::Aberto);
+    return QStringLiteral("(T.TRP_SITUACAO = ") + letra(situacao::Aberto) + QStringLiteral(" OR T.TRP_SITUACAO = ") +
+           letra(situacao::Cancelado) + QLatin1Char(')');
 }
 
 QString listaInteiros(const QString& lista) {
@@ -32,7 +35,8 @@ QString listaInteiros(const QString& lista) {
 }
 
 QString sqlT1(const Contexto& c, std::int64_t ven, const QDate& data, const QString& seqs) {
-    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(situacao::Baixado) +
+           QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(c.trp) +
            QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
            QStringLiteral(" AND TRP_SEQ IN (") + listaInteiros(seqs) + QStringLiteral(")");
@@ -86,7 +90,8 @@ QString sqlT2(const Contexto& c, std::int64_t ven, std::int64_t ctrl, const QDat
               SituacoesAbertas situacoes) {
     const QString chave = ven >= 1 ? QStringLiteral("T.VEN_CONTROLE = ") + n(ven)
                                    : QStringLiteral("T.TRP_CTRLVENDA = ") + n(ctrl);
-    return QStringLiteral("UPDATE TRP T SET T.TRP_SITUACAO = 'F', T.TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+    return QStringLiteral("UPDATE TRP T SET T.TRP_SITUACAO = ") + letra(situacao::Baixado) +
+           QStringLiteral(", T.TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(c.trp) +
            QStringLiteral(" AND ") + chave + QStringLiteral(" AND T.CAI_DATA = ") + sql::date(data) +
            QStringLiteral(" AND T.TRP_HRPRODUCAOINI = ") + sql::time(ini) + QStringLiteral(" AND ") +
@@ -94,10 +99,12 @@ QString sqlT2(const Contexto& c, std::int64_t ven, std::int64_t ctrl, const QDat
 }
 
 QString sqlT3(const Contexto& c, std::int64_t ven, std::int64_t ctrl) {
-    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(situacao::Baixado) +
+           QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(c.trp) +
            QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND TRP_CTRLVENDA = ") + n(ctrl) +
-           QStringLiteral(" AND (TRP_SITUACAO = 'A' OR TRP_SITUACAO = 'C')");
+           QStringLiteral(" AND (TRP_SITUACAO = ") + letra(situacao::Aberto) + QStringLiteral(" OR TRP_SITUACAO = ") +
+           letra(situacao::Cancelado) + QLatin1Char(')');
 }
 
 }  // namespace trp::baixa

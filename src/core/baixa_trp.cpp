@@ -10,14 +10,19 @@ namespace trp::baixa {
 using namespace trp::db;
 
 namespace {
-constexpr std::uint8_t kSemTransacao = 0;
-constexpr std::uint8_t kIniciarEConfirmar = 3;
 // A completion commits within milliseconds: ten tries a tenth of a second apart
 // outlast another terminal's completion of the same order.
 constexpr int kTentativasConflito = 10;
-constexpr unsigned long kEsperaConflitoMs = 100;
+constexpr std::chrono::milliseconds kEsperaConflito{100};
 
-void executar(TMD& md, const QString& sqlText, std::uint8_t modo = kSemTransacao) {
+EsperaConflito esperaInstalada;  // empty: the real sleep
+
+void esperarConflito() {
+    if (esperaInstalada) esperaInstalada(kEsperaConflito);
+    else QThread::msleep(static_cast<unsigned long>(kEsperaConflito.count()));
+}
+
+void executar(TMD& md, const QString& sqlText, std::uint8_t modo = modo_transacao::Nenhum) {
     md.ExecutarSQL(sqlText, modo, transacao::Principal);
 }
 
@@ -78,7 +83,7 @@ ItemBaixado BaixarItem(TMD& md, Dataset& cdsTRP, const std::function<void()>& ap
 
     const Contexto c = ContextoDaEstacao(md, item.fim);
     // The rows are produced at once, whatever happens to the sale items afterwards.
-    executar(md, sqlT1(c, item.ven, item.data, item.seqs), kIniciarEConfirmar);
+    executar(md, sqlT1(c, item.ven, item.data, item.seqs), modo_transacao::IniciarEConfirmar);
     if (aposBaixarLinhas) aposBaixarLinhas();
 
     if (md.bTRP_REGTEMPOPRODUCAO) {
@@ -118,7 +123,7 @@ QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, co
         executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
         if (!silencio.houveConflito()) break;
         md.CancelarTransacao(transacao::Principal);
-        QThread::msleep(kEsperaConflitoMs);
+        esperarConflito();
     }
     md.ConfirmarTransacao(transacao::Principal);
     if (md.bTRP_ENVIARPEDIDOPAINELSENHA)
@@ -132,5 +137,7 @@ void BaixarVenda(TMD& md, const Venda& venda, const QTime& fim) {
         GravarItensVendaPedido(md, c, venda.data, venda.ven, venda.ctrl, SituacoesAbertas::AbertoOuCancelado);
     executar(md, sqlT3(c, venda.ven, venda.ctrl));
 }
+
+void definirEsperaConflito(EsperaConflito espera) { esperaInstalada = std::move(espera); }
 
 }  // namespace trp::baixa

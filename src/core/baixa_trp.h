@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -73,6 +74,11 @@ LinhaPainel LerLinhaPainel(const db::Dataset& cdsTRP);
 // then the order's rows, the commit, and then the order's ticket sent to the panel when
 // the station feeds one. Returns the finish time written.
 QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, const LinhaPainel& linhaPainel);
+
+// How an order completion waits for another terminal before it tries again (100 ms
+// each time); tests put their own wait here. nullptr puts the real sleep back.
+using EsperaConflito = std::function<void(std::chrono::milliseconds)>;
+void definirEsperaConflito(EsperaConflito espera);
 
 // The values of a sale chosen by the automatic completion.
 struct Venda {

@@ -76,7 +76,7 @@ void ConsSenhasLogica::ChamarNovamente(int linha) {
         ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QString::fromUtf8(e.what()), false);
     }
     // The old call goes only when its copy is there: a failed copy never loses the ticket.
-    if (copia == resultado::Sucesso) md_.ExecutarSQL(QStringLiteral("DELETE FROM SENHA") + daSenha, 3, transacao::Padrao);
+    if (copia == resultado::Sucesso) md_.ExecutarSQL(QStringLiteral("DELETE FROM SENHA") + daSenha, modo_transacao::IniciarEConfirmar, transacao::Padrao);
     CarregarLista();
 }
 

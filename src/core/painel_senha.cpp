@@ -13,7 +13,7 @@ using namespace db;
 
 std::uint8_t InserirSenhaComNovaSequencia(TMD& md, const std::function<QString()>& montarInsert) {
     for (int tentativa = 0; tentativa < kTentativasSenha; ++tentativa) {
-        const std::uint8_t resultado = md.ExecutarSQL(montarInsert(), 3, transacao::Padrao);
+        const std::uint8_t resultado = md.ExecutarSQL(montarInsert(), modo_transacao::IniciarEConfirmar, transacao::Padrao);
         if (resultado != resultado::ChaveDuplicada) return resultado;
     }
     throw SequenciaSenhaEsgotada(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "

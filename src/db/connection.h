@@ -4,14 +4,20 @@
 
 #include "db/db_error.h"
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
 namespace Firebird {
 class IAttachment;
-}
+class IStatement;
+class ITransaction;
+class ThrowStatusWrapper;
+}  // namespace Firebird
 
 namespace trp::db {
 
@@ -42,6 +48,9 @@ public:
     // every tick while the server is away.
     void attach();
     void setReattachInterval(std::chrono::milliseconds interval) { reattachInterval_ = interval; }
+    // The clock the reattach interval is measured with (tests set their own).
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
     // Attaches to the given database now, whatever failed before.
     void attach(const ConnectionParams& p) {
         setParams(p);
@@ -69,19 +78,36 @@ public:
 
     Firebird::IAttachment* attachment() const { return attachment_; }
 
+    // The statement of a text, prepared once on this attachment and kept: the screens'
+    // refresh ticks run the same few statements every second or two, and a kept one
+    // costs neither the server's prepare nor a network round trip. The most recently
+    // used ones are kept; all are released when the attachment ends.
+    Firebird::IStatement* prepared(Firebird::ThrowStatusWrapper* st, Firebird::ITransaction* tr,
+                                   const QByteArray& text);
+    // Releases a kept statement (one whose execution failed).
+    void forgetPrepared(const QByteArray& text);
+    std::size_t preparedCount() const { return prepared_.size(); }
+
 private:
     friend class Transaction;
     Firebird::IAttachment* openAttachment(bool create, int pageSize);
     void rollbackAll();  // every active transaction; one that cannot is forgotten
+    void releasePrepared();
     void registerTransaction(Transaction* t);
     void unregisterTransaction(Transaction* t);
 
     ConnectionParams params_;
     Firebird::IAttachment* attachment_ = nullptr;
     std::vector<Transaction*> transactions_;
+    struct Prepared {
+        QByteArray text;
+        Firebird::IStatement* statement;
+    };
+    std::list<Prepared> prepared_;  // most recently used first
     std::chrono::milliseconds reattachInterval_{10000};
     std::optional<DbError> lastAttachError_;
     std::chrono::steady_clock::time_point retryAfter_{};
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };
 
 }  // namespace trp::db

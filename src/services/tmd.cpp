@@ -120,6 +120,7 @@ std::uint8_t TMD::TratarErro(long ErrCodigo, const QString& ErrMensagem) {
 }
 
 QDateTime TMD::DataHoraServidor() {
+    if (relogioServidor) return relogioServidor();
     Query q;
     Consultar(QStringLiteral("SELECT    CURRENT_TIME AS HORASERV, CURRENT_DATE AS DATASERV FROM    RDB$DATABASE"), q,
               transacao::Auxiliar);

@@ -26,6 +26,14 @@ constexpr std::uint8_t ErroBanco = 4;           // any other database error, alr
 constexpr std::uint8_t Conflito = 5;
 }  // namespace resultado
 
+// What ExecutarSQL does with the principal transaction around the statement.
+namespace modo_transacao {
+constexpr std::uint8_t Nenhum = 0;             // neither start nor commit
+constexpr std::uint8_t Iniciar = 1;            // start it before
+constexpr std::uint8_t Confirmar = 2;          // commit it after success
+constexpr std::uint8_t IniciarEConfirmar = 3;  // both
+}  // namespace modo_transacao
+
 // Transaction selector: 0 principal, 1 auxiliary, any other value the connection's
 // default (the principal one). The program uses 3 for the default.
 namespace transacao {
@@ -56,15 +64,18 @@ public:
     void CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
     // Opens the query and fetches its whole result; Obj is returned also after a failure.
     std::uint8_t Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
-    // Runs a statement that returns no rows. Transacao: 0 neither start nor commit,
-    // 1 start the principal transaction before, 2 commit it after success, 3 both.
+    // Runs a statement that returns no rows. Transacao: a modo_transacao (above 3:
+    // "Parâmetro TRANSACAO inválido.").
     std::uint8_t ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::uint8_t ComponenteTransacao);
     void IniciarTransacao(std::uint8_t ComponenteTransacao);
     void CancelarTransacao(std::uint8_t ComponenteTransacao);
     void ConfirmarTransacao(std::uint8_t ComponenteTransacao);
     std::uint8_t TratarErro(long ErrCodigo, const QString& ErrMensagem);
-    // The server's current date plus its current time.
+    // The server's current date plus its current time: the one clock of production
+    // times. relogioServidor, when set, answers instead of the server (tests put a
+    // clock of their own there, so no test depends on the time of day).
     QDateTime DataHoraServidor();
+    std::function<QDateTime()> relogioServidor;
     // Opens the query of an in-memory list whose source query CriarDataSet made.
     std::uint8_t AbrirDataSet(db::Dataset& Obj);
 

@@ -1,5 +1,6 @@
 #include "views/lista_pedidos_fontes.h"
 
+#include "db/schema_names.h"
 #include "db/sql_text.h"
 
 namespace trp {
@@ -13,8 +14,8 @@ namespace {
 QString qtdeFechado(const QString& alias) {
     return QStringLiteral("(SELECT COUNT(*) FROM TRP A WHERE A.LOJ_CODIGO = %1.LOJ_CODIGO AND A.CAI_DATA = "
                           "%1.CAI_DATA AND A.TRP_CODIGO = %1.TRP_CODIGO AND A.VEN_CONTROLE = %1.VEN_CONTROLE AND "
-                          "A.TRP_SITUACAO <> 'A' ) AS QTDE_FECHADO")
-        .arg(alias);
+                          "A.TRP_SITUACAO <> %2 ) AS QTDE_FECHADO")
+        .arg(alias, sql::text(situacao::Aberto));
 }
 
 // The entry read from the one row that a query chose as its order's first row.

@@ -2,6 +2,7 @@
 
 #include "core/dialogos.h"
 #include "services/ini_files.h"
+#include "db/schema_names.h"
 #include "db/sql_text.h"
 
 #include <QLocale>
@@ -14,7 +15,8 @@ QString SQLConsolidado(std::int64_t loja, std::int64_t trp, int ordem) {
                       "SELECT TRP_CODPRODUTO, TRP_DESCRICAO, SUM(TRP_QTDE) TRP_QTDE, TRP_UNIDADE FROM TRP "
                       "WHERE LOJ_CODIGO = ") +
                   db::sql::integer(loja) + QStringLiteral(" AND TRP_CODIGO = ") + db::sql::integer(trp) +
-                  QStringLiteral(" AND TRP_SITUACAO = 'A' GROUP BY TRP_CODPRODUTO, TRP_DESCRICAO, TRP_UNIDADE");
+                  QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) +
+                  QStringLiteral(" GROUP BY TRP_CODPRODUTO, TRP_DESCRICAO, TRP_UNIDADE");
     switch (ordem) {
     case ordem_consolidado::Quantidade: sql += QStringLiteral(" ORDER BY TRP_QTDE DESC"); break;
     case ordem_consolidado::Descricao: sql += QStringLiteral(" ORDER BY TRP_DESCRICAO"); break;

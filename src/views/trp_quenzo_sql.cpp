@@ -1,10 +1,15 @@
 #include "views/trp_quenzo_sql.h"
 
+#include "db/schema_names.h"
 #include "db/sql_text.h"
 
 namespace trp::sql_pedido {
 
 using namespace trp::db;
+
+namespace {
+QString aberto() { return sql::text(situacao::Aberto); }
+}  // namespace
 
 QString itensPedido(std::int32_t loja, std::int32_t trp, std::int64_t ven, std::int64_t ctrl, const QTime& hora,
                     const QDate& data) {
@@ -35,10 +40,10 @@ QStringList colunasItensPedido() {
 QString reselecionarPedido(std::int32_t loja, std::int32_t trp, const QTime& hora) {
     return QStringLiteral(
                "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, TRP_CTRLVENDA2, "
-               "MIN(TRP_SEQ) AS MIN_SEQ FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = 'A' "
+               "MIN(TRP_SEQ) AS MIN_SEQ FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %4 "
                "AND TRP_HRPRODUCAOINI = %3 GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, "
                "TRP_CTRLVENDA2 ORDER BY 6")
-        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora));
+        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora), aberto());
 }
 
 QString seqSalvo(std::int32_t loja, std::int32_t trp, std::int64_t ven, const QDate& data) {
@@ -50,23 +55,23 @@ QString seqSalvo(std::int32_t loja, std::int32_t trp, std::int64_t ven, const QD
 QString pedidoPendente(std::int32_t loja, std::int32_t trp, const QTime& hora) {
     return QStringLiteral(
                "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, MIN(TRP_SEQ) AS MIN_SEQ "
-               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = 'A' AND TRP_HRPRODUCAOINI = "
+               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %4 AND TRP_HRPRODUCAOINI = "
                "%3 GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA ORDER BY 5")
-        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora));
+        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora), aberto());
 }
 
 QString pedidoAbertoMaisAntigo(std::int32_t loja, std::int32_t trp) {
     return QStringLiteral(
                "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, MIN(TRP_SEQ) AS MIN_SEQ "
-               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = 'A' "
+               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %3 "
                "GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA ORDER BY 2, 1, 5")
-        .arg(sql::integer(loja), sql::integer(trp));
+        .arg(sql::integer(loja), sql::integer(trp), aberto());
 }
 
 QString linhaAberta(std::int32_t loja, std::int32_t trp) {
     return QStringLiteral("SELECT FIRST 1 TRP_SEQ FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND "
-                          "TRP_SITUACAO = 'A'")
-        .arg(sql::integer(loja), sql::integer(trp));
+                          "TRP_SITUACAO = %3")
+        .arg(sql::integer(loja), sql::integer(trp), aberto());
 }
 
 }  // namespace trp::sql_pedido

@@ -11,7 +11,6 @@
 #include "test_database.h"
 
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace trp;
 using namespace trp::baixa;
@@ -319,14 +318,17 @@ TEST_F(BaixaSequencias, TwoTerminalsCompletingTheSameOrderAtOnce) {
     const Contexto daOutra{1, 1, QTime(9, 59, 58)};
     ASSERT_EQ(outro.ExecutarSQL(sqlT2(daOutra, v.venControle, v.ctrlVenda, v.data, v.hrProducaoIni,
                                       SituacoesAbertas::Aberto),
-                                0, transacao::Principal),
+                                modo_transacao::Nenhum, transacao::Principal),
               resultado::Sucesso);
-    std::thread confirma([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        outro.ibtPrincipal.commit();
+    // The other terminal commits while this one waits before its second try.
+    int esperas = 0;
+    definirEsperaConflito([&](std::chrono::milliseconds espera) {
+        EXPECT_EQ(espera, std::chrono::milliseconds(100));
+        if (++esperas == 1) outro.ibtPrincipal.commit();
     });
     BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
-    confirma.join();
+    definirEsperaConflito(nullptr);
+    EXPECT_EQ(esperas, 1);
 
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
     for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F 09:59:58"));

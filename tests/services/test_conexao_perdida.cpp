@@ -6,8 +6,8 @@
 #include "recording_dialogs.h"
 #include "test_database.h"
 
-#include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -49,7 +49,7 @@ TEST(ConexaoPerdida, ReportedOnceAndReattachedOnNextOperation) {
     ASSERT_EQ(md.Consultar(QStringLiteral("SELECT 2 AS X FROM RDB$DATABASE"), q, transacao::Principal),
               resultado::Sucesso);
     EXPECT_EQ(q->fieldByName(QStringLiteral("X")).asInteger(), 2);
-    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 1)"), 3,
+    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 1)"), modo_transacao::IniciarEConfirmar,
                              transacao::Principal),
               resultado::Sucesso);
     EXPECT_EQ(dialogos.caixas.size(), 1);
@@ -81,7 +81,9 @@ TEST(ConexaoPerdida, AFailedAttachIsRetriedOnlyAfterAnInterval) {
     test::TestDatabase banco(QStringLiteral("conexao_intervalo"));
     test::RecordingDialogs dialogos;
     TMD md;
-    md.ibdConexao.setReattachInterval(std::chrono::milliseconds(400));
+    // The interval is the production one, measured on a clock the test moves.
+    auto agora = std::chrono::steady_clock::time_point{};
+    md.ibdConexao.setClock([&agora] { return agora; });
     db::ConnectionParams longe = banco.params();
     longe.database = QStringLiteral("127.0.0.1/3999:/var/tmp/nada.fdb");
     md.ibdConexao.setParams(longe);
@@ -93,7 +95,10 @@ TEST(ConexaoPerdida, AFailedAttachIsRetriedOnlyAfterAnInterval) {
     EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
     EXPECT_FALSE(md.ibdConexao.isAttached());
 
-    QThread::msleep(450);
+    agora += std::chrono::seconds(9);
+    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
+    EXPECT_FALSE(md.ibdConexao.isAttached());
+    agora += std::chrono::seconds(1);
     EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::Sucesso);
     EXPECT_EQ(dialogos.caixas.size(), 1);
 }

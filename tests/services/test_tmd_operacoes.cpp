@@ -78,29 +78,29 @@ TEST_F(TmdOperacoes, TypedValuesRoundTrip) {
 }
 
 TEST_F(TmdOperacoes, ResultCodesOfFailures) {
-    ASSERT_EQ(md.ExecutarSQL(insertSenha(1), 3, transacao::Principal), resultado::Sucesso);
+    ASSERT_EQ(md.ExecutarSQL(insertSenha(1), modo_transacao::IniciarEConfirmar, transacao::Principal), resultado::Sucesso);
 
     // A unique key violation is silent; under mode 3 the transaction stays open and
     // uncommitted, so what else it did is not yet visible to others.
     md.IniciarTransacao(transacao::Principal);
-    ASSERT_EQ(md.ExecutarSQL(insertSenha(2), 0, transacao::Principal), resultado::Sucesso);
-    EXPECT_EQ(md.ExecutarSQL(insertSenha(1), 2, transacao::Principal), resultado::ChaveDuplicada);
+    ASSERT_EQ(md.ExecutarSQL(insertSenha(2), modo_transacao::Nenhum, transacao::Principal), resultado::Sucesso);
+    EXPECT_EQ(md.ExecutarSQL(insertSenha(1), modo_transacao::Confirmar, transacao::Principal), resultado::ChaveDuplicada);
     EXPECT_TRUE(md.ibtPrincipal.isActive());
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("1"));
     md.CancelarTransacao(transacao::Principal);
 
-    EXPECT_EQ(md.ExecutarSQL(insertSenha(1), 3, transacao::Principal), resultado::ChaveDuplicada);
+    EXPECT_EQ(md.ExecutarSQL(insertSenha(1), modo_transacao::IniciarEConfirmar, transacao::Principal), resultado::ChaveDuplicada);
     EXPECT_TRUE(md.ibtPrincipal.isActive());
 
     // Foreign key violation: silent, 3.
     EXPECT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, "
                                             "VIT_NUMLANCTO) VALUES (1, '2015/09/09', 999, 1)"),
-                             3, transacao::Principal),
+                             modo_transacao::IniciarEConfirmar, transacao::Principal),
               resultado::ChaveEstrangeira);
     EXPECT_TRUE(dialogos.textos.isEmpty());
 
     // Any other error: "Erro: " + code + CR + the server's message, result 4.
-    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE NADA SET X = 1"), 3, transacao::Principal), resultado::ErroBanco);
+    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE NADA SET X = 1"), modo_transacao::IniciarEConfirmar, transacao::Principal), resultado::ErroBanco);
     ASSERT_EQ(dialogos.caixas.size(), 1);
     EXPECT_TRUE(dialogos.caixas[0].startsWith(QStringLiteral("Erro: 335544569\r"))) << dialogos.caixas[0].toStdString();
     EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("NADA")));
@@ -159,12 +159,41 @@ TEST_F(TmdOperacoes, RowLockedByAnotherTerminalFailsAtOnce) {
     db::Transaction tr(outro, db::TransactionKind::ReadCommittedNoWait);
     outro.execute(tr, QStringLiteral("UPDATE CADPDV SET PDV_DESCRICAO = 'B' WHERE PDV_CODIGO = 3"));
 
-    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_DESCRICAO = 'C' WHERE PDV_CODIGO = 3"), 3,
+    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_DESCRICAO = 'C' WHERE PDV_CODIGO = 3"), modo_transacao::IniciarEConfirmar,
                              transacao::Principal),
               resultado::ErroBanco);
     ASSERT_EQ(dialogos.caixas.size(), 1);
     EXPECT_TRUE(dialogos.caixas[0].startsWith(QStringLiteral("Erro: 335544336\r")));
     tr.rollback();
+}
+
+// The refresh ticks run the same statements over and over: each is prepared once and
+// kept, and a kept statement still reads what other programs committed since, in
+// whichever transaction runs it, and is prepared afresh after the attachment was lost.
+TEST_F(TmdOperacoes, KeptStatementsSeeNewRowsAcrossTransactionsAndAttachments) {
+    const QString contar = QStringLiteral("SELECT COUNT(*) FROM CADPDV");
+    auto ler = [&](std::uint8_t componente) -> std::int64_t {
+        Query q;
+        if (md.Consultar(contar, q, componente) != resultado::Sucesso) return -1;
+        return q->value(0, 0).asInteger();
+    };
+    EXPECT_EQ(ler(transacao::Principal), 0);
+    const std::size_t guardadas = md.ibdConexao.preparedCount();
+    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 1)"));
+    EXPECT_EQ(ler(transacao::Principal), 1);  // read committed: the new row, same statement
+    EXPECT_EQ(md.ibdConexao.preparedCount(), guardadas);
+    md.CancelarTransacao(transacao::Principal);
+    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 2)"));
+    EXPECT_EQ(ler(transacao::Principal), 2);  // a new transaction
+    EXPECT_EQ(ler(transacao::Auxiliar), 2);
+
+    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                    .arg(md.ibdConexao.attachmentId()));
+    EXPECT_EQ(ler(transacao::Principal), -1);  // the lost connection, reported once
+    EXPECT_EQ(md.ibdConexao.preparedCount(), 0u);
+    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 3)"));
+    EXPECT_EQ(ler(transacao::Principal), 3);
+    EXPECT_EQ(dialogos.caixas.size(), 1);
 }
 
 TEST_F(TmdOperacoes, DataHoraServidorIsTheServersClock) {
@@ -183,14 +212,14 @@ TEST_F(TmdOperacoes, QuotedTextsRoundTrip) {
         ASSERT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES "
                                                 "(1, 9, %1)")
                                      .arg(db::sql::text(texto)),
-                                 3, transacao::Principal),
+                                 modo_transacao::IniciarEConfirmar, transacao::Principal),
                   resultado::Sucesso);
         Query q;
         md.Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE PDV_DESCRICAO = %1").arg(db::sql::text(texto)),
                      q, transacao::Principal);
         ASSERT_EQ(q->recordCount(), 1) << texto.toStdString();
         EXPECT_EQ(q->fieldByName(QStringLiteral("PDV_DESCRICAO")).asString(), texto);
-        md.ExecutarSQL(QStringLiteral("DELETE FROM CADPDV WHERE PDV_CODIGO = 9"), 3, transacao::Principal);
+        md.ExecutarSQL(QStringLiteral("DELETE FROM CADPDV WHERE PDV_CODIGO = 9"), modo_transacao::IniciarEConfirmar, transacao::Principal);
     }
 }
 

@@ -328,7 +328,10 @@ TEST_F(TRPQuenzoTeste, CompletingTheOrderByTheButtonAsksAndTheAutomaticCompletio
 }
 
 TEST_F(TRPQuenzoTeste, AnOrderPastItsTimeCompletesItself) {
-    const QDateTime agora = md.DataHoraServidor();
+    // The view reads the server's clock through the data module: a fixed noon keeps
+    // the order two minutes old whatever the time of day the test runs at.
+    const QDateTime agora(md.DataHoraServidor().date(), QTime(12, 0));
+    md.relogioServidor = [agora] { return agora; };
     tools::NovoPedido p;
     p.data = agora.date();
     p.hora = agora.time().addSecs(-120);
