@@ -83,11 +83,10 @@ void TfrmConsSenhas::montarTela() {
     // The paging column at the list's right, over the grid's empty right edge.
     const int xPaginacao = pnlLista->width() - kLarguraPaginacao;
     const int metade = dbgSenhas->height() / 2;
-    btnPaginaAcima = ui::Seta(pnlLista, "btnPaginaAcima", ui::QuenzoBtnNavigation::bnUP,
-                              QRect(xPaginacao, dbgSenhas->y(), kLarguraPaginacao, metade), Qt::StrongFocus);
-    btnPaginaAbaixo = ui::Seta(pnlLista, "btnPaginaAbaixo", ui::QuenzoBtnNavigation::bnDown,
-                               QRect(xPaginacao, dbgSenhas->y() + dbgSenhas->height() - metade, kLarguraPaginacao, metade),
-                               Qt::StrongFocus);
+    const QRect acima(xPaginacao, dbgSenhas->y(), kLarguraPaginacao, metade);
+    const QRect abaixo = acima.translated(0, dbgSenhas->height() - metade);
+    btnPaginaAcima = ui::Seta(pnlLista, "btnPaginaAcima", ui::QuenzoBtnNavigation::bnUP, acima, Qt::StrongFocus);
+    btnPaginaAbaixo = ui::Seta(pnlLista, "btnPaginaAbaixo", ui::QuenzoBtnNavigation::bnDown, abaixo, Qt::StrongFocus);
     btnPaginaAcima->raise();
     btnPaginaAbaixo->raise();
     connect(btnPaginaAcima, &QAbstractButton::clicked, this, [this] { btnPaginaAcimaClick(); });
