@@ -3,10 +3,11 @@
 #include "core/dialogos.h"
 #include "services/error_guard.h"
 #include "services/ini_files.h"
-#include "core/barra_titulo.h"
 #include "core/telas_da_barra.h"
+#include "core/titulo_tela.h"
 #include "core/funcoes_texto.h"
 #include "platform/paths.h"
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
 #include "ui/key_preview.h"
@@ -30,19 +31,9 @@ namespace {
 const QString kSecao = QStringLiteral("Configuracoes");
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-ui::QuenzoPanelColor* painelPreto(QWidget* pai, const QRect& area) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->aplicarPadraoDasTelas();
-    p->setGeometry(area);
-    return p;
-}
-
 QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->setFont(ui::fontePixels(16, true));
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QLabel* l = ui::Legenda(pai, {}, texto);
     l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
@@ -56,11 +47,9 @@ QLineEdit* campoNumero(QWidget* pai, int x, int y) {
     return e;
 }
 
+// The dialog is worked from the keyboard: its buttons take the focus.
 ui::QuenzoBtnbar* botaoAzul(QWidget* pai, const QString& texto, int x, int y) {
-    auto* b = new ui::QuenzoBtnbar(pai);
-    b->setText(texto);
-    b->setGeometry(x, y, 200, 50);
-    return b;
+    return ui::BotaoBarra(pai, {}, texto, QRect(x, y, 200, 50), ui::fontePontos(9, true), Qt::StrongFocus);
 }
 
 int numeroDoCampo(const QLineEdit* campo) { return InteiroOuPadrao(campo->text(), 0); }
@@ -76,17 +65,15 @@ TfrmPDVQuenzo::TfrmPDVQuenzo(TMD& md, const QString& arquivo, QWidget* parent)
     setWindowTitle(QStringLiteral("TRPQuenzo - Configuração"));
     setFixedSize(487, 290);
 
-    ui::aplicarFundo(this, ui::Interface().ImageMain(), QRect(0, 31, 487, 259));
+    ui::aplicarFundo(this, ui::Interface().ImageMain(),
+                     QRect(0, AlturaPainelTitulo, width(), height() - AlturaPainelTitulo));
 
-    pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->setGeometry(0, 0, 487, 31);
     // The bar knows this dialog by its name: no "Senhas" and no "Consolidado" here.
-    MontarBarraTitulo(md, pnlTitulo, true, false, QStringLiteral("TRP-PDVQuenzo "));
+    pnlTitulo = MontarPainelTitulo(md, this, QStringLiteral("TRP-PDVQuenzo "));
     for (const char* nome : {"btnFontePedido", "imgRelogioTitulo", "lblDataTitulo"})
         if (QWidget* w = pnlTitulo->findChild<QWidget*>(QLatin1String(nome))) w->hide();
 
-    pnlDados = painelPreto(this, QRect(11, 42, 466, 153));
+    pnlDados = ui::Quadro(this, {}, QRect(11, 42, 466, 153));
     imgInformacao = new QLabel(pnlDados);
     imgInformacao->setGeometry(21, 35, 32, 32);
     const QPixmap informacao = ui::figura(QStringLiteral("INFORMACAO"));
@@ -105,7 +92,7 @@ TfrmPDVQuenzo::TfrmPDVQuenzo(TMD& md, const QString& arquivo, QWidget* parent)
     edtTRP->installEventFilter(this);
     edtTerminal->installEventFilter(this);
 
-    pnlBotoes = painelPreto(this, QRect(11, 204, 466, 74));
+    pnlBotoes = ui::Quadro(this, {}, QRect(11, 204, 466, 74));
     btnConfirmar = botaoAzul(pnlBotoes, QStringLiteral("&Confirmar [F5]"), 23, 12);
     btnFechar = botaoAzul(pnlBotoes, QStringLiteral("&Fechar [F7]"), 242, 12);
     connect(btnConfirmar, &QAbstractButton::clicked, this, [this] { executarProtegido([this] { btnConfirmarClick(); }); });

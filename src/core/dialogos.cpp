@@ -1,5 +1,6 @@
 #include "core/dialogos.h"
 
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
 #include "ui/key_preview.h"
@@ -20,27 +21,9 @@ namespace {
 
 constexpr int kLargura = 558;
 
-ui::QuenzoPanelColor* criarPainel(QWidget* pai, const char* nome, const QRect& geometria) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->aplicarPadraoDasTelas();
-    p->setGeometry(geometria);
-    return p;
-}
-
-QLabel* criarRotulo(QWidget* pai, const char* nome, int pixels) {
-    auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);  // texts from the database are never markup
-    l->setFont(ui::fontePixels(pixels, true));
-    QPalette cores = l->palette();
-    cores.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(cores);
-    return l;
-}
-
+// The message's text, wrapped and centred in its area.
 QLabel* criarTexto(QWidget* pai, const char* nome, const QRect& geometria, int pixels) {
-    QLabel* l = criarRotulo(pai, nome, pixels);
+    QLabel* l = ui::Legenda(pai, nome, QString(), pixels);
     l->setGeometry(geometria);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
@@ -77,26 +60,22 @@ TfrmDialogoPadrao::TfrmDialogoPadrao(int Altura, QWidget* parent)
     setAutoFillBackground(true);
     ui::aplicarFundo(this, ui::Interface().ImageMainMenu());
 
-    pnlTitulo = criarPainel(this, "pnlTitulo", QRect(8, 8, 542, 30));
-    lblTitulo = criarRotulo(pnlTitulo, "lblTitulo", 21);
+    pnlTitulo = ui::Quadro(this, "pnlTitulo", QRect(8, 8, 542, 30));
+    lblTitulo = ui::Legenda(pnlTitulo, "lblTitulo", QString(), 21);
     lblTitulo->move(228, 2);
-    pnlMensagem = criarPainel(this, "pnlMensagem", QRect(8, 44, 536, 114));
+    pnlMensagem = ui::Quadro(this, "pnlMensagem", QRect(8, 44, 536, 114));
     lbExpandido = criarTexto(pnlMensagem, "lbExpandido", QRect(24, 11, 520, 100), 27);
     lbMensagem = criarTexto(pnlMensagem, "lbMensagem", QRect(7, 5, 520, 100), 19);
-    pnlBotoes = criarPainel(this, "pnlBotoes", QRect(8, 161, 536, 64));
+    pnlBotoes = ui::Quadro(this, "pnlBotoes", QRect(8, 161, 536, 64));
 
     new ui::KeyPreview(this, [this](QKeyEvent* e) { return FormKeyDown(e); });
 }
 
 ui::QuenzoBtnbar* TfrmDialogoPadrao::criarBotao(const QString& nome, const QString& legenda, int esquerda,
                                                  int pixelsLegenda) {
-    auto* b = new ui::QuenzoBtnbar(pnlBotoes);
-    b->setObjectName(nome);
-    b->setText(legenda);
-    b->setGeometry(esquerda, 8, 165, 48);
-    b->setFont(ui::fontePixels(pixelsLegenda, true));
-    b->setFontColor(Qt::white);
-    return b;
+    // Tab and Enter reach the dialogs' buttons: they take the focus.
+    return ui::BotaoBarra(pnlBotoes, nome, legenda, QRect(esquerda, 8, 165, 48), ui::fontePixels(pixelsLegenda, true),
+                          Qt::StrongFocus);
 }
 
 void TfrmDialogoPadrao::MostrarTexto(const QString& Texto, bool Expandido) {

@@ -2,6 +2,7 @@
 
 #include "services/error_guard.h"
 #include "core/telas_da_barra.h"
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
 #include "ui/picture_box.h"
@@ -22,24 +23,6 @@ const QColor kFundoLista(0xB0, 0xE2, 0xFF);
 constexpr int kLarguraPaginacao = 60;
 const QString kIndicador = QStringLiteral("\u25B6");
 
-ui::QuenzoPanelColor* painelPreto(QWidget* pai, const QString& nome, const QRect& area) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(nome);
-    p->aplicarPadraoDasTelas();
-    p->setGeometry(area);
-    return p;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    l->setFont(ui::fontePixels(16, true));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pal);
-    return l;
-}
-
 }  // namespace
 
 TfrmConsSenhas::TfrmConsSenhas(TMD& md, QWidget* parent)
@@ -53,19 +36,19 @@ TfrmConsSenhas::TfrmConsSenhas(TMD& md, QWidget* parent)
 void TfrmConsSenhas::montarTela() {
     ui::aplicarFundo(this, ui::Interface().ImageMainTRP());
 
-    pnlQuadro = painelPreto(this, QStringLiteral("pnlQuadro"), QRect(8, 8, kLarguraQuadro, kAlturaQuadro));
+    pnlQuadro = ui::Quadro(this, "pnlQuadro", QRect(8, 8, kLarguraQuadro, kAlturaQuadro));
 
-    auto* pnlCabecalho = painelPreto(pnlQuadro, QStringLiteral("pnlCabecalho"), QRect(5, 7, 999, 38));
-    QLabel* lblTitulo = rotulo(pnlCabecalho, QStringLiteral("lblTitulo"), QStringLiteral("Senhas Chamadas"));
+    auto* pnlCabecalho = ui::Quadro(pnlQuadro, "pnlCabecalho", QRect(5, 7, 999, 38));
+    QLabel* lblTitulo = ui::Legenda(pnlCabecalho, "lblTitulo", QStringLiteral("Senhas Chamadas"));
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setGeometry(pnlCabecalho->rect());
 
     auto* pnlLista = new QWidget(pnlQuadro);
     pnlLista->setObjectName(QStringLiteral("pnlLista"));
     pnlLista->setGeometry(5, 58, 999, 534);
-    auto* pnlColunas = painelPreto(pnlLista, QStringLiteral("pnlColunas"), QRect(14, 6, 981, 28));
-    rotulo(pnlColunas, QStringLiteral("lblSenhas"), QStringLiteral("Senhas"))->move(37, 4);
-    rotulo(pnlColunas, QStringLiteral("lblTipoVenda"), QStringLiteral("Tipo de Venda"))->move(541, 4);
+    auto* pnlColunas = ui::Quadro(pnlLista, "pnlColunas", QRect(14, 6, 981, 28));
+    ui::Legenda(pnlColunas, "lblSenhas", QStringLiteral("Senhas"))->move(37, 4);
+    ui::Legenda(pnlColunas, "lblTipoVenda", QStringLiteral("Tipo de Venda"))->move(541, 4);
 
     dbgSenhas = new QTableWidget(0, 2, pnlLista);
     dbgSenhas->setObjectName(QStringLiteral("dbgSenhas"));
@@ -100,24 +83,18 @@ void TfrmConsSenhas::montarTela() {
     // The paging column at the list's right, over the grid's empty right edge.
     const int xPaginacao = pnlLista->width() - kLarguraPaginacao;
     const int metade = dbgSenhas->height() / 2;
-    btnPaginaAcima = new ui::QuenzoBtnNavigation(pnlLista);
-    btnPaginaAcima->setObjectName(QStringLiteral("btnPaginaAcima"));
-    btnPaginaAcima->setKeyType(ui::QuenzoBtnNavigation::bnUP);
-    btnPaginaAcima->setGeometry(xPaginacao, dbgSenhas->y(), kLarguraPaginacao, metade);
-    btnPaginaAbaixo = new ui::QuenzoBtnNavigation(pnlLista);
-    btnPaginaAbaixo->setObjectName(QStringLiteral("btnPaginaAbaixo"));
-    btnPaginaAbaixo->setKeyType(ui::QuenzoBtnNavigation::bnDown);
-    btnPaginaAbaixo->setGeometry(xPaginacao, dbgSenhas->y() + dbgSenhas->height() - metade, kLarguraPaginacao, metade);
+    const QRect acima(xPaginacao, dbgSenhas->y(), kLarguraPaginacao, metade);
+    const QRect abaixo = acima.translated(0, dbgSenhas->height() - metade);
+    btnPaginaAcima = ui::Seta(pnlLista, "btnPaginaAcima", ui::QuenzoBtnNavigation::bnUP, acima, Qt::StrongFocus);
+    btnPaginaAbaixo = ui::Seta(pnlLista, "btnPaginaAbaixo", ui::QuenzoBtnNavigation::bnDown, abaixo, Qt::StrongFocus);
     btnPaginaAcima->raise();
     btnPaginaAbaixo->raise();
     connect(btnPaginaAcima, &QAbstractButton::clicked, this, [this] { btnPaginaAcimaClick(); });
     connect(btnPaginaAbaixo, &QAbstractButton::clicked, this, [this] { btnPaginaAbaixoClick(); });
 
-    auto* pnlBotoes = painelPreto(pnlQuadro, QStringLiteral("pnlBotoes"), QRect(5, 592, 999, 73));
-    btnFechar = new ui::QuenzoBtnbar(pnlBotoes);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    btnFechar->setText(QStringLiteral("&Fechar"));
-    btnFechar->setGeometry(399, 8, 201, 57);
+    auto* pnlBotoes = ui::Quadro(pnlQuadro, "pnlBotoes", QRect(5, 592, 999, 73));
+    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), QRect(399, 8, 201, 57),
+                               ui::fontePontos(9, true), Qt::StrongFocus);
     connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 

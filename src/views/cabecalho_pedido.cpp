@@ -1,5 +1,6 @@
 #include "views/cabecalho_pedido.h"
 
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "views/exibicao_pedido_figuras.h"
 
@@ -31,12 +32,7 @@ TCabecalhoPedido::TCabecalhoPedido(QWidget* parent) : QWidget(parent) {
 }
 
 QLabel* TCabecalhoPedido::legenda(const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, this);
-    l->setFont(ui::fontePixels(16, true));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    l->adjustSize();
+    QLabel* l = ui::Legenda(this, {}, texto);
     l->move(x, y);
     return l;
 }

@@ -2,6 +2,7 @@
 
 #include "services/error_guard.h"
 #include "core/funcoes_texto_foco.h"
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
 #include "ui/key_preview.h"
@@ -21,25 +22,6 @@
 namespace trp {
 
 namespace {
-
-ui::QuenzoPanelColor* criarPainel(QWidget* pai, const char* nome, const QRect& geometria) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->aplicarPadraoDasTelas();
-    p->setGeometry(geometria);
-    return p;
-}
-
-QLabel* criarRotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->setFont(ui::fontePixels(13, true));
-    QPalette cores = l->palette();
-    cores.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(cores);
-    l->adjustSize();
-    l->move(x, y);
-    return l;
-}
 
 ui::QuenzoBtnKeyboard* criarTecla(QWidget* pai, const QString& nome, const QRect& geometria) {
     auto* b = new ui::QuenzoBtnKeyboard(pai);
@@ -64,7 +46,7 @@ TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
     ui::aplicarFundo(this, ui::Interface().ImageMain());
 
     // Title strip.
-    pnlTitulo = criarPainel(this, "pnlTitulo", QRect(0, 0, 294, 31));
+    pnlTitulo = ui::Quadro(this, "pnlTitulo", QRect(0, 0, 294, 31));
     auto* barra = new ui::PictureBox(pnlTitulo);
     barra->setPicture(ui::figura(QStringLiteral("BARRA")));
     barra->setStretch(true);
@@ -85,15 +67,15 @@ TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
     lblTitulo->move(30, (31 - lblTitulo->height()) / 2);
 
     // Search panel: sale type and order number.
-    pnlConsulta = criarPainel(this, "pnlConsulta", QRect(9, 41, 274, 69));
-    criarRotulo(pnlConsulta, QStringLiteral("Tipo de Venda"), 10, 8);
+    pnlConsulta = ui::Quadro(this, "pnlConsulta", QRect(9, 41, 274, 69));
+    ui::Legenda(pnlConsulta, {}, QStringLiteral("Tipo de Venda"), 13)->move(10, 8);
     cmbTipoVenda = new QComboBox(pnlConsulta);
     cmbTipoVenda->setObjectName(QStringLiteral("cmbTipoVenda"));
     cmbTipoVenda->addItems(TiposVendaConsulta());
     cmbTipoVenda->setCurrentIndex(0);
     cmbTipoVenda->setFont(ui::fontePixels(13));
     cmbTipoVenda->setGeometry(10, 28, 106, 27);
-    criarRotulo(pnlConsulta, QStringLiteral("Pedido"), 145, 8);
+    ui::Legenda(pnlConsulta, {}, QStringLiteral("Pedido"), 13)->move(145, 8);
     edtPedido = new QLineEdit(pnlConsulta);
     edtPedido->setObjectName(QStringLiteral("edtPedido"));
     edtPedido->setGeometry(145, 28, 114, 25);
@@ -107,7 +89,7 @@ TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
     edtPedido->setPalette(campo);
 
     // Keypad.
-    pnlTeclado = criarPainel(this, "pnlTeclado", QRect(9, 117, 274, 319));
+    pnlTeclado = ui::Quadro(this, "pnlTeclado", QRect(9, 117, 274, 319));
     const int colunas[] = {8, 74, 140};
     const int linhas[] = {10, 86, 162, 238};
     const char* teclas[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {",", "0", "Limpar"}};
@@ -141,19 +123,12 @@ TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
     btnEnter->setFont(ui::fontePixels(12, true));
 
     // Buttons.
-    pnlBotoes = criarPainel(this, "pnlBotoes", QRect(9, 442, 274, 64));
-    auto criarBotao = [this](const QString& nome, const QString& legenda, int esquerda) {
-        auto* b = new ui::QuenzoBtnbar(pnlBotoes);
-        b->setObjectName(nome);
-        b->setText(legenda);
-        b->setGeometry(esquerda, 10, 125, 45);
-        b->setFont(ui::fontePixels(12, true));
-        b->setFontColor(Qt::white);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+    pnlBotoes = ui::Quadro(this, "pnlBotoes", QRect(9, 442, 274, 64));
+    auto criarBotao = [this](const char* nome, const QString& legenda, int esquerda) {
+        return ui::BotaoBarra(pnlBotoes, nome, legenda, QRect(esquerda, 10, 125, 45), ui::fontePixels(12, true));
     };
-    btnConsultar = criarBotao(QStringLiteral("btnConsultar"), QStringLiteral("Consultar [F2]"), 8);
-    btnFechar = criarBotao(QStringLiteral("btnFechar"), QStringLiteral("&Fechar"), 142);
+    btnConsultar = criarBotao("btnConsultar", QStringLiteral("Consultar [F2]"), 8);
+    btnFechar = criarBotao("btnFechar", QStringLiteral("&Fechar"), 142);
 
     connect(btnLimpar, &QAbstractButton::clicked, this, [this] { btnLimparClick(); });
     connect(btnApagar, &QAbstractButton::clicked, this, [this] { btnApagarClick(); });

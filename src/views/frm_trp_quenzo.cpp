@@ -3,13 +3,14 @@
 #include "core/dialogos.h"
 #include "core/resolucao_tela.h"
 #include "services/error_guard.h"
-#include "core/barra_titulo.h"
 #include "core/telas_da_barra.h"
+#include "core/titulo_tela.h"
+#include "ui/construtores.h"
+#include "ui/faixa_rolagem.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
 #include "ui/key_preview.h"
 #include "ui/picture_box.h"
-#include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 #include "views/cabecalho_pedido.h"
 #include "views/frm_consultar.h"
@@ -31,7 +32,6 @@ namespace trp {
 namespace {
 
 const QString kTitulo = QStringLiteral("TRPQuenzo - Pedidos ");
-constexpr int kAlturaTitulo = 31;
 constexpr QSize kTamanhoBotao(128, 45);
 constexpr int kTopoBotoes = 8;
 // A swipe is a drag this long over the grid; shorter moves stay clicks.
@@ -42,31 +42,8 @@ QRect telaPrincipal() {
     return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
 }
 
-ui::QuenzoBtnbar* botao(QWidget* pai, const char* nome, const QString& legenda, int esquerda, QSize tamanho = kTamanhoBotao) {
-    auto* b = new ui::QuenzoBtnbar(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setFont(ui::fontePontos(12, true));
-    b->setFontColor(Qt::white);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(QRect(QPoint(esquerda, kTopoBotoes), tamanho));
-    return b;
-}
-
-ui::QuenzoBtnNavigation* seta(QWidget* pai, const char* nome, ui::QuenzoBtnNavigation::KeyType tipo) {
-    auto* b = new ui::QuenzoBtnNavigation(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setKeyType(tipo);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-ui::QuenzoPanelColor* quadro(QWidget* pai, const char* nome) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->aplicarPadraoDasTelas();
-    return p;
-}
+// A button of the bottom bar, its left edge at esquerda.
+QRect naBarra(int esquerda, QSize tamanho = kTamanhoBotao) { return QRect(QPoint(esquerda, kTopoBotoes), tamanho); }
 
 // The "Pendente" reminder's frame: a red rounded shape behind the button.
 class MolduraPendente : public QWidget {
@@ -112,12 +89,15 @@ void TfrmTRPQuenzo::ExibirForm(TMD& md) {
 void TfrmTRPQuenzo::FormCreate() {
     setWindowTitle(kTitulo.trimmed());
     fundo_ = ui::aplicarFundo(this, ui::Interface().ImageMainTRP(),
-                              QRect(0, kAlturaTitulo, width(), height() - kAlturaTitulo));
+                              QRect(0, AlturaPainelTitulo, width(), height() - AlturaPainelTitulo));
 
-    pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    // The clock shows the local time until the first refresh, the server's afterwards.
+    const TituloComRelogio titulo = MontarTituloComRelogio(md_, this, kTitulo);
+    pnlTitulo = titulo.painel;
+    lblHora = titulo.relogio;
+    lblHora->adjustSize();
 
-    pnlPedido = quadro(this, "pnlPedido");
+    pnlPedido = ui::Quadro(this, "pnlPedido");
     pnlCabecalho = new TCabecalhoPedido(pnlPedido);
     pnlCabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
     // The header layout follows the store's settings, read once.
@@ -144,26 +124,24 @@ void TfrmTRPQuenzo::FormCreate() {
         });
     });
 
-    pnlRolagem = new QWidget(pnlItens);
-    pnlRolagem->setObjectName(QStringLiteral("pnlRolagem"));
-    btUpProduto = seta(pnlRolagem, "btUpProduto", ui::QuenzoBtnNavigation::bnUP);
-    btDownProduto = seta(pnlRolagem, "btDownProduto", ui::QuenzoBtnNavigation::bnDown);
+    pnlRolagem = new ui::FaixaRolagem(pnlItens, "btUpProduto", "btDownProduto");
+    btUpProduto = pnlRolagem->acima();
+    btDownProduto = pnlRolagem->abaixo();
     connect(btUpProduto, &QAbstractButton::clicked, this, [this] { btUpProdutoClick(); });
     connect(btDownProduto, &QAbstractButton::clicked, this, [this] { btDownProdutoClick(); });
 
-    pnlBotoes = quadro(pnlPedido, "pnlBotoes");
-    btnConsultar = botao(pnlBotoes, "btnConsultar", QStringLiteral("Consultar [F2]"), 7);
+    pnlBotoes = ui::Quadro(pnlPedido, "pnlBotoes");
+    btnConsultar = ui::BotaoBarra(pnlBotoes, "btnConsultar", QStringLiteral("Consultar [F2]"), naBarra(7));
     shpPendente = new MolduraPendente(pnlBotoes);
     shpPendente->setGeometry(137, 4, 135, 52);
     shpPendente->hide();
-    btnPendente = botao(pnlBotoes, "btnPendente", QStringLiteral("Pendente [F3]"), 140);
-    btnBaixarItem = botao(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), 273);
-    btnBaixarPedido = botao(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), 405);
-    btUpCupom = seta(pnlBotoes, "btUpCupom", ui::QuenzoBtnNavigation::bnLeft);
-    btUpCupom->setGeometry(537, kTopoBotoes, 64, 45);
-    btDownCupom = seta(pnlBotoes, "btDownCupom", ui::QuenzoBtnNavigation::bnRight);
-    btDownCupom->setGeometry(605, kTopoBotoes, 65, 45);
-    btnFechar = botao(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), 674, QSize(124, 45));
+    btnPendente = ui::BotaoBarra(pnlBotoes, "btnPendente", QStringLiteral("Pendente [F3]"), naBarra(140));
+    btnBaixarItem = ui::BotaoBarra(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), naBarra(273));
+    btnBaixarPedido =
+        ui::BotaoBarra(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), naBarra(405));
+    btUpCupom = ui::Seta(pnlBotoes, "btUpCupom", ui::QuenzoBtnNavigation::bnLeft, naBarra(537, QSize(64, 45)));
+    btDownCupom = ui::Seta(pnlBotoes, "btDownCupom", ui::QuenzoBtnNavigation::bnRight, naBarra(605, QSize(65, 45)));
+    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), naBarra(674, QSize(124, 45)));
     connect(btnConsultar, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
     connect(btnPendente, &QAbstractButton::clicked, this, [this] { btnPendenteClick(); });
     connect(btnBaixarItem, &QAbstractButton::clicked, this, [this] { btnBaixarItemClick(); });
@@ -174,26 +152,14 @@ void TfrmTRPQuenzo::FormCreate() {
 
     new ui::KeyPreview(this, [this](QKeyEvent* e) { return FormKeyDown(e); });
 
-    MontarTitulo();
     Posicionar();
-}
-
-void TfrmTRPQuenzo::MontarTitulo() {
-    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
-    MontarBarraTitulo(md_, pnlTitulo, true, false, kTitulo);
-
-    // The clock, just right of the bar's clock icon: local time until the first refresh,
-    // the server's afterwards.
-    lblHora = MontarRelogioTitulo(pnlTitulo);
-    lblHora->adjustSize();
-    lblHora->show();
 }
 
 void TfrmTRPQuenzo::Posicionar() {
     if (!pnlBotoes) return;  // still being created
     using namespace medidas_pedido;
-    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
-    if (fundo_) fundo_->setGeometry(0, kAlturaTitulo, width(), std::max(0, height() - kAlturaTitulo));
+    pnlTitulo->setGeometry(0, 0, width(), AlturaPainelTitulo);
+    if (fundo_) fundo_->setGeometry(0, AlturaPainelTitulo, width(), std::max(0, height() - AlturaPainelTitulo));
 
     // The order panel, centred on the screen.
     const int alturaPainel = std::max(300, height() - MargemAlturaTela);
@@ -207,10 +173,7 @@ void TfrmTRPQuenzo::Posicionar() {
     pnlItens->setGeometry(EsquerdaConteudo, g.topoAreaItens, LarguraConteudo, alturaItens);
     dbgConsulta->setGeometry(0, 0, LarguraGrade, alturaItens);
     // The scroll strip at the area's right edge, each button half the grid's height.
-    pnlRolagem->setGeometry(LarguraConteudo - LarguraRolagem, 0, LarguraRolagem, alturaItens);
-    btUpProduto->setGeometry(0, 0, LarguraRolagem, alturaItens / 2);
-    btDownProduto->setGeometry(0, alturaItens / 2, LarguraRolagem, alturaItens - alturaItens / 2);
-    pnlRolagem->raise();
+    pnlRolagem->posicionar(QRect(LarguraConteudo - LarguraRolagem, 0, LarguraRolagem, alturaItens));
 
     pnlBotoes->setGeometry(EsquerdaConteudo, alturaPainel - AlturaBarraBotoes - TopoCabecalho, LarguraConteudo,
                            AlturaBarraBotoes);

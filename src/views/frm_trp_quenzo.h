@@ -23,6 +23,7 @@ class QKeyEvent;
 namespace trp {
 
 namespace ui {
+class FaixaRolagem;
 class PictureBox;
 class QuenzoBtnbar;
 class QuenzoBtnNavigation;
@@ -75,7 +76,7 @@ public:
     TLegendasColunas* pnlLegendas = nullptr;
     QWidget* pnlItens = nullptr;
     TGradeItens* dbgConsulta = nullptr;
-    QWidget* pnlRolagem = nullptr;
+    ui::FaixaRolagem* pnlRolagem = nullptr;
     ui::QuenzoBtnNavigation* btUpProduto = nullptr;
     ui::QuenzoBtnNavigation* btDownProduto = nullptr;
     ui::QuenzoPanelColor* pnlBotoes = nullptr;
@@ -97,7 +98,6 @@ protected:
 
 private:
     void FormCreate();
-    void MontarTitulo();
     void Posicionar();
     bool FormKeyDown(QKeyEvent* e);
     void FormActivate();

@@ -1,13 +1,13 @@
 #include "views/frm_trp_quenzo_consolidado.h"
 
-#include "core/barra_titulo.h"
 #include "core/dialogos.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
-#include "ui/fontes.h"
+#include "core/titulo_tela.h"
+#include "ui/construtores.h"
+#include "ui/faixa_rolagem.h"
 #include "ui/interface.h"
 #include "ui/picture_box.h"
-#include "ui/quenzo_botoes.h"
 #include "ui/quenzo_office_image.h"
 #include "ui/quenzo_panel_color.h"
 #include "views/consolidado_grade.h"
@@ -31,7 +31,7 @@ namespace {
 // screen's width, the totals area takes what the screen's height leaves.
 constexpr int kLarguraProjeto = 1024;
 constexpr int kAlturaProjeto = 768;
-constexpr int kAlturaTitulo = 31;
+const QString kTitulo = QStringLiteral("TRPQuenzo - Produto Consolidado");
 constexpr int kTopoPainel = 37;
 constexpr int kMargem = 9;
 constexpr int kLarguraQuadros = 1006;
@@ -47,14 +47,9 @@ constexpr QSize kTamanhoFechar(166, 51);
 constexpr int kFecharDaDireita = kLarguraQuadros - 834;  // "&Fechar" at 834 of the 1006-wide bar
 constexpr int kTopoFechar = 4;
 
+// A caption of the strip; a touch on it sorts by its column.
 QLabel* caption(QWidget* pai, const char* nome, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFont(ui::fontePixels(16, true));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pal);
-    l->adjustSize();
+    QLabel* l = ui::Legenda(pai, nome, texto);
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -67,13 +62,6 @@ ui::QuenzoOfficeImage* marca(QWidget* pai, const char* nome) {
     m->setCursor(Qt::PointingHandCursor);
     m->hide();
     return m;
-}
-
-ui::QuenzoPanelColor* quadro(QWidget* pai, const char* nome) {
-    auto* p = new ui::QuenzoPanelColor(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->aplicarPadraoDasTelas();
-    return p;
 }
 
 int escalar(int medida, double escala) { return static_cast<int>(std::lround(medida * escala)); }
@@ -110,17 +98,18 @@ void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, const QRect& tela, QWidget* o
 }
 
 void TfrmTRPQuenzoConsolidado::FormCreate() {
-    setWindowTitle(QStringLiteral("TRPQuenzo - Produto Consolidado"));
+    setWindowTitle(kTitulo);
 
     ui::aplicarFundo(this, ui::Interface().ImageMainTRP());
 
-    pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    const TituloComRelogio titulo = MontarTituloComRelogio(md_, this, kTitulo);
+    pnlTitulo = titulo.painel;
+    lblHora = titulo.relogio;
 
     pnlPrincipal = new QWidget(this);
     pnlPrincipal->setObjectName(QStringLiteral("pnlPrincipal"));
 
-    pnlCaptions = quadro(pnlPrincipal, "pnlCaptions");
+    pnlCaptions = ui::Quadro(pnlPrincipal, "pnlCaptions");
     lblCodigo = caption(pnlCaptions, "lblCodigo", QStringLiteral("Código"));
     lblDescricao = caption(pnlCaptions, "lblDescricao", QStringLiteral("Descrição Produto"));
     lblUnidade = caption(pnlCaptions, "lblUnidade", QStringLiteral("Unidade"));
@@ -135,7 +124,7 @@ void TfrmTRPQuenzoConsolidado::FormCreate() {
     connect(imgOrdemQuantidade, &QAbstractButton::clicked, this,
             [this] { CaptionClick(CaptionConsolidado::Quantidade); });
 
-    pnlConsulta = quadro(pnlPrincipal, "pnlConsulta");
+    pnlConsulta = ui::Quadro(pnlPrincipal, "pnlConsulta");
     dbgConsulta = new TGradeConsolidado(pnlConsulta);
     dbgConsulta->definirFontePontos(md_.iFontConsolidado > 0 ? md_.iFontConsolidado : 22);
     // The title bar's font button sizes this grid while the view is open.
@@ -145,38 +134,18 @@ void TfrmTRPQuenzoConsolidado::FormCreate() {
     connect(dbgConsulta, &TGradeConsolidado::linhaAlterada, this,
             [this](int linha) { logica_.Executar([&] { logica_.SelecionarLinha(linha); }); });
 
-    pnlRolagem = new QWidget(pnlConsulta);
-    pnlRolagem->setObjectName(QStringLiteral("pnlRolagem"));
-    btUpProduto = new ui::QuenzoBtnNavigation(pnlRolagem);
-    btUpProduto->setObjectName(QStringLiteral("btUpProduto"));
-    btUpProduto->setKeyType(ui::QuenzoBtnNavigation::bnUP);
-    btUpProduto->setFocusPolicy(Qt::NoFocus);
-    btDownProduto = new ui::QuenzoBtnNavigation(pnlRolagem);
-    btDownProduto->setObjectName(QStringLiteral("btDownProduto"));
-    btDownProduto->setKeyType(ui::QuenzoBtnNavigation::bnDown);
-    btDownProduto->setFocusPolicy(Qt::NoFocus);
+    pnlRolagem = new ui::FaixaRolagem(pnlConsulta, "btUpProduto", "btDownProduto");
+    btUpProduto = pnlRolagem->acima();
+    btDownProduto = pnlRolagem->abaixo();
     connect(btUpProduto, &QAbstractButton::clicked, this, [this] { btUpProdutoClick(); });
     connect(btDownProduto, &QAbstractButton::clicked, this, [this] { btDownProdutoClick(); });
 
-    pnlBotoes = quadro(pnlPrincipal, "pnlBotoes");
-    btnFechar = new ui::QuenzoBtnbar(pnlBotoes);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    btnFechar->setText(QStringLiteral("&Fechar"));
-    btnFechar->setFont(ui::fontePontos(12, true));
-    btnFechar->setFocusPolicy(Qt::NoFocus);
+    pnlBotoes = ui::Quadro(pnlPrincipal, "pnlBotoes");
+    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), QRect());  // placed by Posicionar
     connect(btnFechar, &QAbstractButton::clicked, this, [this] { btnFecharClick(); });
 
-    MontarTitulo();
     Posicionar();
     dbgConsulta->setFocus();
-}
-
-void TfrmTRPQuenzoConsolidado::MontarTitulo() {
-    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
-    MontarBarraTitulo(md_, pnlTitulo, true, false, QStringLiteral("TRPQuenzo - Produto Consolidado"));
-
-    // The clock, just right of the bar's clock icon.
-    lblHora = MontarRelogioTitulo(pnlTitulo);
 }
 
 void TfrmTRPQuenzoConsolidado::Posicionar() {
@@ -185,7 +154,7 @@ void TfrmTRPQuenzoConsolidado::Posicionar() {
     const int larguraQuadros = escalar(kLarguraQuadros, sx);
     const int margem = escalar(kMargem, sx);
 
-    pnlTitulo->setGeometry(0, 0, width(), kAlturaTitulo);
+    pnlTitulo->setGeometry(0, 0, width(), AlturaPainelTitulo);
     pnlPrincipal->setGeometry(0, kTopoPainel, width(), std::max(0, height() - kTopoPainel));
     const int alturaPainel = pnlPrincipal->height();
 
@@ -213,11 +182,7 @@ void TfrmTRPQuenzoConsolidado::Posicionar() {
     const int larguraGrade = std::min(escalar(kLarguraGrade, sx), larguraQuadros - 4);
     dbgConsulta->setGeometry(2, 2, larguraGrade, alturaConsulta - 4);
     dbgConsulta->definirLarguras(sx);
-    pnlRolagem->setGeometry(2 + larguraGrade - kLarguraRolagem, 2, kLarguraRolagem, dbgConsulta->height());
-    const int metade = pnlRolagem->height() / 2;
-    btUpProduto->setGeometry(0, 0, kLarguraRolagem, metade);
-    btDownProduto->setGeometry(0, metade, kLarguraRolagem, pnlRolagem->height() - metade);
-    pnlRolagem->raise();
+    pnlRolagem->posicionar(QRect(2 + larguraGrade - kLarguraRolagem, 2, kLarguraRolagem, dbgConsulta->height()));
 }
 
 void TfrmTRPQuenzoConsolidado::resizeEvent(QResizeEvent* e) {

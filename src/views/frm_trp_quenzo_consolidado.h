@@ -15,6 +15,7 @@ class QLabel;
 namespace trp {
 
 namespace ui {
+class FaixaRolagem;
 class QuenzoBtnbar;
 class QuenzoBtnNavigation;
 class QuenzoOfficeImage;
@@ -64,7 +65,7 @@ public:
     ui::QuenzoOfficeImage* imgOrdemQuantidade = nullptr;
     ui::QuenzoPanelColor* pnlConsulta = nullptr;
     TGradeConsolidado* dbgConsulta = nullptr;
-    QWidget* pnlRolagem = nullptr;
+    ui::FaixaRolagem* pnlRolagem = nullptr;
     ui::QuenzoBtnNavigation* btUpProduto = nullptr;
     ui::QuenzoBtnNavigation* btDownProduto = nullptr;
     ui::QuenzoPanelColor* pnlBotoes = nullptr;
@@ -77,7 +78,6 @@ protected:
 
 private:
     void FormCreate();
-    void MontarTitulo();
     void Posicionar();
 
     // TelaTRPQuenzoConsolidado

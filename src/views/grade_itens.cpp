@@ -1,5 +1,6 @@
 #include "views/grade_itens.h"
 
+#include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "views/exibicao_pedido.h"
 #include "views/exibicao_pedido_figuras.h"
@@ -199,12 +200,7 @@ void TIndicadorLinha::paintSection(QPainter* p, const QRect& area, int secao) co
 TLegendasColunas::TLegendasColunas(QWidget* parent) : QWidget(parent) {
     resize(806, 34);
     auto legenda = [this](const QString& texto, int x) {
-        auto* l = new QLabel(texto, this);
-        l->setFont(ui::fontePixels(16, true));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-        l->adjustSize();
+        QLabel* l = ui::Legenda(this, {}, texto);
         l->move(x, (34 - l->height()) / 2);
     };
     legenda(QStringLiteral("Descrição Produto"), 57);
