@@ -79,44 +79,8 @@ void Connection::rollbackAll() {
     }
 }
 
-namespace {
-// More than the statements of any screen's tick, few enough to cost the server little.
-constexpr std::size_t kPreparedKept = 64;
-}  // namespace
-
-IStatement* Connection::prepared(ThrowStatusWrapper* st, ITransaction* tr, const QByteArray& text) {
-    for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
-        if (it->text != text) continue;
-        prepared_.splice(prepared_.begin(), prepared_, it);
-        return prepared_.front().statement;
-    }
-    IStatement* statement = attachment_->prepare(st, tr, static_cast<unsigned>(text.size()), text.constData(),
-                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    prepared_.push_front({text, statement});
-    if (prepared_.size() > kPreparedKept) {
-        prepared_.back().statement->release();
-        prepared_.pop_back();
-    }
-    return statement;
-}
-
-void Connection::forgetPrepared(const QByteArray& text) {
-    for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
-        if (it->text != text) continue;
-        it->statement->release();
-        prepared_.erase(it);
-        return;
-    }
-}
-
-void Connection::releasePrepared() {
-    for (Prepared& p : prepared_) p.statement->release();
-    prepared_.clear();
-}
-
 void Connection::dropDatabase() {
     if (!attachment_) return;
-    releasePrepared();
     rollbackAll();
     fb::call([&](ThrowStatusWrapper* st) { attachment_->dropDatabase(st); });
     attachment_ = nullptr;  // a successful drop releases the interface
@@ -124,7 +88,6 @@ void Connection::dropDatabase() {
 
 void Connection::detach() {
     if (!attachment_) return;
-    releasePrepared();
     rollbackAll();
     try {
         fb::call([&](ThrowStatusWrapper* st) { attachment_->detach(st); });
@@ -135,7 +98,6 @@ void Connection::detach() {
 }
 
 void Connection::dropLostAttachment() {
-    releasePrepared();
     for (Transaction* t : transactions_) t->forget();
     if (attachment_) attachment_->release();
     attachment_ = nullptr;

@@ -4,20 +4,15 @@
 
 #include "db/db_error.h"
 
-#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <functional>
-#include <list>
 #include <optional>
 #include <vector>
 
 namespace Firebird {
 class IAttachment;
-class IStatement;
-class ITransaction;
-class ThrowStatusWrapper;
-}  // namespace Firebird
+}
 
 namespace trp::db {
 
@@ -78,32 +73,16 @@ public:
 
     Firebird::IAttachment* attachment() const { return attachment_; }
 
-    // The statement of a text, prepared once on this attachment and kept: the screens'
-    // refresh ticks run the same few statements every second or two, and a kept one
-    // costs neither the server's prepare nor a network round trip. The most recently
-    // used ones are kept; all are released when the attachment ends.
-    Firebird::IStatement* prepared(Firebird::ThrowStatusWrapper* st, Firebird::ITransaction* tr,
-                                   const QByteArray& text);
-    // Releases a kept statement (one whose execution failed).
-    void forgetPrepared(const QByteArray& text);
-    std::size_t preparedCount() const { return prepared_.size(); }
-
 private:
     friend class Transaction;
     Firebird::IAttachment* openAttachment(bool create, int pageSize);
     void rollbackAll();  // every active transaction; one that cannot is forgotten
-    void releasePrepared();
     void registerTransaction(Transaction* t);
     void unregisterTransaction(Transaction* t);
 
     ConnectionParams params_;
     Firebird::IAttachment* attachment_ = nullptr;
     std::vector<Transaction*> transactions_;
-    struct Prepared {
-        QByteArray text;
-        Firebird::IStatement* statement;
-    };
-    std::list<Prepared> prepared_;  // most recently used first
     std::chrono::milliseconds reattachInterval_{10000};
     std::optional<DbError> lastAttachError_;
     std::chrono::steady_clock::time_point retryAfter_{};

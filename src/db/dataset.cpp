@@ -84,24 +84,16 @@ void Dataset::open() {
     rows_.clear();
     if (!transaction_) throw DatasetError("A consulta não tem transação.");
     ITransaction* tr = transaction_->ensureStarted();
-    Connection& connection = transaction_->connection();
+    IAttachment* att = transaction_->connection().attachment();
     const QByteArray text = sql_.toUtf8();
 
-    try {
-        read(connection, tr, text);
-    } catch (const DbError&) {
-        // A kept statement that failed is prepared afresh next time.
-        connection.forgetPrepared(text);
-        throw;
-    }
-    open_ = true;
-    generation_ = transaction_->generation();
-    first();
-}
-
-void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& text) {
     fb::call([&](ThrowStatusWrapper* st) {
-        IStatement* stmt = connection.prepared(st, tr, text);
+        IStatement* stmt = att->prepare(st, tr, static_cast<unsigned>(text.size()), text.constData(),
+                                        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        struct StmtGuard {
+            IStatement* s;
+            ~StmtGuard() { s->release(); }
+        } sg{stmt};
         IMessageMetadata* meta = stmt->getOutputMetadata(st);
         struct MetaGuard {
             IMessageMetadata* m;
@@ -149,6 +141,9 @@ void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& t
         rs->close(st);
         rg.r = nullptr;  // a successful close releases the result set
     });
+    open_ = true;
+    generation_ = transaction_->generation();
+    first();
 }
 
 void Dataset::close() {

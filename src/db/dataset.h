@@ -4,20 +4,14 @@
 
 #include "db/value.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
-namespace Firebird {
-class ITransaction;
-}
-
 namespace trp::db {
 
-class Connection;
 class Transaction;
 
 class Dataset {
@@ -61,7 +55,6 @@ public:
 
 private:
     void requireOpen() const;
-    void read(Connection& connection, Firebird::ITransaction* tr, const QByteArray& text);
 
     Transaction* transaction_;
     QString sql_;

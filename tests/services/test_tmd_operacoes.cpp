@@ -167,35 +167,6 @@ TEST_F(TmdOperacoes, RowLockedByAnotherTerminalFailsAtOnce) {
     tr.rollback();
 }
 
-// The refresh ticks run the same statements over and over: each is prepared once and
-// kept, and a kept statement still reads what other programs committed since, in
-// whichever transaction runs it, and is prepared afresh after the attachment was lost.
-TEST_F(TmdOperacoes, KeptStatementsSeeNewRowsAcrossTransactionsAndAttachments) {
-    const QString contar = QStringLiteral("SELECT COUNT(*) FROM CADPDV");
-    auto ler = [&](std::uint8_t componente) -> std::int64_t {
-        Query q;
-        if (md.Consultar(contar, q, componente) != resultado::Sucesso) return -1;
-        return q->value(0, 0).asInteger();
-    };
-    EXPECT_EQ(ler(transacao::Principal), 0);
-    const std::size_t guardadas = md.ibdConexao.preparedCount();
-    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 1)"));
-    EXPECT_EQ(ler(transacao::Principal), 1);  // read committed: the new row, same statement
-    EXPECT_EQ(md.ibdConexao.preparedCount(), guardadas);
-    md.CancelarTransacao(transacao::Principal);
-    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 2)"));
-    EXPECT_EQ(ler(transacao::Principal), 2);  // a new transaction
-    EXPECT_EQ(ler(transacao::Auxiliar), 2);
-
-    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                    .arg(md.ibdConexao.attachmentId()));
-    EXPECT_EQ(ler(transacao::Principal), -1);  // the lost connection, reported once
-    EXPECT_EQ(md.ibdConexao.preparedCount(), 0u);
-    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 3)"));
-    EXPECT_EQ(ler(transacao::Principal), 3);
-    EXPECT_EQ(dialogos.caixas.size(), 1);
-}
-
 TEST_F(TmdOperacoes, DataHoraServidorIsTheServersClock) {
     Query q;
     md.Consultar(QStringLiteral("SELECT CAST(CURRENT_TIMESTAMP AS TIMESTAMP) AS AGORA FROM RDB$DATABASE"), q,
