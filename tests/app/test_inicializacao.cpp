@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 
 using namespace trp;
 
@@ -198,12 +202,49 @@ TEST_F(InicializacaoTeste, BadLocalFilesOrDatabaseEndTheStart) {
     }
     EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));  // released on the way out
 
+    // A store number that is no number: the message names the key and the file to correct.
     dialogos.limpar();
     escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=abc\r\n");
     Inicializacao dm(servicos());
     EXPECT_FALSE(dm.DataModuleCreate({}));
-    EXPECT_EQ(dialogos.caixas, QStringList{QStringLiteral("'abc' não é um valor inteiro válido")});
+    EXPECT_EQ(dialogos.caixas, QStringList{QStringLiteral("'abc' não é um valor inteiro válido\rChave \"LojaPadrao\" do arquivo ") +
+                                           programa.path() + QStringLiteral("/Quenzo.Ini")});
     EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InicializacaoTeste, ALockFileThatCannotBeMadeIsToldAsItIs) {
+    quenzoIni();
+    trpIni("Trp=2\r\nTerminalTRP=3\r\n");
+    // A name taken by a folder fails for every user; a folder without write permission
+    // fails for every user but root.
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar, desfazer;
+        int erro;
+    };
+    const QString pasta = atual.path();
+    const Caso casos[] = {
+        {"name taken by a folder", [&] { QDir(pasta).mkdir(QStringLiteral("ATIVO_TRPQUENZO.003")); },
+         [&] { QDir(pasta).rmdir(QStringLiteral("ATIVO_TRPQUENZO.003")); }, EISDIR},
+        {"folder not writable", [&] { QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         [&] { QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); },
+         EACCES},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.erro == EACCES && ::geteuid() == 0) continue;  // root writes anywhere
+        dialogos.limpar();
+        caso.preparar();
+        {
+            Inicializacao dm(servicos());
+            EXPECT_FALSE(dm.DataModuleCreate({})) << caso.nome;
+        }
+        caso.desfazer();
+        const QString esperada =
+            MensagemTravamentoImpossivel(3, atualArquivo("ATIVO_TRPQUENZO.003"), qt_error_string(caso.erro));
+        EXPECT_EQ(dialogos.caixas, QStringList{esperada}) << caso.nome;
+        EXPECT_TRUE(esperada.contains(pasta)) << esperada.toStdString();
+        EXPECT_TRUE(esperada.contains(qt_error_string(caso.erro))) << esperada.toStdString();
+    }
 }
 
 TEST_F(InicializacaoTeste, AnUpdateInProgressEndsTheStart) {
@@ -225,7 +266,10 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
     Inicializacao dm(servicos());
     ASSERT_TRUE(dm.DataModuleCreate({}));
     int areas = -1;
-    registrarVisao(QLatin1Char('M'), [&](TMD& md) { areas = md.iTRP_QTDEAREA; });
+    registrarVisao(QLatin1Char('M'), [&](TMD& md) {
+        areas = md.iTRP_QTDEAREA;
+        return true;
+    });
     EXPECT_TRUE(dm.InicializarTRP());  // "x" is the order board's
     EXPECT_EQ(dm.md.sTRP_TIPO, QStringLiteral("X"));
     EXPECT_EQ(areas, 12);
