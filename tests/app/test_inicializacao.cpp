@@ -3,6 +3,7 @@
 // the terminal lock, the till check, the update guard and the view's choice.
 
 #include "app/inicializacao.h"
+#include "app/programa.h"
 #include "app/visoes.h"
 #include "core/travamento.h"
 #include "db/transaction.h"
@@ -279,6 +280,42 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
     EXPECT_FALSE(dm.InicializarTRP());
     EXPECT_EQ(dialogos.caixas, QStringList{MensagemVisaoIndisponivel(QLatin1Char('C'), QStringLiteral("C"))});
     EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("\"C\"")));
+}
+
+TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
+    quenzoIni();
+    enum class Condicao { Nenhuma, QuenzoIniRuim, OutraInstancia };
+    struct Caso {
+        const char* nome;
+        QByteArray trpIni;
+        Condicao condicao;
+        bool visaoFechada;  // the order board's view stands in, and the cook closes it
+        int status;
+    } const casos[] = {
+        {"view closed", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, true, kSaidaFechada},
+        {"no view for the mode", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
+        {"screen too narrow for the view", "Trp=4\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
+        {"bad local file", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::QuenzoIniRuim, true, kSaidaRecusada},
+        {"terminal in use", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::OutraInstancia, true, kSaidaRecusada},
+    };
+    for (const Caso& caso : casos) {
+        trpIni(caso.trpIni);
+        if (caso.condicao == Condicao::QuenzoIniRuim)
+            escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=x\r\n");
+        platform::LockedFile outraInstancia;
+        if (caso.condicao == Condicao::OutraInstancia)
+            ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));
+        dialogos.limpar();
+        const int status = ExecutarPrograma([&] {
+            if (caso.visaoFechada) registrarVisao(QLatin1Char('M'), [](TMD&) { return true; });
+        });
+        EXPECT_EQ(status, caso.status) << caso.nome;
+        EXPECT_EQ(dialogos.textos.size(), caso.status == kSaidaFechada ? 0 : 1) << caso.nome;
+        if (caso.condicao != Condicao::OutraInstancia)
+            EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003"))) << caso.nome;
+        quenzoIni();
+        limparVisoes();
+    }
 }
 
 }  // namespace
