@@ -73,8 +73,14 @@ echo "Opening the terminal (station 1, single-order view); a new order every $FE
 echo "Close it with \"Fechar\" or the title bar's close button."
 TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" TRP_DEMO_FEED="$FEED" "$TERMINAL" &
 terminal=$!
-# The embedded engine takes over SIGINT and SIGTERM for its own shutdown and the
-# program would stay open without a database: Ctrl+C here ends it for good (the
-# database is safe: every write was committed or is rolled back at the next start).
-trap 'kill -KILL $terminal 2>/dev/null' INT TERM
-wait $terminal
+# Ctrl+C here (or a SIGTERM or SIGHUP to this script) stops the terminal the way a
+# service manager does: it closes its view, detaches and ends within a few seconds.
+trap 'kill -TERM $terminal 2>/dev/null' INT TERM HUP
+status=0
+wait $terminal || status=$?
+# The trap interrupts the wait: wait again for the terminal's own end.
+if kill -0 $terminal 2>/dev/null; then
+  status=0
+  wait $terminal || status=$?
+fi
+exit $status

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "ui/interface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -39,6 +40,27 @@ std::int32_t InteiroObrigatorio(const QString& texto) {
     return v;
 }
 
+std::int32_t InteiroDoIni(const QString& arquivo, const QString& chave, const QString& padrao) {
+    const QString texto = LerIni(arquivo, secao, chave, padrao);
+    try {
+        return InteiroObrigatorio(texto);
+    } catch (const std::runtime_error& e) {
+        // The administrator has to know which file and key to correct.
+        throw std::runtime_error((QString::fromStdString(e.what()) + QStringLiteral("\rChave \"%1\" do arquivo %2")
+                                                                      .arg(chave, platform::localPath(arquivo)))
+                                     .toStdString());
+    }
+}
+
+void VerificarLeitura(const QString& arquivo) {
+    const QString nome = platform::localPath(arquivo);
+    if (!QFileInfo(nome).isFile()) return;
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível ler o arquivo %1.\r%2").arg(nome, f.errorString()).toStdString());
+}
+
 void AplicarLinhaComando(TMD& md, const LinhaComando& linha) {
     md.bTRPMontagem = linha.bTRPMontagem;
     md.iTRP_CODIGOmontagem = linha.iTRP_CODIGOmontagem;
@@ -51,7 +73,8 @@ void ExcluirExecutavelAntigo() {
 
 ConfiguracaoLocal LerQuenzoIni(TMD& md) {
     const QString arquivo = platform::programFile(QLatin1String(kQuenzoIni));
-    md.iLojaPadrao = InteiroObrigatorio(LerIni(arquivo, secao, QStringLiteral("LojaPadrao"), QStringLiteral("1")));
+    VerificarLeitura(arquivo);
+    md.iLojaPadrao = InteiroDoIni(arquivo, QStringLiteral("LojaPadrao"), QStringLiteral("1"));
     ConfiguracaoLocal local;
     local.servidor = LerIni(arquivo, secao, QStringLiteral("Servidor"), QString());
     local.pathDB = LerIni(arquivo, secao, QStringLiteral("PathDB"), QString());
@@ -78,6 +101,9 @@ bool LerConfiguracaoTerminal(TMD& md, const ConfigurarTerminal& configurar) {
     if (!QFileInfo(arquivo).isFile()) {
         CriarDiretorio(QLatin1String(kPastaTRPIni));
     } else {
+        // Unreadable, the file would give no numbers and the setup dialog would ask for
+        // numbers it already holds, then overwrite it.
+        VerificarLeitura(arquivo);
         md.iTRP_CODIGO = lerPequeno(arquivo, "Trp", 0);
         md.iTerminalTRP = lerPequeno(arquivo, "TerminalTRP", 0);
         md.iFontAreaPedido = lerPequeno(arquivo, "FontAreaPedido", 8);
@@ -103,6 +129,13 @@ QString MensagemTerminalEmUso(int terminal) {
         .arg(terminal);
 }
 
+QString MensagemTravamentoImpossivel(int terminal, const QString& arquivo, const QString& motivo) {
+    const QFileInfo info(arquivo);
+    return QStringLiteral("Não foi possível criar o arquivo de travamento %2 na pasta %3 (TERMINAL %1).\r%4")
+        .arg(terminal)
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), motivo);
+}
+
 QString MensagemVisaoIndisponivel(QChar modo, const QString& modoExibicao) {
     return QStringLiteral("A tela \"%1\" (modo de exibição \"%2\") ainda não está disponível neste programa.")
         .arg(NomeDaVisao(modo), modoExibicao);
@@ -112,7 +145,7 @@ void VerificarPDV(TMD& md) {
     md.iPDV_CODIGO = 0;
     const QString arquivo = platform::localPath(QLatin1String(kArquivoPDVIni));
     if (!QFileInfo(arquivo).isFile()) return;
-    const std::int32_t numPdv = InteiroObrigatorio(LerIni(arquivo, secao, QStringLiteral("NumPDV"), QStringLiteral("0")));
+    const std::int32_t numPdv = InteiroDoIni(arquivo, QStringLiteral("NumPDV"), QStringLiteral("0"));
     md.iPDV_CODIGO = pequeno(numPdv, 0);
     Query q;
     md.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE PDV_CODIGO = %1").arg(db::sql::integer(numPdv)), q,
@@ -158,7 +191,16 @@ bool Inicializacao::criar(const QStringList& argumentos) {
     if (!LerConfiguracaoTerminal(md, servicos_.configurarTerminal)) return false;
 
     if (!CriarArquivoTravamento(md.iTerminalTRP, md.sSistema, ArqTravamento, QString())) {
-        dialogs().caixaMensagem(MensagemTerminalEmUso(md.iTerminalTRP), TipoCaixa::Aviso);
+        // Only a lock that another instance holds is "already running"; a folder the
+        // program cannot write to is told as it is.
+        if (ArqTravamento.heldByAnother())
+            dialogs().caixaMensagem(MensagemTerminalEmUso(md.iTerminalTRP), TipoCaixa::Aviso);
+        else
+            dialogs().caixaMensagem(MensagemTravamentoImpossivel(md.iTerminalTRP,
+                                                                 platform::localPath(NomeArquivoTravamento(
+                                                                     md.iTerminalTRP, md.sSistema)),
+                                                                 ArqTravamento.errorString()),
+                                    TipoCaixa::Erro);
         return false;
     }
 
@@ -187,8 +229,7 @@ bool Inicializacao::InicializarTRP() {
                                     TipoCaixa::Aviso);
             return;
         }
-        aberta = true;
-        (*visao)(md);
+        aberta = (*visao)(md);
     });
     return aberta;
 }

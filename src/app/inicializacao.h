@@ -42,6 +42,10 @@ using ConfigurarTerminal =
 
 // An integer that has to be one: "'abc' não é um valor inteiro válido" otherwise.
 std::int32_t InteiroObrigatorio(const QString& texto);
+// A key of a local file that has to be an integer; the error names the key and the file.
+std::int32_t InteiroDoIni(const QString& arquivo, const QString& chave, const QString& padrao);
+// A local file that exists has to be readable: the error names it and the system's reason.
+void VerificarLeitura(const QString& arquivo);
 
 // The steps of the data module's creation, in their order.
 void AplicarLinhaComando(TMD& md, const LinhaComando& linha);
@@ -53,6 +57,9 @@ void AplicarPadroes(TMD& md);
 bool LerConfiguracaoTerminal(TMD& md, const ConfigurarTerminal& configurar);
 // The warning of a terminal whose lock another instance holds.
 QString MensagemTerminalEmUso(int terminal);
+// The error of a lock file that could not be made (a folder the program may not
+// write to): the file, its folder and the system's reason.
+QString MensagemTravamentoImpossivel(int terminal, const QString& arquivo, const QString& motivo);
 // The message of a display mode whose view the program does not have yet.
 QString MensagemVisaoIndisponivel(QChar modo, const QString& modoExibicao);
 // The till installed on this computer, when CADPDV knows it; 0 otherwise.

@@ -1,8 +1,8 @@
 #include "app/programa.h"
 
 #include "app/inicializacao.h"
+#include "app/parada.h"
 #include "app/visoes.h"
-#include "core/dialogos.h"
 #include "platform/paths.h"
 #include "ui/fontes.h"
 
@@ -13,7 +13,8 @@ namespace trp {
 int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
     QApplication::setApplicationName(QStringLiteral("trpquenzo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Terminal Produção"));
-    instalarDialogosQt();
+    // Before the first attachment, so the database client's handlers chain to ours.
+    ParadaPorSinal parada;
     ui::registrarFontes();
 
     QStringList argumentos = QApplication::arguments().mid(1);
@@ -23,8 +24,8 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
     if (aposRegistrarVisoes) aposRegistrarVisoes();
 
     Inicializacao dm;
-    if (!dm.DataModuleCreate(argumentos)) return 1;
-    return dm.InicializarTRP() ? 0 : 1;
+    if (!dm.DataModuleCreate(argumentos)) return kSaidaRecusada;
+    return dm.InicializarTRP() ? kSaidaFechada : kSaidaRecusada;
     // Leaving the scope ends the start-up object, which releases the terminal lock.
 }
 

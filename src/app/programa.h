@@ -6,7 +6,15 @@
 
 namespace trp {
 
-// Runs the terminal inside an existing QApplication; the exit status of the program.
+// The program's exit status: 0 when the cook closed the view, 1 when start-up refused
+// (a local file, the terminal lock, the database, an update in progress, the setup
+// dialog left, a view the program lacks or a screen too narrow; the reason was shown).
+// A stop the system asked for ends the process by its signal (app/parada.h).
+inline constexpr int kSaidaFechada = 0;
+inline constexpr int kSaidaRecusada = 1;
+
+// Runs the terminal inside an existing QApplication, with the dialogs service already
+// installed; the exit status of the program.
 // aposRegistrarVisoes runs once the program's views are registered and may wrap them
 // (the demo program starts its simulated till with the view); the terminal passes none.
 int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes = {});

@@ -14,8 +14,9 @@ namespace trp {
 
 class TMD;
 
-// Opens a view modally over the data module and returns when it is closed.
-using AbrirVisao = std::function<void(TMD& md)>;
+// Opens a view modally over the data module and returns when it is closed: true. False
+// when the view refused to open (a screen too narrow for it); its reason was shown.
+using AbrirVisao = std::function<bool(TMD& md)>;
 
 // Registers (or replaces) the view of a mode letter: 'P', 'T', 'A', 'C' or 'M'.
 void registrarVisao(QChar modo, AbrirVisao abrir);

@@ -1,19 +1,46 @@
 // The views of the program, one line each, e.g.
-//   registrarVisao(QLatin1Char('P'), [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); });
+//   registrarVisao(QLatin1Char('P'), visaoPrincipal('P', [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); }));
 // The order board reads its number of areas from md.iTRP_QTDEAREA, and the area view
 // its assembly mode from md.bTRPMontagem.
 
 #include "app/visoes.h"
 #include "services/tmd.h"
 #include "core/frm_cons_senhas.h"
+#include "core/resolucao_tela.h"
 #include "views/frm_trp_quenzo_consolidado.h"
 #include "views/frm_trp_quenzo.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+
 namespace trp {
 
+namespace {
+int larguraDaTela() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->geometry().width() : 0;
+}
+
+// A main view on the primary screen. A screen narrower than the design refuses it
+// before it opens (the message is the view's own), so start-up can tell a refusal
+// from a view the cook closed. The log line tells a service manager's journal, and
+// the program's tests, that the view is up.
+AbrirVisao visaoPrincipal(char modo, void (*exibir)(TMD& md)) {
+    return [modo, exibir](TMD& md) {
+        if (!VerificarResolucao(larguraDaTela())) return false;
+        std::fprintf(stderr, "trpquenzo: terminal %d, station %d: view \"%s\" open\n", int(md.iTerminalTRP),
+                     int(md.iTRP_CODIGO), qUtf8Printable(NomeDaVisao(QLatin1Char(modo))));
+        std::fflush(stderr);
+        exibir(md);
+        return true;
+    };
+}
+}  // namespace
+
 void RegistrarVisoesDoPrograma() {
-    registrarVisao(QLatin1Char('P'), [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); });
-    registrarVisao(QLatin1Char('C'), [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); });
+    registrarVisao(QLatin1Char('P'), visaoPrincipal('P', [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); }));
+    registrarVisao(QLatin1Char('C'), visaoPrincipal('C', [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); }));
 
     // What the title bar's "Senhas" and "Consolidado" buttons open over any view.
     RegistrarTelaSenhas();

@@ -25,28 +25,32 @@ LockedFile::~LockedFile() { close(); }
 
 bool LockedFile::create(const QString& path) {
     close();
+    error_ = 0;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray name = QFile::encodeName(absolute);
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return false;
+        if (fd < 0) return fail(errno);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
             ::close(fd);
-            return false;
+            return fail(error);
         }
         if (!sameFile(fd, name)) {
             ::close(fd);
             continue;
         }
         if (::ftruncate(fd, 0) != 0) {
+            const int error = errno;
             ::close(fd);
-            return false;
+            return fail(error);
         }
         fd_ = fd;
         path_ = absolute;
         return true;
     }
-    return false;
+    // The name kept pointing at files that holders were deleting: another holder.
+    return fail(EWOULDBLOCK);
 }
 
 bool LockedFile::write(const QByteArray& bytes) {
@@ -55,11 +59,18 @@ bool LockedFile::write(const QByteArray& bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) return fail(n < 0 ? errno : EIO);
         done += n;
     }
-    return ::fsync(fd_) == 0;
+    return ::fsync(fd_) == 0 || fail(errno);
 }
+
+bool LockedFile::fail(int error) {
+    error_ = error;
+    return false;
+}
+
+QString LockedFile::errorString() const { return qt_error_string(error_); }
 
 bool LockedFile::heldElsewhere(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

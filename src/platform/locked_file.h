@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cerrno>
+
 namespace trp::platform {
 
 class LockedFile {
@@ -23,6 +25,10 @@ public:
     bool write(const QByteArray& bytes);
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why the last create or write failed: another holder has the file, or the
+    // system's reason ("Permission denied" for a folder this user may not write to).
+    bool heldByAnother() const { return error_ == EWOULDBLOCK; }
+    QString errorString() const;
     // The absolute name the file was created under.
     const QString& path() const { return path_; }
 
@@ -38,7 +44,10 @@ public:
     static bool heldElsewhere(const QString& path);
 
 private:
+    bool fail(int error);  // records the error; false
+
     int fd_ = -1;
+    int error_ = 0;
     QString path_;
 };
 

@@ -3,6 +3,7 @@
 // the terminal lock, the till check, the update guard and the view's choice.
 
 #include "app/inicializacao.h"
+#include "app/programa.h"
 #include "app/visoes.h"
 #include "core/travamento.h"
 #include "db/transaction.h"
@@ -14,6 +15,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 
 using namespace trp;
 
@@ -198,12 +203,49 @@ TEST_F(InicializacaoTeste, BadLocalFilesOrDatabaseEndTheStart) {
     }
     EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));  // released on the way out
 
+    // A store number that is no number: the message names the key and the file to correct.
     dialogos.limpar();
     escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=abc\r\n");
     Inicializacao dm(servicos());
     EXPECT_FALSE(dm.DataModuleCreate({}));
-    EXPECT_EQ(dialogos.caixas, QStringList{QStringLiteral("'abc' não é um valor inteiro válido")});
+    EXPECT_EQ(dialogos.caixas, QStringList{QStringLiteral("'abc' não é um valor inteiro válido\rChave \"LojaPadrao\" do arquivo ") +
+                                           programa.path() + QStringLiteral("/Quenzo.Ini")});
     EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InicializacaoTeste, ALockFileThatCannotBeMadeIsToldAsItIs) {
+    quenzoIni();
+    trpIni("Trp=2\r\nTerminalTRP=3\r\n");
+    // A name taken by a folder fails for every user; a folder without write permission
+    // fails for every user but root.
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar, desfazer;
+        int erro;
+    };
+    const QString pasta = atual.path();
+    const Caso casos[] = {
+        {"name taken by a folder", [&] { QDir(pasta).mkdir(QStringLiteral("ATIVO_TRPQUENZO.003")); },
+         [&] { QDir(pasta).rmdir(QStringLiteral("ATIVO_TRPQUENZO.003")); }, EISDIR},
+        {"folder not writable", [&] { QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         [&] { QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); },
+         EACCES},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.erro == EACCES && ::geteuid() == 0) continue;  // root writes anywhere
+        dialogos.limpar();
+        caso.preparar();
+        {
+            Inicializacao dm(servicos());
+            EXPECT_FALSE(dm.DataModuleCreate({})) << caso.nome;
+        }
+        caso.desfazer();
+        const QString esperada =
+            MensagemTravamentoImpossivel(3, atualArquivo("ATIVO_TRPQUENZO.003"), qt_error_string(caso.erro));
+        EXPECT_EQ(dialogos.caixas, QStringList{esperada}) << caso.nome;
+        EXPECT_TRUE(esperada.contains(pasta)) << esperada.toStdString();
+        EXPECT_TRUE(esperada.contains(qt_error_string(caso.erro))) << esperada.toStdString();
+    }
 }
 
 TEST_F(InicializacaoTeste, AnUpdateInProgressEndsTheStart) {
@@ -225,7 +267,10 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
     Inicializacao dm(servicos());
     ASSERT_TRUE(dm.DataModuleCreate({}));
     int areas = -1;
-    registrarVisao(QLatin1Char('M'), [&](TMD& md) { areas = md.iTRP_QTDEAREA; });
+    registrarVisao(QLatin1Char('M'), [&](TMD& md) {
+        areas = md.iTRP_QTDEAREA;
+        return true;
+    });
     EXPECT_TRUE(dm.InicializarTRP());  // "x" is the order board's
     EXPECT_EQ(dm.md.sTRP_TIPO, QStringLiteral("X"));
     EXPECT_EQ(areas, 12);
@@ -235,6 +280,42 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
     EXPECT_FALSE(dm.InicializarTRP());
     EXPECT_EQ(dialogos.caixas, QStringList{MensagemVisaoIndisponivel(QLatin1Char('C'), QStringLiteral("C"))});
     EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("\"C\"")));
+}
+
+TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
+    quenzoIni();
+    enum class Condicao { Nenhuma, QuenzoIniRuim, OutraInstancia };
+    struct Caso {
+        const char* nome;
+        QByteArray trpIni;
+        Condicao condicao;
+        bool visaoFechada;  // the order board's view stands in, and the cook closes it
+        int status;
+    } const casos[] = {
+        {"view closed", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, true, kSaidaFechada},
+        {"no view for the mode", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
+        {"screen too narrow for the view", "Trp=4\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
+        {"bad local file", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::QuenzoIniRuim, true, kSaidaRecusada},
+        {"terminal in use", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::OutraInstancia, true, kSaidaRecusada},
+    };
+    for (const Caso& caso : casos) {
+        trpIni(caso.trpIni);
+        if (caso.condicao == Condicao::QuenzoIniRuim)
+            escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=x\r\n");
+        platform::LockedFile outraInstancia;
+        if (caso.condicao == Condicao::OutraInstancia)
+            ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));
+        dialogos.limpar();
+        const int status = ExecutarPrograma([&] {
+            if (caso.visaoFechada) registrarVisao(QLatin1Char('M'), [](TMD&) { return true; });
+        });
+        EXPECT_EQ(status, caso.status) << caso.nome;
+        EXPECT_EQ(dialogos.textos.size(), caso.status == kSaidaFechada ? 0 : 1) << caso.nome;
+        if (caso.condicao != Condicao::OutraInstancia)
+            EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003"))) << caso.nome;
+        quenzoIni();
+        limparVisoes();
+    }
 }
 
 }  // namespace

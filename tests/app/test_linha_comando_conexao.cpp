@@ -78,8 +78,14 @@ TEST(Visoes, TheDisplayModeNamesTheView) {
     limparVisoes();
     EXPECT_EQ(visaoRegistrada(QLatin1Char('P')), nullptr);
     int aberta = 0;
-    registrarVisao(QLatin1Char('P'), [&](TMD&) { aberta = 1; });
-    registrarVisao(QLatin1Char('P'), [&](TMD&) { aberta = 2; });  // the later registration replaces
+    registrarVisao(QLatin1Char('P'), [&](TMD&) {
+        aberta = 1;
+        return true;
+    });
+    registrarVisao(QLatin1Char('P'), [&](TMD&) {
+        aberta = 2;
+        return true;
+    });  // the later registration replaces
     ASSERT_NE(visaoRegistrada(QLatin1Char('P')), nullptr);
     EXPECT_EQ(visaoRegistrada(QLatin1Char('T')), nullptr);
     TMD md;

@@ -37,7 +37,7 @@ void RegistrarAlimentadorDemonstracao(std::chrono::milliseconds intervalo) {
         if (!registrada) continue;
         registrarVisao(modo, [abrir = *registrada, intervalo](TMD& md) {
             iniciarAlimentador(md, intervalo);
-            abrir(md);
+            return abrir(md);
         });
     }
 }

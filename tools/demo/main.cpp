@@ -9,14 +9,15 @@
 
 #include "alimentador_demo.h"
 
+#include "app/parada.h"
 #include "app/programa.h"
+#include "core/dialogos.h"
 
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     const QString feed = qEnvironmentVariable("TRP_DEMO_FEED", QStringLiteral("8"));
     bool numero = false;
     const double segundos = feed.toDouble(&numero);
@@ -24,9 +25,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trp-demo: TRP_DEMO_FEED wants a number of seconds, not '%s'\n", qUtf8Printable(feed));
         return 2;
     }
-    return trp::ExecutarPrograma([segundos] {
-        if (segundos > 0)
-            trp::demo::RegistrarAlimentadorDemonstracao(
-                std::chrono::milliseconds(static_cast<long long>(segundos * 1000)));
-    });
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        trp::instalarDialogosQt();
+        status = trp::ExecutarPrograma([segundos] {
+            if (segundos > 0)
+                trp::demo::RegistrarAlimentadorDemonstracao(
+                    std::chrono::milliseconds(static_cast<long long>(segundos * 1000)));
+        });
+    }
+    // The simulated till's connection ended with the application; a stop the system
+    // asked for ends the process by its signal.
+    return trp::CodigoDeSaida(status);
 }

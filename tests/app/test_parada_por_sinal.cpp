@@ -1,0 +1,145 @@
+// The terminal itself (the trpquenzo executable) with its view up, on a database of
+// the test server and on one of the embedded engine, stopped by the signals of a
+// service manager (SIGTERM), of Ctrl+C (SIGINT) and of the end of a session (SIGHUP):
+// it ends by that signal, releases its terminal lock and leaves no attachment behind.
+
+#include "db/dataset.h"
+#include "db/transaction.h"
+#include "platform/locked_file.h"
+#include "scenario/schema.h"
+#include "test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace trp;
+
+namespace {
+
+// The offscreen platform's own screen is 800 pixels wide, too narrow for the views.
+constexpr const char* kTela = R"({"screens":[{"name":"tela","x":0,"y":0,"width":1280,"height":1024}]})";
+
+class ParadaPorSinalTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* pasta : {"programa", "raiz/TRPQuenzo", "atual", "banco"}) QDir(dir.path()).mkpath(pasta);
+        escrever("tela.json", kTela);
+        escrever("raiz/TRPQuenzo/TRPQuenzo.Ini", "[Configuracoes]\r\nTrp=1\r\nTerminalTRP=1\r\n");
+    }
+
+    void escrever(const QString& nome, const QByteArray& texto) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    // The database "Servidor:PathDB/Quenzo.fdb" with the station the terminal shows.
+    void criarBanco(db::Connection& c, const QString& servidor, const QString& pathDB) {
+        escrever("programa/Quenzo.Ini",
+                 "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=" + servidor.toLocal8Bit() + "\r\nPathDB=" + pathDB.toLocal8Bit() + "\r\n");
+        db::ConnectionParams p = test::serverParams(QString());
+        p.database = (servidor.isEmpty() ? QString() : servidor + QLatin1Char(':')) + pathDB + QStringLiteral("/Quenzo.fdb");
+        c.setParams(p);
+        tools::createDatabaseWithSchema(c);
+        db::Transaction tr(c, db::TransactionKind::ServerDefault);
+        c.execute(tr, QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_TIPO, TRP_QTDEAREA) VALUES (1, 1, 'P', 0)"));
+        tr.commit();
+    }
+
+    QString lockFile() const { return dir.filePath(QStringLiteral("atual/ATIVO_TRPQUENZO.001")); }
+
+    // Starts the terminal and waits (bounded) until its view is up. False when it is not.
+    bool iniciar(QProcess& terminal) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + dir.filePath("tela.json"));
+        env.insert(QStringLiteral("TRP_PROGRAM_DIR"), dir.filePath(QStringLiteral("programa")));
+        env.insert(QStringLiteral("TRP_ROOT"), dir.filePath(QStringLiteral("raiz")));
+        terminal.setProcessEnvironment(env);
+        terminal.setWorkingDirectory(dir.filePath(QStringLiteral("atual")));
+        terminal.setProcessChannelMode(QProcess::MergedChannels);
+        terminal.start(QStringLiteral(TRP_PROGRAM), {});
+        QByteArray saida;
+        while (!saida.contains("view \"pedido individual\" open")) {
+            if (!terminal.waitForReadyRead(20000)) {
+                ADD_FAILURE() << "the view did not open: " << saida.toStdString();
+                return false;
+            }
+            saida += terminal.readAll();
+        }
+        return true;
+    }
+
+    // Sends the signal; the terminal has to end by it, its lock released.
+    void parar(QProcess& terminal, int sinal) {
+        ASSERT_TRUE(QFile::exists(lockFile()));
+        ::kill(static_cast<pid_t>(terminal.processId()), sinal);
+        if (!terminal.waitForFinished(5000)) {
+            ADD_FAILURE() << "still running 5 s after signal " << sinal;
+            terminal.kill();
+            terminal.waitForFinished();
+            return;
+        }
+        EXPECT_EQ(terminal.exitStatus(), QProcess::CrashExit) << "signal " << sinal;
+        EXPECT_EQ(terminal.exitCode(), sinal);  // the signal it ended by
+        EXPECT_FALSE(QFile::exists(lockFile())) << "signal " << sinal;
+        platform::LockedFile outraInstancia;
+        EXPECT_TRUE(outraInstancia.create(lockFile())) << "signal " << sinal;
+        outraInstancia.closeAndRemove();
+    }
+
+    QTemporaryDir dir;
+};
+
+constexpr int kSinais[] = {SIGTERM, SIGINT, SIGHUP};
+
+TEST_F(ParadaPorSinalTeste, OnTheServerEndsByTheSignalAndLeavesNoAttachment) {
+    // The server's user has to create the file in the folder.
+    const QString pasta = test::serverParams(QString()).database.section(QLatin1Char(':'), 1) +
+                          QStringLiteral("parada-%1").arg(::getpid());
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ::chmod(QFile::encodeName(pasta).constData(), 0777);
+    db::Connection admin;
+    criarBanco(admin, test::serverParams(QString()).database.section(QLatin1Char(':'), 0, 0), pasta);
+    const auto anexos = [&](qint64 pid) {
+        db::Transaction tr(admin, db::TransactionKind::ServerDefault);  // a fresh snapshot of MON$
+        db::Dataset d(&tr, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1").arg(pid));
+        d.open();
+        return d.value(0, 0).asInteger();
+    };
+
+    for (const int sinal : kSinais) {
+        QProcess terminal;
+        ASSERT_TRUE(iniciar(terminal));
+        const qint64 pid = terminal.processId();
+        EXPECT_EQ(anexos(pid), 1) << "signal " << sinal;
+        parar(terminal, sinal);
+        EXPECT_EQ(anexos(pid), 0) << "signal " << sinal;
+    }
+    admin.dropDatabase();
+    QDir(pasta).removeRecursively();
+}
+
+TEST_F(ParadaPorSinalTeste, OnTheEmbeddedEngineEndsByTheSignal) {
+    {
+        db::Connection c;
+        criarBanco(c, QString(), dir.filePath(QStringLiteral("banco")));
+    }  // the embedded engine lets one process at a time open the file
+    for (const int sinal : kSinais) {
+        QProcess terminal;
+        ASSERT_TRUE(iniciar(terminal));
+        parar(terminal, sinal);
+    }
+    // The file was left sound: it opens again.
+    db::Connection c;
+    db::ConnectionParams p = test::serverParams(QString());
+    p.database = dir.filePath(QStringLiteral("banco/Quenzo.fdb"));
+    EXPECT_NO_THROW(c.attach(p));
+}
+
+}  // namespace
