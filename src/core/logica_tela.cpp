@@ -1,13 +1,14 @@
 #include "core/logica_tela.h"
 
 #include "services/error_guard.h"
+#include "services/tmd.h"
 
 namespace trp {
 
 bool LogicaTela::Executar(const std::function<void()>& acao) {
     ++acoesEmCurso_;
     const bool concluida = executarProtegido(acao, timers_);
-    --acoesEmCurso_;
+    if (--acoesEmCurso_ == 0) md_.EncerrarOperacao();
     return concluida;
 }
 

@@ -15,14 +15,18 @@
 
 namespace trp {
 
+class TMD;
+
 class LogicaTela : public QObject {
 public:
-    explicit LogicaTela(QObject* parent = nullptr) : QObject(parent) {}
+    explicit LogicaTela(TMD& md, QObject* parent = nullptr) : QObject(parent), md_(md) {}
 
     // Runs an entry point (a key, a button, a touch, a tick) under the general error
     // handler: an error shows its message and abandons the action, and the screen's
     // timers are put back as they were before it, so a database hiccup never leaves
-    // the screen without its refresh. False when the action was abandoned.
+    // the screen without its refresh. When the outermost action ends, a transaction it
+    // left open is rolled back (TMD::EncerrarOperacao). False when the action was
+    // abandoned.
     bool Executar(const std::function<void()>& acao);
 
     // True while an action runs (its modal dialog runs an event loop).
@@ -34,6 +38,7 @@ protected:
     void registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique);
 
 private:
+    TMD& md_;
     std::vector<QTimer*> timers_;
     int acoesEmCurso_ = 0;
 };

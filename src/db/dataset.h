@@ -21,6 +21,11 @@ public:
     const QString& sql() const { return sql_; }
     void setSql(const QString& sql) { sql_ = sql; }
     Transaction* transaction() const { return transaction_; }
+    // Runs the next open in another transaction.
+    void setTransaction(Transaction* transaction) { transaction_ = transaction; }
+    // The result stays readable after its transaction ends (a read in a transaction of
+    // its own); it cannot be opened again.
+    void keepAfterTransaction() { transaction_ = nullptr; }
 
     // Runs the statement in its transaction (started if needed) and fetches every
     // row; the cursor is on the first row. Throws DbError.

@@ -28,11 +28,18 @@ void Transaction::start() {
     if (!connection_.isAttached()) connection_.attach();
     static const unsigned char readCommitted[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                                   isc_tpb_rec_version, isc_tpb_nowait};
-    const bool rc = kind_ == TransactionKind::ReadCommittedNoWait;
-    handle_ = fb::call([&](ThrowStatusWrapper* st) {
-        return connection_.attachment()->startTransaction(st, rc ? sizeof readCommitted : 0,
-                                                          rc ? readCommitted : nullptr);
-    });
+    static const unsigned char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_nowait};
+    const unsigned char* tpb = nullptr;
+    unsigned length = 0;
+    if (kind_ == TransactionKind::ReadCommittedNoWait) {
+        tpb = readCommitted;
+        length = sizeof readCommitted;
+    } else if (kind_ == TransactionKind::ReadOnlyReadCommitted) {
+        tpb = readOnly;
+        length = sizeof readOnly;
+    }
+    handle_ = fb::call([&](ThrowStatusWrapper* st) { return connection_.attachment()->startTransaction(st, length, tpb); });
 }
 
 ITransaction* Transaction::ensureStarted() {

@@ -18,6 +18,9 @@ enum class TransactionKind {
     ReadCommittedNoWait,
     // No parameters: the server's defaults (snapshot, wait).
     ServerDefault,
+    // read, read_committed, rec_version: sees what others commit at each statement and,
+    // being read-only, holds back no garbage collection however long it runs.
+    ReadOnlyReadCommitted,
 };
 
 class Transaction {

@@ -13,7 +13,8 @@ const QString kMensagemConexaoPerdida = QStringLiteral(
 
 TMD::TMD()
     : ibtPrincipal(ibdConexao, db::TransactionKind::ReadCommittedNoWait),
-      ibtAux(ibdConexao, db::TransactionKind::ServerDefault) {}
+      ibtAux(ibdConexao, db::TransactionKind::ServerDefault),
+      ibtLeitura(ibdConexao, db::TransactionKind::ReadOnlyReadCommitted) {}
 
 TMD::~TMD() { ibdConexao.detach(); }
 
@@ -48,14 +49,42 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e) {
 }
 
 std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
+    // A read outside a write or an explicit auxiliary transaction runs in a short
+    // transaction of its own: read-only read committed for the principal, a fresh
+    // snapshot for the auxiliary one.
+    db::Transaction* propria = Obj.transaction();
+    db::Transaction* curta = nullptr;
+    if (propria && !propria->isActive()) {
+        curta = propria == &ibtAux ? &ibtAux : &ibtLeitura;
+        Obj.setTransaction(curta);
+    }
     try {
         Obj.open();
+        if (curta) {
+            curta->commit();
+            Obj.keepAfterTransaction();
+        }
         conexaoPerdidaAvisada_ = false;
         return resultado::Sucesso;
     } catch (const db::DbError& e) {
         if (e.connectionLost()) Obj.markConnectionLost();
+        else if (curta) encerrarSemErro(*curta);
         return falhaDeBanco(e);
     }
+}
+
+void TMD::encerrarSemErro(db::Transaction& tr) {
+    try {
+        tr.rollback();
+    } catch (const db::DbError&) {
+        // Nothing was written in it; a connection that fails here is reported by the
+        // next operation.
+    }
+}
+
+void TMD::EncerrarOperacao() {
+    for (db::Transaction* tr : {&ibtPrincipal, &ibtAux, &ibtLeitura})
+        if (tr->isActive()) encerrarSemErro(*tr);
 }
 
 std::uint8_t TMD::Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao) {

@@ -51,9 +51,20 @@ public:
     TMD(const TMD&) = delete;
     TMD& operator=(const TMD&) = delete;
 
+    // No transaction outlives its operation: on a shared database a transaction left
+    // open holds back garbage collection for every program of the store.
+    //  - ibtPrincipal (read_committed, rec_version, nowait) carries writes: a statement
+    //    or IniciarTransacao starts it, the operation commits or rolls it back.
+    //  - A read of the principal while no write is under way runs in ibtLeitura (read
+    //    only, read committed) and ends with it: it sees what the tills committed.
+    //  - ibtAux (server defaults: snapshot, wait): a read outside IniciarTransacao runs
+    //    in a snapshot of its own, started and ended with the read.
+    // A query read in a transaction of its own stays readable after that transaction
+    // ends; one read inside a write is closed when the write ends.
     db::Connection ibdConexao;
-    db::Transaction ibtPrincipal;  // read_committed, rec_version, nowait
-    db::Transaction ibtAux;        // server defaults: snapshot, wait
+    db::Transaction ibtPrincipal;
+    db::Transaction ibtAux;
+    db::Transaction ibtLeitura;
 
     // Opens the connection with the given parameters. Throws db::DbError.
     void Conectar(const db::ConnectionParams& params);
@@ -88,12 +99,17 @@ public:
     // Fills the fields that come from CADTRP and CONFIGGERAL.
     void CarregarConfigTRP();
 
+    // The end of a screen's action or tick: a transaction it left open (a write that
+    // failed before its commit) is rolled back, so none outlives the action.
+    void EncerrarOperacao();
+
     // See ConflitosSilenciosos.
     bool silenciarConflitos = false;
     bool houveConflito = false;
 
 private:
     std::uint8_t falhaDeBanco(const db::DbError& e);
+    void encerrarSemErro(db::Transaction& tr);
     // Transaction operations: a lost connection is reported once and then abandons
     // the action quietly; any other database error reaches the general handler.
     void transacaoProtegida(const std::function<void()>& operacao);

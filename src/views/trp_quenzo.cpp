@@ -27,7 +27,7 @@ void ligar(QTimer& timer, bool ligado) {
 }  // namespace
 
 TRPQuenzoLogica::TRPQuenzoLogica(TMD& md, QObject* parent)
-    : LogicaTela(parent), cdsBusca(md), md_(md), tela_(&telaNula_), cdsTRP_(nullptr, QString()) {
+    : LogicaTela(md, parent), cdsBusca(md), md_(md), tela_(&telaNula_), cdsTRP_(nullptr, QString()) {
     registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
     registrarTimer(tmProducao, 1000, [this] { tmProducaoTimer(); });
     registrarTimer(tmrBtnPendente, 1000, [this] { tmrBtnPendenteTimer(); });

@@ -53,7 +53,7 @@ QString TextoQuantidade(const db::Decimal& qtde) {
     return texto;
 }
 
-TRPQuenzoConsolidadoLogica::TRPQuenzoConsolidadoLogica(TMD& md, QObject* parent) : LogicaTela(parent), md_(md) {
+TRPQuenzoConsolidadoLogica::TRPQuenzoConsolidadoLogica(TMD& md, QObject* parent) : LogicaTela(md, parent), md_(md) {
     registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
     tmHora.start();
 }

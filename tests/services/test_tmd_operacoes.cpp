@@ -119,35 +119,51 @@ TEST_F(TmdOperacoes, InvalidTransactionModeExecutesNothing) {
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
 }
 
-TEST_F(TmdOperacoes, PrincipalSeesOthersCommitsAuxiliaryOnlyAfterRestart) {
-    Query q;
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Principal);
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Auxiliar);
-    ASSERT_TRUE(md.ibtPrincipal.isActive());
-    ASSERT_TRUE(md.ibtAux.isActive());
+// Reads end their transactions: every selector sees what others committed before it,
+// and nothing stays open after a read. Inside an explicit auxiliary transaction the
+// snapshot holds until it ends; inside a write, reads see the write's own rows.
+TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
+    const QString contar = QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV");
+    auto ler = [&](std::uint8_t componente) {
+        Query q;
+        EXPECT_EQ(md.Consultar(contar, q, componente), resultado::Sucesso);
+        return q->fieldByName(QStringLiteral("N")).asInteger();
+    };
+    for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 0);
+    EXPECT_FALSE(md.ibtPrincipal.isActive() || md.ibtAux.isActive() || md.ibtLeitura.isActive());
 
     banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 7)"));
+    for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 1);
 
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Principal);
-    EXPECT_EQ(q->fieldByName(QStringLiteral("N")).asInteger(), 1);
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Padrao);
-    EXPECT_EQ(q->fieldByName(QStringLiteral("N")).asInteger(), 1);
-    EXPECT_EQ(q->transaction(), &md.ibtPrincipal);
-
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Auxiliar);
-    EXPECT_EQ(q->fieldByName(QStringLiteral("N")).asInteger(), 0);
     md.IniciarTransacao(transacao::Auxiliar);
-    md.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV"), q, transacao::Auxiliar);
-    EXPECT_EQ(q->fieldByName(QStringLiteral("N")).asInteger(), 1);
+    EXPECT_EQ(ler(transacao::Auxiliar), 1);
+    banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 8)"));
+    EXPECT_EQ(ler(transacao::Auxiliar), 1);  // its snapshot
+    EXPECT_EQ(ler(transacao::Principal), 2);
+    md.ConfirmarTransacao(transacao::Auxiliar);
+    EXPECT_EQ(ler(transacao::Auxiliar), 2);
+
+    ASSERT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 9)"),
+                             modo_transacao::Nenhum, transacao::Principal),
+              resultado::Sucesso);
+    EXPECT_EQ(ler(transacao::Principal), 3);  // the write's own row, not committed yet
+    EXPECT_EQ(banco->scalar(contar), QStringLiteral("2"));
+    md.EncerrarOperacao();  // the action ended without its commit: nothing is kept
+    EXPECT_FALSE(md.ibtPrincipal.isActive());
+    EXPECT_EQ(ler(transacao::Principal), 2);
 }
 
-TEST_F(TmdOperacoes, EndingATransactionClosesItsQueries) {
-    Query principal, aux;
-    md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), principal, transacao::Principal);
+TEST_F(TmdOperacoes, EndingAWriteClosesTheQueriesReadInItOnly) {
+    Query dentro, fora, aux;
+    md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), fora, transacao::Principal);
     md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), aux, transacao::Auxiliar);
+    md.IniciarTransacao(transacao::Principal);
+    md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), dentro, transacao::Principal);
     md.ConfirmarTransacao(transacao::Principal);
-    EXPECT_FALSE(principal->isOpen());
-    EXPECT_THROW(principal->fieldByName(QStringLiteral("X")), db::DatasetError);
+    EXPECT_FALSE(dentro->isOpen());
+    EXPECT_THROW(dentro->fieldByName(QStringLiteral("X")), db::DatasetError);
+    EXPECT_TRUE(fora->isOpen());
+    EXPECT_EQ(fora->fieldByName(QStringLiteral("X")).asInteger(), 1);
     EXPECT_TRUE(aux->isOpen());
     EXPECT_FALSE(md.ibtPrincipal.isActive());
 }
@@ -174,7 +190,7 @@ TEST_F(TmdOperacoes, DataHoraServidorIsTheServersClock) {
     const QDateTime servidor = q->fieldByName(QStringLiteral("AGORA")).asDateTime();
     const QDateTime lido = md.DataHoraServidor();
     EXPECT_LE(std::llabs(lido.secsTo(servidor)), 2);
-    EXPECT_TRUE(md.ibtAux.isActive());
+    EXPECT_FALSE(md.ibtAux.isActive());  // read in a snapshot of its own
 }
 
 TEST_F(TmdOperacoes, QuotedTextsRoundTrip) {

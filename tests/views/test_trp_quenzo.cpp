@@ -4,6 +4,7 @@
 
 #include "views/trp_quenzo.h"
 
+#include "core/consultas.h"
 #include "db/sql_text.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
@@ -397,6 +398,39 @@ TEST_F(TRPQuenzoTeste, AnAbandonedActionPutsTheTimersBack) {
     // The next tick attaches again and goes on.
     EXPECT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
     EXPECT_EQ(linhas(), "x1:A");
+}
+
+// A station's screen refreshes all day on a database the whole store shares: no
+// transaction of the terminal may outlive its tick or action, and the store's own sale
+// types added while it runs show up.
+TEST_F(TRPQuenzoTeste, TicksAndCompletionsLeaveNoTransactionOpen) {
+    const auto a = venda(QTime(9, 0), {item("a1"), item("a2")});
+    venda(QTime(9, 5), {item("b1")});
+    md.bTRP_MUDARCOR = true;
+    md.iTRP_MUDARCORTEMPO = 600;
+    exibir(a);
+    const auto transacoesAbertas = [&] {
+        return banco->scalar(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = %1")
+                                 .arg(md.ibdConexao.attachmentId()));
+    };
+    for (int tique = 0; tique < 10; ++tique) {
+        ASSERT_TRUE(logica->Executar([&] {
+            logica->tmHoraTimer();
+            logica->tmProducaoTimer();
+        }));
+        EXPECT_EQ(transacoesAbertas(), QStringLiteral("0")) << tique;
+    }
+    selecionar(QStringLiteral("a1"));
+    ASSERT_TRUE(logica->Executar([&] { logica->Baixa_Trp(); }));
+    EXPECT_EQ(situacao(a, 0), QStringLiteral("F"));
+    ASSERT_TRUE(logica->Executar([&] { logica->btnBaixarPedidoClick(false); }));
+    EXPECT_EQ(situacao(a, 1), QStringLiteral("F"));
+    EXPECT_EQ(transacoesAbertas(), QStringLiteral("0"));
+
+    EXPECT_EQ(DescricaoTipoVenda(md, 7, 1), LegendaTipoVenda(1));
+    banco->exec(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME) VALUES (1, 7, 'Drive')"));
+    EXPECT_EQ(DescricaoTipoVenda(md, 7, 1), QStringLiteral("Drive"));
+    EXPECT_EQ(transacoesAbertas(), QStringLiteral("0"));
 }
 
 }  // namespace
