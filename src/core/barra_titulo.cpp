@@ -1,5 +1,6 @@
 #include "core/barra_titulo.h"
 
+#include "core/marca_conexao.h"
 #include "services/error_guard.h"
 #include "services/ini_files.h"
 #include "core/telas_da_barra.h"
@@ -191,6 +192,9 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
     data->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     data->adjustSize();
     data->setGeometry(W - 160, 7, 70, data->height());
+
+    // The screens' mark of a lost connection; the setup dialog runs before any refresh.
+    if (!configuracao) new MarcaConexao(md, Painel);
 }
 
 void MontarRodape(QWidget* Painel, bool ComDivisor) {

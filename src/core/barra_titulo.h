@@ -17,7 +17,7 @@ namespace trp {
 // Builds the bar on the screen's title panel (about 30 pixels high), which must have
 // its final width already. Every screen passes ComFechar true and ComMinimizar false.
 // Named controls on the panel: "btnFontePedido", "btnSenhas", "imgRelogioTitulo",
-// "lblDataTitulo", and also "imgBarraTitulo", "imgIconeTitulo", "lblCaptionTitulo",
+// "lblDataTitulo", "lblSemConexao" (MarcaConexao), and also "imgBarraTitulo", "imgIconeTitulo", "lblCaptionTitulo",
 // "lblNomeSistema", "btnFecharTitulo", "btnMinimizarTitulo", "btnConsolidado".
 void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimizar, const QString& Caption);
 

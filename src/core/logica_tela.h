@@ -26,8 +26,11 @@ public:
     // timers are put back as they were before it, so a database hiccup never leaves
     // the screen without its refresh. When the outermost action ends, a transaction it
     // left open is rolled back (TMD::EncerrarOperacao). False when the action was
-    // abandoned.
+    // abandoned. A cook's action (not a tick) that met a lost connection is marked as
+    // not recorded (TMD::AcaoNaoRegistrada), which the title bar's mark tells.
     bool Executar(const std::function<void()>& acao);
+    // The same for a timer's tick, which records nothing of the cook's.
+    bool ExecutarTique(const std::function<void()>& tique) { return executar(tique, false); }
 
     // True while an action runs (its modal dialog runs an event loop).
     bool acaoEmCurso() const { return acoesEmCurso_ > 0; }
@@ -38,6 +41,8 @@ protected:
     void registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique);
 
 private:
+    bool executar(const std::function<void()>& acao, bool doCozinheiro);
+
     TMD& md_;
     std::vector<QTimer*> timers_;
     int acoesEmCurso_ = 0;

@@ -21,7 +21,12 @@ TMD::~TMD() { ibdConexao.detach(); }
 void TMD::Conectar(const db::ConnectionParams& params) {
     ibdConexao.detach();
     ibdConexao.attach(params);
+    conexaoRespondeu();
+}
+
+void TMD::conexaoRespondeu() {
     conexaoPerdidaAvisada_ = false;
+    semConexaoDesde_.reset();
 }
 
 db::Transaction& TMD::TransacaoDoSeletor(std::uint8_t ComponenteTransacao) {
@@ -41,7 +46,9 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e) {
     if (!e.connectionLost()) return TratarErro(e.code(), e.message());
     // Only releasing a lost attachment is possible; the next operation attaches again.
     ibdConexao.dropLostAttachment();
-    if (!conexaoPerdidaAvisada_) {
+    ++falhasDeConexao_;
+    if (!semConexaoDesde_) semConexaoDesde_ = QDateTime::currentDateTime();
+    if (marcasDeConexao == 0 && !conexaoPerdidaAvisada_) {
         conexaoPerdidaAvisada_ = true;
         dialogs().caixaMensagem(kMensagemConexaoPerdida + QStringLiteral("\r") + e.message(), TipoCaixa::Erro);
     }
@@ -64,7 +71,7 @@ std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
             curta->commit();
             Obj.keepAfterTransaction();
         }
-        conexaoPerdidaAvisada_ = false;
+        conexaoRespondeu();
         return resultado::Sucesso;
     } catch (const db::DbError& e) {
         if (e.connectionLost()) Obj.markConnectionLost();
@@ -102,7 +109,7 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
     try {
         db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
         ibdConexao.execute(tr, sSQL);
-        conexaoPerdidaAvisada_ = false;
+        conexaoRespondeu();
     } catch (const db::DbError& e) {
         result = falhaDeBanco(e);
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace trp {
 
@@ -107,6 +108,21 @@ public:
     bool silenciarConflitos = false;
     bool houveConflito = false;
 
+    // ---- The connection as the screens show it ----------------------------------
+    // While the server cannot be reached the screens keep refreshing behind a mark in
+    // their title bar (core/marca_conexao.h) instead of a modal box, which would stop
+    // their refresh until a cook pressed OK.
+    // The local time of the first operation that met the lost connection, until the
+    // next operation that succeeds; nothing while connected.
+    const std::optional<QDateTime>& SemConexaoDesde() const { return semConexaoDesde_; }
+    // Grows with every operation that met a lost connection.
+    std::uint64_t FalhasDeConexao() const { return falhasDeConexao_; }
+    // A cook's action met the lost connection: what it did was not recorded.
+    void AcaoNaoRegistrada() { acaoNaoRegistradaEm_ = QDateTime::currentDateTime(); }
+    const std::optional<QDateTime>& AcaoNaoRegistradaEm() const { return acaoNaoRegistradaEm_; }
+    // Marks on screen now; with none, a lost connection is told once in a message box.
+    int marcasDeConexao = 0;
+
 private:
     std::uint8_t falhaDeBanco(const db::DbError& e);
     void encerrarSemErro(db::Transaction& tr);
@@ -114,7 +130,12 @@ private:
     // the action quietly; any other database error reaches the general handler.
     void transacaoProtegida(const std::function<void()>& operacao);
 
+    void conexaoRespondeu();
+
     bool conexaoPerdidaAvisada_ = false;
+    std::optional<QDateTime> semConexaoDesde_;
+    std::optional<QDateTime> acaoNaoRegistradaEm_;
+    std::uint64_t falhasDeConexao_ = 0;
 };
 
 // While alive, a statement that meets a row held by another terminal's uncommitted

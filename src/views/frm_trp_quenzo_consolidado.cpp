@@ -211,7 +211,7 @@ void TfrmTRPQuenzoConsolidado::AplicarOrdem(int ordem) {
 }
 
 void TfrmTRPQuenzoConsolidado::tmHoraTimer() {
-    logica_.Executar([this] { logica_.tmHoraTimer(); });
+    logica_.ExecutarTique([this] { logica_.tmHoraTimer(); });
 }
 
 void TfrmTRPQuenzoConsolidado::CaptionClick(CaptionConsolidado caption) {

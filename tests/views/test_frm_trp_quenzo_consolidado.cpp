@@ -2,6 +2,7 @@
 // texts, the sort choice by the caption strip, the refresh tick, the scroll buttons,
 // the font button and the two ways the view is opened.
 
+#include "core/marca_conexao.h"
 #include "core/resolucao_tela.h"
 #include "views/frm_trp_quenzo_consolidado.h"
 
@@ -214,8 +215,14 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 34);
     EXPECT_TRUE(f.logica().tmHora.isActive());
+    auto* marca = f.pnlTitulo->findChild<MarcaConexao*>(QStringLiteral("lblSemConexao"));
+    ASSERT_TRUE(marca);
+    marca->Atualizar();
+    EXPECT_TRUE(marca->isVisible());  // the title bar says it, no box stops the refresh
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 35);
+    marca->Atualizar();
+    EXPECT_FALSE(marca->isVisible());
 
     // The list shrinks below the row: the last row.
     f.dbgConsulta->selectRow(30);
@@ -223,7 +230,7 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 15);
     EXPECT_EQ(f.dbgConsulta->linhaAtual(), 14);
-    EXPECT_EQ(dialogos.caixas.size(), 1);  // the lost connection, once
+    EXPECT_TRUE(dialogos.caixas.isEmpty());
 }
 
 TEST_F(ConsolidadoFormTest, FontButtonOfAStationInModeC) {

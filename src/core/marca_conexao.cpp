@@ -1,0 +1,66 @@
+#include "core/marca_conexao.h"
+
+#include "services/tmd.h"
+#include "ui/fontes.h"
+
+#include <QTimer>
+
+namespace trp {
+
+namespace {
+// How long "ação não registrada" stays once the connection is back.
+constexpr qint64 kAvisoAcaoSegundos = 15;
+constexpr int kAltura = 23;
+}  // namespace
+
+QString TextoMarcaConexao(const std::optional<QDateTime>& desde, const std::optional<QDateTime>& acaoPerdida,
+                          const QDateTime& agora) {
+    const QString hora = QStringLiteral("HH:mm:ss");
+    if (desde) {
+        QString texto = QStringLiteral("Sem conexão desde ") + desde->toString(hora);
+        if (acaoPerdida && *acaoPerdida >= *desde) texto += QStringLiteral(" - ação não registrada");
+        return texto;
+    }
+    if (acaoPerdida && acaoPerdida->secsTo(agora) < kAvisoAcaoSegundos)
+        return QStringLiteral("Ação não registrada: sem conexão às ") + acaoPerdida->toString(hora);
+    return QString();
+}
+
+MarcaConexao::MarcaConexao(TMD& md, QWidget* painelTitulo) : QLabel(painelTitulo), md_(md) {
+    setObjectName(QStringLiteral("lblSemConexao"));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFont(ui::fontePontos(11, true));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xD0, 0x00, 0x00));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    ++md_.marcasDeConexao;
+    timer_ = new QTimer(this);
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, [this] { Atualizar(); });
+    timer_->start();
+}
+
+MarcaConexao::~MarcaConexao() { --md_.marcasDeConexao; }
+
+void MarcaConexao::Atualizar() {
+    const QString texto = TextoMarcaConexao(md_.SemConexaoDesde(), md_.AcaoNaoRegistradaEm(), QDateTime::currentDateTime());
+    if (texto.isEmpty()) {
+        hide();
+        return;
+    }
+    if (texto != text()) {
+        setText(texto);
+        const int largura = fontMetrics().horizontalAdvance(texto) + 24;
+        const int largo = parentWidget()->width();
+        setGeometry((largo - largura) / 2, (parentWidget()->height() - kAltura) / 2, largura, kAltura);
+    }
+    raise();
+    show();
+}
+
+}  // namespace trp
