@@ -14,6 +14,11 @@ QString IndiceTerminal::descricao() const {
 }
 
 const std::vector<IndiceTerminal>& IndicesDoTerminal() {
+    // A station's orders in list order: start time, then a fixed tie order, each order's lowest TRP_SEQ first.
+    const QStringList ordemDaLista = {QStringLiteral("TRP_CODIGO"),   QStringLiteral("TRP_HRPRODUCAOINI"),
+                                      QStringLiteral("CAI_DATA"),     QStringLiteral("LOJ_CODIGO"),
+                                      QStringLiteral("VEN_CONTROLE"), QStringLiteral("TRP_CTRLVENDA"),
+                                      QStringLiteral("TRP_SEQ")};
     static const std::vector<IndiceTerminal> indices = {
         {QStringLiteral("IX_TRP_SITUACAO"), QStringLiteral("TRP"),
          {QStringLiteral("LOJ_CODIGO"), QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SITUACAO")}, false,
@@ -28,15 +33,9 @@ const std::vector<IndiceTerminal>& IndicesDoTerminal() {
          {QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SITUACAO")}, false,
          QStringLiteral("a lista de pedidos acha os pedidos abertos da estação, de qualquer loja")},
         {QStringLiteral("IX_TRP_ESTACAO_ORDEM"), QStringLiteral("TRP"),
-         {QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_HRPRODUCAOINI"), QStringLiteral("CAI_DATA"),
-          QStringLiteral("LOJ_CODIGO"), QStringLiteral("VEN_CONTROLE"), QStringLiteral("TRP_CTRLVENDA"),
-          QStringLiteral("TRP_SEQ")},
-         false, QStringLiteral("percorre os pedidos da estação na ordem da lista: próximo e primeiro pedido")},
+         ordemDaLista, false, QStringLiteral("percorre os pedidos da estação na ordem da lista: próximo e primeiro pedido")},
         {QStringLiteral("IX_TRP_ESTACAO_ORDEM_DESC"), QStringLiteral("TRP"),
-         {QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_HRPRODUCAOINI"), QStringLiteral("CAI_DATA"),
-          QStringLiteral("LOJ_CODIGO"), QStringLiteral("VEN_CONTROLE"), QStringLiteral("TRP_CTRLVENDA"),
-          QStringLiteral("TRP_SEQ")},
-         true, QStringLiteral("o mesmo percurso de trás para frente: pedido anterior e último pedido")},
+         ordemDaLista, true, QStringLiteral("o mesmo percurso de trás para frente: pedido anterior e último pedido")},
         {QStringLiteral("IX_TRP_ESTACAO_SEQ"), QStringLiteral("TRP"),
          {QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SEQ"), QStringLiteral("TRP_SITUACAO")}, false,
          QStringLiteral("cada atualização localiza o pedido exibido pelo seu menor TRP_SEQ")},
