@@ -6,6 +6,7 @@
 #include "scenario/cenario.h"
 #include "scenario/gerador_pedidos.h"
 #include "scenario/schema.h"
+#include "services/indices_banco.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -101,8 +102,11 @@ db::ConnectionParams prepararBanco(int linhasHistorico) {
     try {
         c.attach();
         if (consultarTexto(c, QStringLiteral("SELECT TRP_DESCRICAO FROM CADTRP WHERE LOJ_CODIGO = 1 AND "
-                                             "TRP_CODIGO = 1")) == esperada)
+                                             "TRP_CODIGO = 1")) == esperada) {
+            // A run stopped while the indexes were away leaves them missing.
+            CriarIndicesAusentes(c, [](const QString&) {});
             return p;
+        }
         c.dropDatabase();
     } catch (const DbError&) {
         // No such database yet.

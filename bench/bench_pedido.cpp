@@ -5,12 +5,20 @@
 // operation.
 //
 //   trp-bench-pedido [history rows ...]   (default: 10000 1000000)
+//
+// With --indexes it measures instead the refresh tick on a store's database as the
+// suite's installer leaves it (without the terminal's indexes) and after
+// "--prepare-database" has added them, and the time that command takes:
+//
+//   trp-bench-pedido --indexes [history rows]   (default: 1000000)
 
 #include "banco_bench.h"
 #include "contador_sql.h"
 
 #include "services/dialogs_service.h"
+#include "services/indices_banco.h"
 #include "services/tmd.h"
+#include "db/transaction.h"
 #include "views/lista_pedidos_fontes.h"
 #include "views/trp_quenzo.h"
 
@@ -89,21 +97,29 @@ void linha(const char* operacao, int historico, int abertos, const Medida& m) {
     std::fflush(stdout);
 }
 
-void medirConfiguracao(const db::ConnectionParams& params, int historico, int abertos) {
-    bench::prepararPedidosAbertos(params, abertos);
-    TMD md;
+// Station 1 of store 1, as the terminal loads it.
+void conectarEstacao(TMD& md, const db::ConnectionParams& params) {
     md.Conectar(params);
     md.iLojaPadrao = 1;
     md.iTRP_CODIGO = 1;
     md.CarregarConfigTRP();
     md.bTRP_OCULTARPEDIDO = false;
+}
 
-    TRPQuenzoLogica v(md);
+void ativarSemTimers(TRPQuenzoLogica& v) {
     v.Ativar();
     // The ticks are called here, not by the timers.
     v.tmHora.stop();
     v.tmProducao.stop();
     v.tmrBtnPendente.stop();
+}
+
+void medirConfiguracao(const db::ConnectionParams& params, int historico, int abertos) {
+    bench::prepararPedidosAbertos(params, abertos);
+    TMD md;
+    conectarEstacao(md, params);
+    TRPQuenzoLogica v(md);
+    ativarSemTimers(v);
 
     const std::vector<EntradaPedido> abertosNaLista = pedidosAbertos(md);
     const EntradaPedido meio = abertosNaLista[abertosNaLista.size() / 2];
@@ -160,6 +176,48 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
               [&](int) { v.btnBaixarPedidoClick(false); }));
 }
 
+// The refresh tick on the order in the middle of the open list, on an attachment of its
+// own: the indexes can only be dropped while no attachment has statements using them.
+Medida medirTick(const db::ConnectionParams& params, int rodadas, int n) {
+    TMD md;
+    conectarEstacao(md, params);
+    TRPQuenzoLogica v(md);
+    ativarSemTimers(v);
+    const std::vector<EntradaPedido> abertos = pedidosAbertos(md);
+    exibir(v, abertos[abertos.size() / 2]);
+    for (int i = 0; i < 2; ++i) v.tmHoraTimer();
+    return medirEmRodadas(rodadas, n, nullptr, [&](int) { v.tmHoraTimer(); });
+}
+
+void removerIndicesDoTerminal(const db::ConnectionParams& params) {
+    db::Connection c;
+    c.attach(params);
+    for (const IndiceTerminal& i : IndicesDoTerminal()) {
+        db::Transaction tr(c, db::TransactionKind::ServerDefault);
+        c.execute(tr, QStringLiteral("DROP INDEX ") + i.nome);
+        tr.commit();
+    }
+}
+
+void medirIndices(int historico) {
+    const int abertos = 300;
+    const db::ConnectionParams params = bench::prepararBanco(historico);
+    bench::prepararPedidosAbertos(params, abertos);
+    linha("refresh tick, with the terminal's indexes", historico, abertos, medirTick(params, 5, 40));
+    removerIndicesDoTerminal(params);
+    linha("refresh tick, without them (as the installer leaves a store's database)", historico, abertos,
+          medirTick(params, 3, 5));
+    db::Connection c;
+    c.attach(params);
+    QElapsedTimer relogio;
+    relogio.start();
+    CriarIndicesAusentes(c, [](const QString& l) { std::fprintf(stderr, "  %s\n", qPrintable(l)); });
+    linha("adding them (`--prepare-database`)", historico, abertos,
+          {static_cast<double>(relogio.nsecsElapsed()) / 1e6, 0});
+    c.detach();
+    linha("refresh tick, after adding them", historico, abertos, medirTick(params, 5, 40));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,13 +226,23 @@ int main(int argc, char** argv) {
     instalarDialogs(&dialogos);
 
     std::vector<int> historicos;
-    for (int i = 1; i < argc; ++i) historicos.push_back(std::atoi(argv[i]));
-    if (historicos.empty()) historicos = {10000, 1000000};
+    bool indices = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QLatin1String(argv[i]) == QLatin1String("--indexes"))
+            indices = true;
+        else
+            historicos.push_back(std::atoi(argv[i]));
+    }
+    if (historicos.empty()) historicos = indices ? std::vector<int>{1000000} : std::vector<int>{10000, 1000000};
 
     std::printf("| Operation | History rows | Open orders | ms per operation | statements per operation |\n");
     std::printf("|---|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
+            if (indices) {
+                medirIndices(historico);
+                continue;
+            }
             const db::ConnectionParams params = bench::prepararBanco(historico);
             for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
         }

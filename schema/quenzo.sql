@@ -2,6 +2,9 @@
 -- writes. The tills, pre-sale stations and back office own these tables; the
 -- terminal never creates or alters them. This file builds them for the tests, the
 -- demo and the till simulator. Statements end with ";" at the end of a line.
+-- The indexes are the terminal's own: "trpquenzo --prepare-database" adds the same
+-- ones to a store's database (src/services/indices_terminal.cpp; a test keeps the two
+-- lists equal).
 
 -- Production request rows: one per item or item component a station prepares.
 CREATE TABLE TRP (

@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <stdexcept>
+
 namespace trp {
 
 namespace {
@@ -24,8 +26,20 @@ QString NomeBancoDados(const QString& servidor, const QString& pathDB) {
     return servidor.trimmed() + QLatin1Char(':') + caminho + QLatin1String(kArquivoBanco);
 }
 
-db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB) {
+namespace {
+QString charsetDaConexao(const QString& valor) {
+    const QString nome = valor.trimmed().toUpper();
+    if (nome.isEmpty()) return QLatin1String(db::charset::Auto);
+    for (const char* conhecido : {db::charset::Auto, db::charset::Utf8, db::charset::Win1252})
+        if (nome == QLatin1String(conhecido)) return nome;
+    throw std::runtime_error(
+        QStringLiteral("CharsetBanco inválido em Quenzo.Ini: \"%1\". Use AUTO, UTF8 ou WIN1252.").arg(valor).toStdString());
+}
+}  // namespace
+
+db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB, const QString& charsetBanco) {
     db::ConnectionParams p;
+    p.charset = charsetDaConexao(charsetBanco);
     p.database = NomeBancoDados(servidor, pathDB);
     p.user = QStringLiteral("SYSDBA");
     p.password = QStringLiteral("lanternox");

@@ -1,6 +1,7 @@
 #pragma once
 // The database the terminal opens: "Servidor" and "PathDB" of "Quenzo.Ini" and the
-// file "Quenzo.fdb", as the suite's user SYSDBA.
+// file "Quenzo.fdb", as the suite's user SYSDBA, in the character set "CharsetBanco"
+// of "Quenzo.Ini" asks for (by default the one the database's own default calls for).
 
 #include "db/connection.h"
 
@@ -16,6 +17,9 @@ inline constexpr const char* kArquivoBanco = "Quenzo.fdb";
 // opened on this computer by the embedded engine, so a Windows folder is mapped to
 // the local root.
 QString NomeBancoDados(const QString& servidor, const QString& pathDB);
-db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB);
+// charsetBanco is "CharsetBanco" of "Quenzo.Ini": AUTO (also when empty), UTF8 or
+// WIN1252, in any letter case; anything else throws std::runtime_error naming the key.
+db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB,
+                                       const QString& charsetBanco = QLatin1String(db::charset::Auto));
 
 }  // namespace trp

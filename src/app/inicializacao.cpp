@@ -1,5 +1,6 @@
 #include "app/inicializacao.h"
 
+#include "services/aviso_indices.h"
 #include "services/dialogs_service.h"
 #include "services/error_guard.h"
 #include "services/ini_files.h"
@@ -78,6 +79,7 @@ ConfiguracaoLocal LerQuenzoIni(TMD& md) {
     ConfiguracaoLocal local;
     local.servidor = LerIni(arquivo, secao, QStringLiteral("Servidor"), QString());
     local.pathDB = LerIni(arquivo, secao, QStringLiteral("PathDB"), QString());
+    local.charsetBanco = LerIniOpcional(arquivo, secao, QStringLiteral("CharsetBanco"), QString());
     return local;
 }
 
@@ -204,7 +206,7 @@ bool Inicializacao::criar(const QStringList& argumentos) {
         return false;
     }
 
-    const db::ConnectionParams conexao = ParametrosConexao(local.servidor, local.pathDB);
+    const db::ConnectionParams conexao = ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco);
     try {
         md.Conectar(conexao);
     } catch (const db::DbError& e) {
@@ -213,6 +215,7 @@ bool Inicializacao::criar(const QStringList& argumentos) {
                                 TipoCaixa::Erro);
         return false;
     }
+    AvisarIndicesAusentes(md.ibdConexao);
 
     VerificarPDV(md);
     return VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao);

@@ -26,6 +26,7 @@ class TInterface;
 struct ConfiguracaoLocal {
     QString servidor;
     QString pathDB;
+    QString charsetBanco;
 };
 
 // The station's local file and the folder start-up makes sure of.

@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include "db/dataset.h"
 #include "db/fb_api.h"
 #include "db/transaction.h"
 
@@ -12,7 +13,8 @@ namespace trp::db {
 Connection::~Connection() { detach(); }
 
 namespace {
-std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int pageSize) {
+std::vector<unsigned char> buildDpb(const ConnectionParams& p, const QString& lcCtype, bool create, int pageSize,
+                                    const QString& defaultCharset) {
     return fb::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
         struct Dispose {
@@ -21,11 +23,11 @@ std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int 
         } d{dpb};
         dpb->insertString(st, isc_dpb_user_name, p.user.toUtf8().constData());
         dpb->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
-        dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toUtf8().constData());
+        dpb->insertString(st, isc_dpb_lc_ctype, lcCtype.toUtf8().constData());
         if (p.connectTimeoutSeconds > 0) dpb->insertInt(st, isc_dpb_connect_timeout, p.connectTimeoutSeconds);
         if (create) {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
-            dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");
+            dpb->insertString(st, isc_dpb_set_db_charset, defaultCharset.toUtf8().constData());
             dpb->insertInt(st, isc_dpb_sql_dialect, 3);
         }
         const unsigned char* buf = dpb->getBuffer(st);
@@ -34,8 +36,9 @@ std::vector<unsigned char> buildDpb(const ConnectionParams& p, bool create, int 
 }
 }  // namespace
 
-IAttachment* Connection::openAttachment(bool create, int pageSize) {
-    const auto dpb = buildDpb(params_, create, pageSize);
+IAttachment* Connection::openAttachment(const QString& lcCtype, bool create, int pageSize,
+                                       const QString& defaultCharset) {
+    const auto dpb = buildDpb(params_, lcCtype, create, pageSize, defaultCharset);
     return fb::call([&](ThrowStatusWrapper* st) {
         IProvider* prov = fb::master()->getDispatcher();
         struct Release {
@@ -49,12 +52,24 @@ IAttachment* Connection::openAttachment(bool create, int pageSize) {
     });
 }
 
+bool Connection::autoCharset() const {
+    return params_.charset.trimmed().compare(QLatin1String(charset::Auto), Qt::CaseInsensitive) == 0;
+}
+
+void Connection::use(IAttachment* attachment, const QString& lcCtype) {
+    attachment_ = attachment;
+    charsetInUse_ = lcCtype;
+    encoding_ = encodingOfCharset(lcCtype);
+}
+
 void Connection::attach() {
     if (attachment_) return;
     if (lastAttachError_ && clock_() < retryAfter_) throw *lastAttachError_;
     try {
-        attachment_ = openAttachment(false, 0);
+        const QString lcCtype = autoCharset() ? detectedCharset_.value_or(QLatin1String(charset::Utf8)) : params_.charset;
+        use(openAttachment(lcCtype, false, 0, {}), lcCtype);
         lastAttachError_.reset();
+        if (autoCharset() && !detectedCharset_) followDatabaseCharset();
     } catch (const DbError& e) {
         if (e.connectionLost()) {
             lastAttachError_ = e;
@@ -64,9 +79,31 @@ void Connection::attach() {
     }
 }
 
-void Connection::createDatabase(int pageSize) {
+void Connection::followDatabaseCharset() {
+    QString padrao;
+    try {
+        Transaction tr(*this, TransactionKind::ReadCommittedNoWait);
+        Dataset d(&tr, QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE"));
+        d.open();
+        padrao = d.isEmpty() ? QString() : d.value(0, 0).asString().trimmed().toUpper();
+        tr.commit();
+    } catch (const DbError&) {
+        detach();  // the next attach asks again
+        throw;
+    }
+    // NONE (or no default at all): the suite's programs wrote Windows-1252 bytes.
+    const bool semCharset = padrao.isEmpty() || padrao == QLatin1String("NONE");
+    detectedCharset_ = QLatin1String(semCharset ? charset::Win1252 : charset::Utf8);
+    if (*detectedCharset_ == charsetInUse_) return;
+    detach();
+    use(openAttachment(*detectedCharset_, false, 0, {}), *detectedCharset_);
+}
+
+void Connection::createDatabase(int pageSize, const QString& defaultCharset) {
     if (attachment_) detach();
-    attachment_ = openAttachment(true, pageSize);
+    // The database is new: AUTO has nothing to ask yet, UTF8 talks to any default.
+    const QString lcCtype = autoCharset() ? QLatin1String(charset::Utf8) : params_.charset;
+    use(openAttachment(lcCtype, true, pageSize, defaultCharset), lcCtype);
 }
 
 void Connection::rollbackAll() {
@@ -105,7 +142,7 @@ void Connection::dropLostAttachment() {
 
 void Connection::execute(Transaction& tr, const QString& sql) {
     ITransaction* t = tr.ensureStarted();
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = encode(sql);
     fb::call([&](ThrowStatusWrapper* st) {
         attachment_->execute(st, t, static_cast<unsigned>(text.size()), text.constData(),
                              SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);

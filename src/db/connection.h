@@ -3,7 +3,9 @@
 // embedded engine (a path without host).
 
 #include "db/db_error.h"
+#include "db/text_encoding.h"
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -12,7 +14,7 @@
 
 namespace Firebird {
 class IAttachment;
-}
+}  // namespace Firebird
 
 namespace trp::db {
 
@@ -22,7 +24,8 @@ struct ConnectionParams {
     QString database;  // "host:path" or a local path for the embedded engine
     QString user = QStringLiteral("SYSDBA");
     QString password;
-    QString charset = QStringLiteral("UTF8");
+    // The connection character set: UTF8, WIN1252, or AUTO (db/text_encoding.h).
+    QString charset = QLatin1String(charset::Utf8);
     int connectTimeoutSeconds = 10;
 };
 
@@ -34,9 +37,14 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const ConnectionParams& params() const { return params_; }
-    void setParams(const ConnectionParams& p) { params_ = p; }
+    void setParams(const ConnectionParams& p) {
+        params_ = p;
+        detectedCharset_.reset();
+    }
 
-    // Attaches with the current parameters. Throws DbError. After an attach that
+    // Attaches with the current parameters. Throws DbError. With the charset AUTO the
+    // first attach asks the database for its default character set and, when it is
+    // NONE, attaches again in WIN1252; later attaches reuse the answer. After an attach that
     // failed for want of the server (network down, server stopped), the next tries
     // within the reattach interval fail at once with the same error: a screen that
     // reads every second or two would otherwise freeze for the connect timeout on
@@ -61,7 +69,9 @@ public:
     void dropLostAttachment();
 
     // Creates a new database file with the current parameters and stays attached.
-    void createDatabase(int pageSize = 8192);
+    // defaultCharset is the database's default character set (NONE as older
+    // installations of the suite have it, UTF8 otherwise).
+    void createDatabase(int pageSize = 8192, const QString& defaultCharset = QLatin1String(charset::Utf8));
     // Drops the attached database (tests and tools).
     void dropDatabase();
 
@@ -73,9 +83,21 @@ public:
 
     Firebird::IAttachment* attachment() const { return attachment_; }
 
+    // The character set of the attachment (UTF8 or WIN1252 after AUTO) and the bytes
+    // of its texts: every SQL text sent and every text read goes through these two.
+    const QString& charsetInUse() const { return charsetInUse_; }
+    QByteArray encode(const QString& text) const { return encodeText(encoding_, text); }
+    QString decode(const char* bytes, qsizetype length) const { return decodeText(encoding_, bytes, length); }
+
+
 private:
     friend class Transaction;
-    Firebird::IAttachment* openAttachment(bool create, int pageSize);
+    Firebird::IAttachment* openAttachment(const QString& lcCtype, bool create, int pageSize,
+                                          const QString& defaultCharset);
+    void use(Firebird::IAttachment* attachment, const QString& lcCtype);
+    bool autoCharset() const;
+    // AUTO: the database's default character set chooses the attachment's.
+    void followDatabaseCharset();
     void rollbackAll();  // every active transaction; one that cannot is forgotten
     void registerTransaction(Transaction* t);
     void unregisterTransaction(Transaction* t);
@@ -85,6 +107,9 @@ private:
     std::vector<Transaction*> transactions_;
     std::chrono::milliseconds reattachInterval_{10000};
     std::optional<DbError> lastAttachError_;
+    std::optional<QString> detectedCharset_;
+    QString charsetInUse_ = QLatin1String(charset::Utf8);
+    TextEncoding encoding_ = TextEncoding::Utf8;
     std::chrono::steady_clock::time_point retryAfter_{};
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };

@@ -39,7 +39,7 @@ QTime decodeTime(ISC_TIME t) {
     return QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(frac / 10));
 }
 
-Value decode(const Column& c, const unsigned char* row) {
+Value decode(const Column& c, const unsigned char* row, const Connection& connection) {
     if (readAt<short>(row + c.nullOffset)) return {};
     const unsigned char* p = row + c.offset;
     auto exact = [&](std::int64_t v) { return c.scale < 0 ? Value::decimal(v, c.scale) : Value::integer(v); };
@@ -52,13 +52,13 @@ Value decode(const Column& c, const unsigned char* row) {
     case SQL_D_FLOAT: return Value::real(readAt<double>(p));
     case SQL_VARYING: {
         const auto len = readAt<std::uint16_t>(p);
-        return Value::text(QString::fromUtf8(reinterpret_cast<const char*>(p + 2), len));
+        return Value::text(connection.decode(reinterpret_cast<const char*>(p + 2), len));
     }
     case SQL_TEXT: {
         // CHAR(n) arrives padded with blanks: the padding is not part of the value.
         int len = static_cast<int>(c.length);
         while (len > 0 && p[len - 1] == ' ') --len;
-        return Value::text(QString::fromUtf8(reinterpret_cast<const char*>(p), len));
+        return Value::text(connection.decode(reinterpret_cast<const char*>(p), len));
     }
     case SQL_TYPE_DATE: return Value::date(decodeDate(readAt<ISC_DATE>(p)));
     case SQL_TYPE_TIME: return Value::time(decodeTime(readAt<ISC_TIME>(p)));
@@ -84,12 +84,20 @@ void Dataset::open() {
     rows_.clear();
     if (!transaction_) throw DatasetError("A consulta não tem transação.");
     ITransaction* tr = transaction_->ensureStarted();
-    IAttachment* att = transaction_->connection().attachment();
-    const QByteArray text = sql_.toUtf8();
+    Connection& connection = transaction_->connection();
+    const QByteArray text = connection.encode(sql_);
 
+    read(connection, tr, text);
+    open_ = true;
+    generation_ = transaction_->generation();
+    first();
+}
+
+void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& text) {
     fb::call([&](ThrowStatusWrapper* st) {
-        IStatement* stmt = att->prepare(st, tr, static_cast<unsigned>(text.size()), text.constData(),
-                                        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        IStatement* stmt = connection.attachment()->prepare(st, tr, static_cast<unsigned>(text.size()),
+                                                            text.constData(), SQL_DIALECT_V6,
+                                                            IStatement::PREPARE_PREFETCH_METADATA);
         struct StmtGuard {
             IStatement* s;
             ~StmtGuard() { s->release(); }
@@ -103,7 +111,8 @@ void Dataset::open() {
         const unsigned count = meta->getCount(st);
         std::vector<Column> cols(count);
         for (unsigned i = 0; i < count; ++i) {
-            const QString alias = QString::fromUtf8(meta->getAlias(st, i)).toUpper();
+            const char* alias8 = meta->getAlias(st, i);
+            const QString alias = connection.decode(alias8, static_cast<qsizetype>(std::strlen(alias8))).toUpper();
             names_ << alias;
             if (!index_.contains(alias)) index_.insert(alias, static_cast<int>(i));
             cols[i].type = meta->getType(st, i) & ~1u;
@@ -119,7 +128,7 @@ void Dataset::open() {
             stmt->execute(st, tr, nullptr, nullptr, count ? meta : nullptr, count ? buf.data() : nullptr);
             if (count) {
                 std::vector<Value> row;
-                for (const Column& c : cols) row.push_back(decode(c, buf.data()));
+                for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
                 rows_.push_back(std::move(row));
             }
             return;
@@ -135,15 +144,12 @@ void Dataset::open() {
         while (rs->fetchNext(st, buf.data()) == IStatus::RESULT_OK) {
             std::vector<Value> row;
             row.reserve(count);
-            for (const Column& c : cols) row.push_back(decode(c, buf.data()));
+            for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
             rows_.push_back(std::move(row));
         }
         rs->close(st);
         rg.r = nullptr;  // a successful close releases the result set
     });
-    open_ = true;
-    generation_ = transaction_->generation();
-    first();
 }
 
 void Dataset::close() {

@@ -4,14 +4,20 @@
 
 #include "db/value.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
+namespace Firebird {
+class ITransaction;
+}
+
 namespace trp::db {
 
+class Connection;
 class Transaction;
 
 class Dataset {
@@ -60,6 +66,7 @@ public:
 
 private:
     void requireOpen() const;
+    void read(Connection& connection, Firebird::ITransaction* tr, const QByteArray& text);
 
     Transaction* transaction_;
     QString sql_;

@@ -115,6 +115,10 @@ QString valorDaLinha(const QString& linha) {
 
 }  // namespace
 
+QString LerIniOpcional(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
+    return QFileInfo(platform::localPath(arquivo)).isFile() ? LerIni(arquivo, secao, chave, padrao) : padrao;
+}
+
 QString LerIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
     const QString nome = platform::localPath(arquivo);
     if (!QFileInfo(nome).isFile()) {

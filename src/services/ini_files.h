@@ -11,6 +11,9 @@ namespace trp {
 // The value of a key, or the default. A missing file shows "Arquivo Inexistente: "
 // and the path once per call; any other problem gives the default silently.
 QString LerIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao);
+// The same for a key that is seldom written: a missing file gives the default without a
+// warning (the keys every installation has already warned about it).
+QString LerIniOpcional(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao);
 // Writes the value under the key, creating the file, section or key as needed.
 // Raises an error when the file cannot be written (its folder must exist).
 void GravarIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -51,6 +52,22 @@ TEST(ConexaoBanco, TheServersFolderKeepsItsOwnSeparator) {
     const db::ConnectionParams p = ParametrosConexao(QStringLiteral("servidor"), QStringLiteral("C:\\Dados"));
     EXPECT_EQ(p.user, QStringLiteral("SYSDBA"));
     EXPECT_EQ(p.password, QStringLiteral("lanternox"));
+}
+
+TEST(ConexaoBanco, TheCharsetKeyChoosesTheConnectionsCharacterSet) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"", "AUTO"}, {"auto", "AUTO"}, {" Win1252 ", "WIN1252"}, {"UTF8", "UTF8"},
+    };
+    for (const auto& [chave, charset] : casos)
+        EXPECT_EQ(ParametrosConexao(QStringLiteral("s"), QStringLiteral("/d"), QLatin1String(chave)).charset,
+                  QLatin1String(charset))
+            << chave;
+    try {
+        ParametrosConexao(QStringLiteral("s"), QStringLiteral("/d"), QStringLiteral("LATIN1"));
+        ADD_FAILURE() << "an unknown character set was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "CharsetBanco inválido em Quenzo.Ini: \"LATIN1\". Use AUTO, UTF8 ou WIN1252.");
+    }
 }
 
 TEST(ConexaoBanco, WithoutAServerTheFileIsOnThisComputer) {

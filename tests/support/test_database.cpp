@@ -24,7 +24,7 @@ db::ConnectionParams serverParams(const QString& fileName) {
     return p;
 }
 
-TestDatabase::TestDatabase(const QString& name)
+TestDatabase::TestDatabase(const QString& name, const tools::SchemaOptions& options)
     : params_(serverParams(QStringLiteral("%1-%2.fdb").arg(name).arg(::getpid()))),
       admin_(std::make_unique<db::Connection>()) {
     admin_->setParams(params_);
@@ -33,7 +33,7 @@ TestDatabase::TestDatabase(const QString& name)
         admin_->dropDatabase();  // a leftover of a crashed run
     } catch (const db::DbError&) {
     }
-    tools::createDatabaseWithSchema(*admin_);
+    tools::createDatabaseWithSchema(*admin_, options);
 }
 
 TestDatabase::~TestDatabase() {

@@ -2,6 +2,7 @@
 // A fresh database on the test server for one test suite, with the suite's tables.
 
 #include "db/connection.h"
+#include "scenario/schema.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +17,7 @@ db::ConnectionParams serverParams(const QString& fileName);
 class TestDatabase {
 public:
     // Creates "<name>-<pid>.fdb" on the server (replacing a leftover) with the schema.
-    explicit TestDatabase(const QString& name);
+    explicit TestDatabase(const QString& name, const tools::SchemaOptions& options = {});
     ~TestDatabase();
 
     const db::ConnectionParams& params() const { return params_; }

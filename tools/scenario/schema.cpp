@@ -21,16 +21,23 @@ QStringList schemaStatements() {
     return statements;
 }
 
-void applySchema(db::Connection& connection) {
+bool isIndexStatement(const QString& statement) {
+    const QString s = statement.simplified().toUpper();
+    return s.startsWith(QLatin1String("CREATE INDEX ")) || s.startsWith(QLatin1String("CREATE DESCENDING INDEX ")) ||
+           s.startsWith(QLatin1String("CREATE ASCENDING INDEX "));
+}
+
+void applySchema(db::Connection& connection, const SchemaOptions& options) {
     db::Transaction tr(connection, db::TransactionKind::ServerDefault);
     // DDL must be committed before the tables can take rows.
-    for (const QString& statement : schemaStatements()) connection.execute(tr, statement);
+    for (const QString& statement : schemaStatements())
+        if (options.indexes || !isIndexStatement(statement)) connection.execute(tr, statement);
     tr.commit();
 }
 
-void createDatabaseWithSchema(db::Connection& connection) {
-    connection.createDatabase();
-    applySchema(connection);
+void createDatabaseWithSchema(db::Connection& connection, const SchemaOptions& options) {
+    connection.createDatabase(8192, options.defaultCharset);
+    applySchema(connection, options);
 }
 
 }  // namespace trp::tools

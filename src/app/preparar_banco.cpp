@@ -1,0 +1,41 @@
+#include "app/preparar_banco.h"
+
+#include "app/conexao_banco.h"
+#include "app/inicializacao.h"
+#include "services/indices_banco.h"
+#include "platform/paths.h"
+
+#include <exception>
+
+namespace trp {
+
+bool PedePrepararBanco(const QStringList& argumentos) {
+    return argumentos.contains(QLatin1String(kOpcaoPrepararBanco), Qt::CaseInsensitive);
+}
+
+int PrepararBanco(QStringList argumentos, std::FILE* saida) {
+    auto escrever = [saida](const QString& linha) {
+        std::fprintf(saida, "%s\n", linha.toUtf8().constData());
+        std::fflush(saida);
+    };
+    try {
+        platform::takeRootOption(argumentos);  // a local PathDB is a folder under the root
+        TMD md;
+        const ConfiguracaoLocal local = LerQuenzoIni(md);
+        const db::ConnectionParams params = ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco);
+        escrever(QStringLiteral("Banco de dados: %1").arg(params.database));
+        db::Connection conexao;
+        conexao.attach(params);
+        const bool completo = CriarIndicesAusentes(conexao, escrever);
+        escrever(completo ? QStringLiteral("Todos os índices do Terminal Produção estão no banco de dados.")
+                          : QStringLiteral("Faltam índices: veja as mensagens acima."));
+        return completo ? 0 : 1;
+    } catch (const db::DbError& e) {
+        escrever(QStringLiteral("Erro no banco de dados: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        escrever(QString::fromUtf8(e.what()));
+    }
+    return 1;
+}
+
+}  // namespace trp

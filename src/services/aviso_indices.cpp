@@ -1,0 +1,34 @@
+#include "services/aviso_indices.h"
+
+#include "services/dialogs_service.h"
+#include "services/indices_banco.h"
+
+#include <cstdio>
+
+namespace trp {
+
+QString MensagemIndicesAusentes(const std::vector<IndiceTerminal>& ausentes) {
+    QStringList nomes;
+    for (const IndiceTerminal& i : ausentes) nomes << QStringLiteral("- ") + i.descricao();
+    return QStringLiteral("Faltam no banco de dados índices de que o Terminal Produção precisa:\r%1\r\r"
+                          "Sem eles as telas ficam lentas, pois cada atualização lê todo o histórico da estação. "
+                          "Para criá-los, execute uma vez neste computador \"trpquenzo %2\" "
+                          "(de preferência fora do horário de vendas).")
+        .arg(nomes.join(QLatin1Char('\r')), QLatin1String(kOpcaoPrepararBanco));
+}
+
+void AvisarIndicesAusentes(db::Connection& conexao) {
+    std::vector<IndiceTerminal> ausentes;
+    try {
+        ausentes = IndicesAusentes(conexao);
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "Não foi possível verificar os índices do banco de dados: %s\n", e.message().toUtf8().constData());
+        return;
+    }
+    if (ausentes.empty()) return;
+    const QString mensagem = MensagemIndicesAusentes(ausentes);
+    std::fprintf(stderr, "%s\n", QString(mensagem).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8().constData());
+    dialogs().caixaMensagem(mensagem, TipoCaixa::Aviso);
+}
+
+}  // namespace trp
