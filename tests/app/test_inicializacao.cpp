@@ -8,6 +8,7 @@
 #include "core/travamento.h"
 #include "db/transaction.h"
 #include "platform/paths.h"
+#include "arquivos_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/schema.h"
 
@@ -69,12 +70,7 @@ protected:
         qunsetenv("TRP_PROGRAM_DIR");
     }
 
-    static void escrever(const QString& caminho, const QByteArray& texto) {
-        QDir().mkpath(caminho.section(QLatin1Char('/'), 0, -2));
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    }
+    static void escrever(const QString& caminho, const QByteArray& texto) { test::escreverArquivo(caminho, texto); }
     void quenzoIni() {
         escrever(programa.path() + QStringLiteral("/Quenzo.Ini"),
                  "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=\r\nPathDB=" + dados->path().toLocal8Bit() + "\r\n");

@@ -5,6 +5,7 @@
 #include "app/inicializacao.h"
 #include "app/preparar_banco.h"
 #include "platform/paths.h"
+#include "arquivos_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/schema.h"
 
@@ -41,12 +42,7 @@ protected:
         qunsetenv("TRP_PROGRAM_DIR");
     }
 
-    static void escrever(const QString& caminho, const QByteArray& texto) {
-        QDir().mkpath(caminho.section(QLatin1Char('/'), 0, -2));
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    }
+    static void escrever(const QString& caminho, const QByteArray& texto) { test::escreverArquivo(caminho, texto); }
     void quenzoIni(const QByteArray& outrasChaves) {
         escrever(programa.path() + QStringLiteral("/Quenzo.Ini"),
                  "[Configuracoes]\r\nServidor=\r\nPathDB=" + dados.path().toLocal8Bit() + "\r\n" + outrasChaves);
