@@ -114,8 +114,8 @@ QString primeiraQueResponde(const QStringList& consultas) {
     QStringList partes;
     for (int i = 0; i < consultas.size(); ++i) {
         const QString n = QString::number(i + 1);
-        partes << QStringLiteral("SELECT ") + n + QStringLiteral(" AS PREFERENCIA, X") + n + QStringLiteral(".* FROM (") +
-                      consultas[i] + QStringLiteral(") X") + n;
+        partes << QStringLiteral("SELECT ") + n + QStringLiteral(" AS PREFERENCIA, X") + n +
+                      QStringLiteral(".* FROM (") + consultas[i] + QStringLiteral(") X") + n;
     }
     return QStringLiteral("SELECT FIRST 1 U.* FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
            QStringLiteral(") U ORDER BY U.PREFERENCIA");
