@@ -1,5 +1,6 @@
 #include "core/baixa_sql.h"
 
+#include "core/chave_nula.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
@@ -38,8 +39,9 @@ QString sqlT1(const Contexto& c, std::int64_t ven, const QDate& data, const QStr
     return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(situacao::Baixado) +
            QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(c.trp) +
-           QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
-           QStringLiteral(" AND TRP_SEQ IN (") + listaInteiros(seqs) + QStringLiteral(")");
+           QStringLiteral(" AND ") + chave::Igual(QStringLiteral("VEN_CONTROLE"), ven) +
+           QStringLiteral(" AND CAI_DATA = ") + sql::date(data) + QStringLiteral(" AND TRP_SEQ IN (") +
+           listaInteiros(seqs) + QStringLiteral(")");
 }
 
 QString sqlV1(const Contexto& c, const QDate& data, std::int64_t ven, const QString& lanctos) {
@@ -88,14 +90,14 @@ QString sqlQ2(std::int32_t loja, std::int64_t ctrl) {
 
 QString sqlT2(const Contexto& c, std::int64_t ven, std::int64_t ctrl, const QDate& data, const QTime& ini,
               SituacoesAbertas situacoes) {
-    const QString chave = ven >= 1 ? QStringLiteral("T.VEN_CONTROLE = ") + n(ven)
-                                   : QStringLiteral("T.TRP_CTRLVENDA = ") + n(ctrl);
+    const QString venda = ven >= 1 ? QStringLiteral("T.VEN_CONTROLE = ") + n(ven)
+                                   : chave::Igual(QStringLiteral("T.TRP_CTRLVENDA"), ctrl);
     return QStringLiteral("UPDATE TRP T SET T.TRP_SITUACAO = ") + letra(situacao::Baixado) +
            QStringLiteral(", T.TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(c.trp) +
-           QStringLiteral(" AND ") + chave + QStringLiteral(" AND T.CAI_DATA = ") + sql::date(data) +
-           QStringLiteral(" AND T.TRP_HRPRODUCAOINI = ") + sql::time(ini) + QStringLiteral(" AND ") +
-           condicaoSituacao(situacoes);
+           QStringLiteral(" AND ") + venda + QStringLiteral(" AND T.CAI_DATA = ") + sql::date(data) +
+           QStringLiteral(" AND ") + chave::IgualHora(QStringLiteral("T.TRP_HRPRODUCAOINI"), ini) +
+           QStringLiteral(" AND ") + condicaoSituacao(situacoes);
 }
 
 QString sqlT3(const Contexto& c, std::int64_t ven, std::int64_t ctrl) {

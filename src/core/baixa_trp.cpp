@@ -1,5 +1,6 @@
 #include "core/baixa_trp.h"
 
+#include "core/chave_nula.h"
 #include "core/painel_senha.h"
 #include "db/dataset.h"
 
@@ -98,7 +99,7 @@ Pedido LerPedido(const Dataset& cdsTRP) {
     return Pedido{cdsTRP.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
                   cdsTRP.fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
                   cdsTRP.fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger(),
-                  cdsTRP.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime()};
+                  chave::Hora(cdsTRP.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")))};
 }
 
 LinhaPainel LerLinhaPainel(const Dataset& cdsTRP) {

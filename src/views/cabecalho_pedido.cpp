@@ -39,6 +39,8 @@ QLabel* TCabecalhoPedido::legenda(const QString& texto, int x, int y) {
 
 QLabel* TCabecalhoPedido::painel(int x, int y, int largura, Qt::Alignment alinhamento) {
     auto* l = new QLabel(this);
+    // The values come from the database: a text such as "<b>" is shown as it is written.
+    l->setTextFormat(Qt::PlainText);
     l->setFont(ui::fontePixels(16, true));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();

@@ -1,5 +1,6 @@
 #include "views/consultar.h"
 
+#include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/funcoes_texto.h"
 #include "db/schema_names.h"
@@ -67,7 +68,7 @@ std::optional<PedidoEncontrado> ConsultarLogica::Consultar(int indiceTipoVenda, 
         return std::nullopt;
     }
     PedidoEncontrado p;
-    p.TRP_HRPRODUCAOINI = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+    p.TRP_HRPRODUCAOINI = chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     p.CAI_DATA = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
     p.VEN_CONTROLE = q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
     p.TRP_CTRLVENDA = q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();

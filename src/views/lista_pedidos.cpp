@@ -11,7 +11,8 @@ const EntradaPedido kEntradaVazia{};
 bool EntradaPedido::mesmoPedido(const EntradaPedido& outra) const {
     return LOJ_CODIGO == outra.LOJ_CODIGO && VEN_CONTROLE == outra.VEN_CONTROLE &&
            TRP_CTRLVENDA == outra.TRP_CTRLVENDA && CAI_DATA == outra.CAI_DATA && TRP_CODIGO == outra.TRP_CODIGO &&
-           TRP_HRPRODUCAOINI == outra.TRP_HRPRODUCAOINI;
+           TRP_HRPRODUCAOINI == outra.TRP_HRPRODUCAOINI && horaNula == outra.horaNula && venNula == outra.venNula &&
+           ctrlNulo == outra.ctrlNulo;
 }
 
 ListaPedidos::ListaPedidos(TMD& md) : md_(md) {}

@@ -30,6 +30,12 @@ struct EntradaPedido {
     QTime TRP_HRPRODUCAOINI = kHoraZero;
     std::int64_t MIN_SEQ = 0;       // lowest TRP_SEQ of the order (of its rows in the list's situation)
     std::int64_t QTDE_FECHADO = 0;  // rows of the whole sale on the station that are not open
+    // Key columns a till left NULL: their values above are then zero, the key the order
+    // is loaded by, and the list places them where the station's index does, before
+    // every value of the column (the list statement groups them apart from the zeros).
+    bool horaNula = false;
+    bool venNula = false;
+    bool ctrlNulo = false;
 
     // Same order: the columns the orders are grouped by.
     bool mesmoPedido(const EntradaPedido& outra) const;

@@ -3,6 +3,9 @@
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
+#include <QStringList>
+#include <vector>
+
 namespace trp {
 
 using namespace trp::db;
@@ -35,6 +38,11 @@ const QString kOrdemIndice = QStringLiteral(
 const QString kOrdemIndiceDesc = QStringLiteral(
     "T.TRP_CODIGO DESC, T.TRP_HRPRODUCAOINI DESC, T.CAI_DATA DESC, T.LOJ_CODIGO DESC, T.VEN_CONTROLE DESC, "
     "T.TRP_CTRLVENDA DESC, T.TRP_SEQ DESC");
+// How the walks write the start time: the column walks the station's index; the
+// expression, which no index serves, sorts the rows another index found.
+const QString kHora = QStringLiteral("T.TRP_HRPRODUCAOINI");
+const QString kHoraSemIndice = QStringLiteral("(T.TRP_HRPRODUCAOINI + 0)");
+
 // Sorts the few rows another index found: ordering by an expression keeps the server
 // from walking the station's whole history in list order instead.
 const QString kOrdemCandidatos = QStringLiteral(
@@ -44,17 +52,73 @@ const QString kOrdemCandidatosDesc = QStringLiteral(
     "T.TRP_HRPRODUCAOINI + 0 DESC, T.CAI_DATA DESC, T.LOJ_CODIGO DESC, T.VEN_CONTROLE DESC, T.TRP_CTRLVENDA DESC, "
     "T.TRP_SEQ");
 
-// The rows after (depois) or before the order e in list order. hr is how the start
-// time is written: the column, or an expression that no index serves.
-QString depoisOuAntes(const EntradaPedido& e, bool depois, const QString& hr) {
-    const QString op = depois ? QStringLiteral(">") : QStringLiteral("<");
-    const QString opIgual = depois ? QStringLiteral(">=") : QStringLiteral("<=");
-    return QStringLiteral(
-               "%8 %2 %3 AND (%8 %1 %3 OR (%8 = %3 AND (T.CAI_DATA %1 %4 OR (T.CAI_DATA = %4 AND (T.LOJ_CODIGO %1 "
-               "%5 OR (T.LOJ_CODIGO = %5 AND (T.VEN_CONTROLE %1 %6 OR (T.VEN_CONTROLE = %6 AND T.TRP_CTRLVENDA %1 "
-               "%7))))))))")
-        .arg(op, opIgual, sql::time(e.TRP_HRPRODUCAOINI), sql::date(e.CAI_DATA), sql::integer(e.LOJ_CODIGO),
-             sql::integer(e.VEN_CONTROLE), sql::integer(e.TRP_CTRLVENDA), hr);
+// One column of the list order as an entry holds it: how the query writes the column,
+// the entry's value as a literal, and whether the column may be NULL and the entry's is.
+// A NULL comes before every value of its column, as in the station's index.
+struct ColunaOrdem {
+    QString coluna;
+    QString valor;
+    bool anulavel = false;
+    bool nula = false;
+};
+
+QString maior(const ColunaOrdem& c) {
+    return c.nula ? c.coluna + QStringLiteral(" IS NOT NULL") : c.coluna + QStringLiteral(" > ") + c.valor;
+}
+QString menor(const ColunaOrdem& c) {
+    if (c.nula) return QStringLiteral("1 = 0");
+    const QString menorQue = c.coluna + QStringLiteral(" < ") + c.valor;
+    return c.anulavel ? QStringLiteral("(%1 OR %2 IS NULL)").arg(menorQue, c.coluna) : menorQue;
+}
+QString igual(const ColunaOrdem& c) {
+    return c.nula ? c.coluna + QStringLiteral(" IS NULL") : c.coluna + QStringLiteral(" = ") + c.valor;
+}
+
+// hr is how the start time is written: the column, or an expression no index serves.
+std::vector<ColunaOrdem> colunasOrdem(const EntradaPedido& e, const QString& hr) {
+    return {{hr, sql::time(e.TRP_HRPRODUCAOINI), true, e.horaNula},
+            {QStringLiteral("T.CAI_DATA"), sql::date(e.CAI_DATA)},
+            {QStringLiteral("T.LOJ_CODIGO"), sql::integer(e.LOJ_CODIGO)},
+            {QStringLiteral("T.VEN_CONTROLE"), sql::integer(e.VEN_CONTROLE), true, e.venNula},
+            {QStringLiteral("T.TRP_CTRLVENDA"), sql::integer(e.TRP_CTRLVENDA), true, e.ctrlNulo}};
+}
+
+// The rows after (depois) or before the entry in list order, from column i on.
+QString alemDe(const std::vector<ColunaOrdem>& colunas, std::size_t i, bool depois) {
+    const QString passa = depois ? maior(colunas[i]) : menor(colunas[i]);
+    if (i + 1 == colunas.size()) return passa;
+    return QStringLiteral("(%1 OR (%2 AND %3))").arg(passa, igual(colunas[i]), alemDe(colunas, i + 1, depois));
+}
+
+// The rows after the entry, as one condition. A start time bounds the index walk from
+// below; the NULL start times, first in the index, are few.
+QString depois(const EntradaPedido& e, const QString& hr) {
+    const std::vector<ColunaOrdem> colunas = colunasOrdem(e, hr);
+    const QString resto = alemDe(colunas, 0, true);
+    return e.horaNula ? resto : hr + QStringLiteral(" >= ") + colunas[0].valor + QStringLiteral(" AND ") + resto;
+}
+
+// The rows before the entry, as conditions in order of preference: walking backwards the
+// NULL start times come last, after every start time below the entry's, which keeps
+// bounding the walk from above.
+QStringList antes(const EntradaPedido& e, const QString& hr) {
+    const std::vector<ColunaOrdem> colunas = colunasOrdem(e, hr);
+    if (e.horaNula) return {hr + QStringLiteral(" IS NULL AND ") + alemDe(colunas, 1, false)};
+    return {hr + QStringLiteral(" <= ") + colunas[0].valor + QStringLiteral(" AND ") + alemDe(colunas, 0, false),
+            hr + QStringLiteral(" IS NULL")};
+}
+
+// One statement that answers as the first of the queries that returns a row.
+QString primeiraQueResponde(const QStringList& consultas) {
+    if (consultas.size() == 1) return consultas.front();
+    QStringList partes;
+    for (int i = 0; i < consultas.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        partes << QStringLiteral("SELECT ") + n + QStringLiteral(" AS PREFERENCIA, X") + n +
+                      QStringLiteral(".* FROM (") + consultas[i] + QStringLiteral(") X") + n;
+    }
+    return QStringLiteral("SELECT FIRST 1 U.* FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") U ORDER BY U.PREFERENCIA");
 }
 
 EntradaPedido entradaDaLinha(const Dataset& d) {
@@ -66,6 +130,9 @@ EntradaPedido entradaDaLinha(const Dataset& d) {
     e.CAI_DATA = valor("CAI_DATA").isNull() ? kDataZero : valor("CAI_DATA").asDate();
     e.TRP_CODIGO = valor("TRP_CODIGO").asInteger();
     e.TRP_HRPRODUCAOINI = valor("TRP_HRPRODUCAOINI").isNull() ? kHoraZero : valor("TRP_HRPRODUCAOINI").asTime();
+    e.horaNula = valor("TRP_HRPRODUCAOINI").isNull();
+    e.venNula = valor("VEN_CONTROLE").isNull();
+    e.ctrlNulo = valor("TRP_CTRLVENDA").isNull();
     e.MIN_SEQ = valor("MIN_SEQ").asInteger();
     e.QTDE_FECHADO = valor("QTDE_FECHADO").asInteger();
     return e;
@@ -88,20 +155,18 @@ public:
         return todos() ? linha(QString(), kOrdemIndice) : linha(QString(), kOrdemCandidatos);
     }
     std::optional<EntradaPedido> seguinte(const EntradaPedido& atual) override {
-        return todos() ? linha(QStringLiteral(" AND ") + depoisOuAntes(atual, true, QStringLiteral("T.TRP_HRPRODUCAOINI")),
-                               kOrdemIndice)
-                       : linha(QStringLiteral(" AND ") + depoisOuAntes(atual, true, QStringLiteral("T.TRP_HRPRODUCAOINI + 0")),
-                               kOrdemCandidatos);
+        return todos() ? linha(QStringLiteral(" AND ") + depois(atual, kHora), kOrdemIndice)
+                       : linha(QStringLiteral(" AND ") + depois(atual, kHoraSemIndice), kOrdemCandidatos);
     }
     std::optional<EntradaPedido> ultima() override {
-        return todos() ? ultimaLinhaDoPedido(QString()) : linha(QString(), kOrdemCandidatosDesc);
+        return todos() ? ultimaLinhaDoPedido({QString()}) : linha(QString(), kOrdemCandidatosDesc);
     }
     std::optional<EntradaPedido> anterior(const EntradaPedido& atual) override {
-        return todos()
-                   ? ultimaLinhaDoPedido(QStringLiteral(" AND ") +
-                                         depoisOuAntes(atual, false, QStringLiteral("T.TRP_HRPRODUCAOINI")))
-                   : linha(QStringLiteral(" AND ") + depoisOuAntes(atual, false, QStringLiteral("T.TRP_HRPRODUCAOINI + 0")),
-                           kOrdemCandidatosDesc);
+        if (todos()) return ultimaLinhaDoPedido(comE(antes(atual, kHora)));
+        QStringList escolhas;
+        for (const QString& condicao : comE(antes(atual, kHoraSemIndice)))
+            escolhas << escolha(condicao, kOrdemCandidatosDesc);
+        return ler(entrada(primeiraQueResponde(escolhas)));
     }
     std::optional<EntradaPedido> localizarMinSeq(std::int64_t minSeq) override {
         return ler(entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)));
@@ -112,14 +177,17 @@ public:
     // Both locates of every refresh in one query: the second answers only when the
     // first finds nothing.
     std::optional<EntradaPedido> localizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda) override {
-        return ler(QStringLiteral("SELECT FIRST 1 U.* FROM (SELECT 1 AS PREFERENCIA, X.* FROM (%1) X UNION ALL "
-                                  "SELECT 2, Y.* FROM (%2) Y) U ORDER BY U.PREFERENCIA")
-                       .arg(entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)),
-                            entrada(escolha(comCtrlVenda(ctrlVenda), kOrdemCandidatos))));
+        return ler(primeiraQueResponde({entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)),
+                                        entrada(escolha(comCtrlVenda(ctrlVenda), kOrdemCandidatos))}));
     }
 
 private:
     bool todos() const { return situacao_.isEmpty(); }
+    static QStringList comE(const QStringList& condicoes) {
+        QStringList r;
+        for (const QString& c : condicoes) r << QStringLiteral(" AND ") + c;
+        return r;
+    }
 
     std::optional<EntradaPedido> ler(const QString& sqlText) {
         Query q;
@@ -129,12 +197,14 @@ private:
     }
 
     // A row with that TRP_SEQ and none of its order (in the situation) below it: one
-    // row per business date, found on the station's (TRP_SEQ, situation) index.
+    // row per business date, found on the station's (TRP_SEQ, situation) index. NULL key
+    // columns group together, as in the list statement.
     QString comMinSeq(std::int64_t minSeq) const {
         return QStringLiteral(" AND T.TRP_SEQ = %1 AND NOT EXISTS (SELECT 1 FROM TRP O WHERE O.TRP_CODIGO = "
-                              "T.TRP_CODIGO AND O.TRP_HRPRODUCAOINI = T.TRP_HRPRODUCAOINI AND O.CAI_DATA = T.CAI_DATA "
-                              "AND O.LOJ_CODIGO = T.LOJ_CODIGO AND O.VEN_CONTROLE = T.VEN_CONTROLE AND "
-                              "O.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND O.TRP_SEQ < T.TRP_SEQ%2)")
+                              "T.TRP_CODIGO AND O.TRP_HRPRODUCAOINI IS NOT DISTINCT FROM T.TRP_HRPRODUCAOINI AND "
+                              "O.CAI_DATA = T.CAI_DATA AND O.LOJ_CODIGO = T.LOJ_CODIGO AND O.VEN_CONTROLE IS NOT "
+                              "DISTINCT FROM T.VEN_CONTROLE AND O.TRP_CTRLVENDA IS NOT DISTINCT FROM T.TRP_CTRLVENDA "
+                              "AND O.TRP_SEQ < T.TRP_SEQ%2)")
             .arg(sql::integer(minSeq), situacaoO_);
     }
     static QString comCtrlVenda(std::int64_t ctrlVenda) {
@@ -152,15 +222,19 @@ private:
     }
 
     // Backwards the index gives an order's last row: its order is read again from its
-    // key for its lowest TRP_SEQ.
-    std::optional<EntradaPedido> ultimaLinhaDoPedido(const QString& condicao) {
+    // key for its lowest TRP_SEQ. The conditions are tried in their order.
+    std::optional<EntradaPedido> ultimaLinhaDoPedido(const QStringList& condicoes) {
+        QStringList ultimas;
+        for (const QString& condicao : condicoes)
+            ultimas << QStringLiteral("SELECT FIRST 1 T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, T.LOJ_CODIGO, "
+                                      "T.VEN_CONTROLE, T.TRP_CTRLVENDA FROM TRP T WHERE ") +
+                           estacao_ + condicao + QStringLiteral(" ORDER BY ") + kOrdemIndiceDesc;
         return ler(entrada(
-            QStringLiteral("SELECT FIRST 1 %1 FROM (SELECT FIRST 1 T.TRP_CODIGO, T.TRP_HRPRODUCAOINI, T.CAI_DATA, "
-                           "T.LOJ_CODIGO, T.VEN_CONTROLE, T.TRP_CTRLVENDA FROM TRP T WHERE %2%3 ORDER BY %4) P JOIN "
-                           "TRP T ON T.TRP_CODIGO = P.TRP_CODIGO AND T.TRP_HRPRODUCAOINI = P.TRP_HRPRODUCAOINI AND "
-                           "T.CAI_DATA = P.CAI_DATA AND T.LOJ_CODIGO = P.LOJ_CODIGO AND T.VEN_CONTROLE = "
-                           "P.VEN_CONTROLE AND T.TRP_CTRLVENDA = P.TRP_CTRLVENDA ORDER BY T.TRP_SEQ")
-                .arg(kColunasLinha, estacao_, condicao, kOrdemIndiceDesc)));
+            QStringLiteral("SELECT FIRST 1 %1 FROM (%2) P JOIN TRP T ON T.TRP_CODIGO = P.TRP_CODIGO AND "
+                           "T.TRP_HRPRODUCAOINI IS NOT DISTINCT FROM P.TRP_HRPRODUCAOINI AND T.CAI_DATA = P.CAI_DATA "
+                           "AND T.LOJ_CODIGO = P.LOJ_CODIGO AND T.VEN_CONTROLE IS NOT DISTINCT FROM P.VEN_CONTROLE "
+                           "AND T.TRP_CTRLVENDA IS NOT DISTINCT FROM P.TRP_CTRLVENDA ORDER BY T.TRP_SEQ")
+                .arg(kColunasLinha, primeiraQueResponde(ultimas))));
     }
 
     TMD& md_;

@@ -1,11 +1,13 @@
 #include "views/trp_quenzo.h"
 
+#include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "services/error_guard.h"
 #include "db/schema_names.h"
 #include "views/exibicao_pedido_consultas.h"
 #include "views/trp_quenzo_sql.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace trp {
@@ -124,7 +126,7 @@ void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, c
         const EntradaPedido& atual = cdsBusca.Atual();
         const QDate caiData = cdsTRP_.fieldByName(QStringLiteral("CAI_DATA")).asDate();
         const std::int64_t venControle = cdsTRP_.fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
-        const QTime inicio = cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+        const QTime inicio = chave::Hora(cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
         if (atual.CAI_DATA != caiData || atual.VEN_CONTROLE != venControle || atual.TRP_HRPRODUCAOINI != inicio)
             cdsBusca.LocalizarMinSeq(cdsTRP_.fieldByName(QStringLiteral("TRP_SEQ")).asInteger());
     }
@@ -142,19 +144,25 @@ void TRPQuenzoLogica::recarregarPedidoSalvo() {
     CarregarItensPedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO, dtTRP_HRPRODUCAOINI_SALVO, dCAI_DATA_SALVO);
 }
 
+// The header's values and its captions always come from the same order: the captions
+// of one sale type over another order's numbers ("Mesa:" over a counter order) would
+// have the cook complete an order other than the one they read.
 void TRPQuenzoLogica::ExibirCabecalho() {
     if (quantidadeItens() == 0) {
         tela_->ExibirCabecalho(CabecalhoVazio());
+        AjustarCabecalhoTipoVenda();
         return;
     }
     cdsTRP_.first();
     tela_->ExibirCabecalho(ComporCabecalho(LinhaItemAtual(cdsTRP_), valores_.front()));
+    AjustarCabecalhoTipoVenda();
     if (bm) irParaLinha(*bm);
 }
 
+// The captions of the sale type of the order's first row, the row the header shows.
 void TRPQuenzoLogica::AjustarCabecalhoTipoVenda() {
-    const int tipo =
-        quantidadeItens() == 0 ? 0 : static_cast<int>(cdsTRP_.fieldByName(QStringLiteral("TRP_TIPOVENDA")).asInteger());
+    const int tipoVenda = cdsTRP_.fieldIndex(QStringLiteral("TRP_TIPOVENDA"));
+    const int tipo = quantidadeItens() == 0 ? 0 : static_cast<int>(cdsTRP_.value(0, tipoVenda).asInteger());
     tela_->AjustarCabecalhoTipoVenda(tipo);
 }
 
@@ -173,7 +181,7 @@ void TRPQuenzoLogica::reselecionarPedido(const QTime& horaEscolha) {
     md_.Consultar(sql_pedido::reselecionarPedido(md_.iLojaPadrao, md_.iTRP_CODIGO, horaEscolha), q,
                   transacao::Principal);
     const bool achou = !q->isEmpty();
-    const QTime hora = achou ? q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime() : kHoraZero;
+    const QTime hora = chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     const QDate data = achou ? q->fieldByName(QStringLiteral("CAI_DATA")).asDate() : kDataZero;
     const auto ven = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     const auto ctrl = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
@@ -266,7 +274,6 @@ void TRPQuenzoLogica::Navegar(QChar letra) {
         iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(atual.VEN_CONTROLE);
         iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(atual.TRP_CTRLVENDA);
         recarregarPedidoSalvo();
-        AjustarCabecalhoTipoVenda();
     }
 
     definirRegime(cdsBusca.Vazia() || cdsBusca.Atual().QTDE_FECHADO < quantidadeItens());
@@ -282,27 +289,29 @@ void TRPQuenzoLogica::Navegar(QChar letra) {
 
 void TRPQuenzoLogica::ExibirPedidoConsultado(const QDate& CAI_DATA, std::int64_t VEN_CONTROLE,
                                              std::int64_t TRP_CTRLVENDA, const QTime& TRP_HRPRODUCAOINI) {
-    dtTRP_HRPRODUCAOINI_SALVO = TRP_HRPRODUCAOINI;
+    dtTRP_HRPRODUCAOINI_SALVO = chave::Hora(TRP_HRPRODUCAOINI);
     dCAI_DATA_SALVO = CAI_DATA;
     iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(VEN_CONTROLE);
     iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(TRP_CTRLVENDA);
     CarregarListaPedidos(QString());
     recarregarPedidoSalvo();
     definirRegime(cdsBusca.Vazia() || cdsBusca.Atual().QTDE_FECHADO < quantidadeItens());
-    AjustarCabecalhoTipoVenda();
 }
 
 void TRPQuenzoLogica::Ativar() {
     tela_->FocarGrade();
-    iniciando_ = true;
-    btnPendenteClick();
-    AtualizarCorCabecalho();
-    Navegar(QLatin1Char('D'));
-    iniciando_ = false;
+    {
+        // Cleared on every way out: a start abandoned on an error must not leave the
+        // empty-screen pickup off for the rest of the run.
+        iniciando_ = true;
+        const auto fimDoInicio = qScopeGuard([this] { iniciando_ = false; });
+        btnPendenteClick();
+        AtualizarCorCabecalho();
+        Navegar(QLatin1Char('D'));
+    }
     if (carregarPedidoMaisAntigoSeVazia()) {
         definirRegime(true);  // an open order: refreshing
         DesligarAvisoPendente();
-        AjustarCabecalhoTipoVenda();
     }
 }
 

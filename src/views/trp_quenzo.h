@@ -142,6 +142,7 @@ private:
     void definirRegime(bool atualizando);
     void abrirItensVazios();
     bool carregarPedidoPendente(const QString& sql, bool salvarHora);
+    bool carregarPedidoMaisAntigo();
     bool carregarPedidoMaisAntigoSeVazia();
     std::int64_t tempoDecorrido();
 

@@ -2,6 +2,7 @@
 
 #include "views/trp_quenzo.h"
 
+#include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/baixa_trp.h"
 #include "db/schema_names.h"
@@ -73,16 +74,18 @@ void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
     tmHoraTimer();
 }
 
+// An open order that started with the order list's current entry comes first; when
+// none did, the station's oldest open order: "Pendente" reaches every waiting order,
+// whatever its start time.
 void TRPQuenzoLogica::btnPendenteClick() {
     CarregarListaPedidos(QString());
     const QTime inicio = cdsBusca.Atual().TRP_HRPRODUCAOINI;
     const bool achou =
         carregarPedidoPendente(sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio), false) ||
-        carregarPedidoMaisAntigoSeVazia();
+        carregarPedidoMaisAntigo();
     if (!achou && !itensAbertos()) abrirItensVazios();
     if (!tmHora.isActive()) tmHora.start();
     tmHoraTimer();
-    AjustarCabecalhoTipoVenda();
 }
 
 // Loads the order the statement picks (start time, date, sale, control, MIN_SEQ) and
@@ -92,7 +95,7 @@ bool TRPQuenzoLogica::carregarPedidoPendente(const QString& sql, bool salvarHora
     Query q;
     md_.Consultar(sql, q, transacao::Principal);
     if (q->isEmpty()) return false;
-    const QTime hora = q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+    const QTime hora = chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
     dCAI_DATA_SALVO = q->fieldByName(QStringLiteral("CAI_DATA")).asDate();
@@ -105,17 +108,19 @@ bool TRPQuenzoLogica::carregarPedidoPendente(const QString& sql, bool salvarHora
     return true;
 }
 
-// An empty screen takes up the station's oldest open order. The pending fetch looks
-// only at orders that started at the same time of day as the order list's current
-// entry, and the list starts at the earliest start time of any date: with a finished
-// order of an earlier day at an earlier hour, or with no order at start, the screen
-// would stay empty while orders wait, and the arrows do not move from an empty order.
-// The start of the view runs its own steps first (they rely on an empty screen) and
-// takes up the oldest open order at their end.
-bool TRPQuenzoLogica::carregarPedidoMaisAntigoSeVazia() {
-    if (iniciando_ || quantidadeItens() > 0) return false;
+// The station's oldest open order, for "Pendente" and the empty-screen pickup. The
+// start of the view runs its own steps first (they rely on an empty screen) and takes
+// up the oldest open order at their end.
+bool TRPQuenzoLogica::carregarPedidoMaisAntigo() {
+    if (iniciando_) return false;
     return carregarPedidoPendente(sql_pedido::pedidoAbertoMaisAntigo(md_.iLojaPadrao, md_.iTRP_CODIGO), true);
 }
+
+// An empty screen takes up the station's oldest open order: the list starts at the
+// earliest start time of any date, so with a finished order of an earlier day at an
+// earlier hour, or with no order at start, the screen would stay empty while orders
+// wait, and the arrows do not move from an empty order.
+bool TRPQuenzoLogica::carregarPedidoMaisAntigoSeVazia() { return quantidadeItens() == 0 && carregarPedidoMaisAntigo(); }
 
 void TRPQuenzoLogica::tmrBtnPendenteTimer() {
     tmrBtnPendente.stop();

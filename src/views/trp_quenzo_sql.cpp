@@ -1,5 +1,6 @@
 #include "views/trp_quenzo_sql.h"
 
+#include "core/chave_nula.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
@@ -19,9 +20,11 @@ QString itensPedido(std::int32_t loja, std::int32_t trp, std::int64_t ven, std::
                     "TRP_SENHA, TRP_INFADICIONAL, PDV_CODIGO, TRP_VIAGEM, VIT_NUMLANCTO, TRP_OBSDIGITADA, CAI_DATA, "
                     "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
                     "COALESCE(TRP_COMPOSTO,'N') TRP_COMPOSTO, TRP_TIPOVENDA FROM TRP WHERE LOJ_CODIGO = %1 AND "
-                    "TRP_CODIGO = %2 AND CAI_DATA = %3 AND TRP_HRPRODUCAOINI = %4 AND VEN_CONTROLE = %5")
-                    .arg(sql::integer(loja), sql::integer(trp), sql::date(data), sql::time(hora), sql::integer(ven));
-    if (ven <= 0) s += QStringLiteral(" AND TRP_CTRLVENDA = ") + sql::integer(ctrl);
+                    "TRP_CODIGO = %2 AND CAI_DATA = %3 AND %4 AND %5")
+                    .arg(sql::integer(loja), sql::integer(trp), sql::date(data),
+                         chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), hora),
+                         chave::Igual(QStringLiteral("VEN_CONTROLE"), ven));
+    if (ven <= 0) s += QStringLiteral(" AND ") + chave::Igual(QStringLiteral("TRP_CTRLVENDA"), ctrl);
     return s;
 }
 
@@ -41,23 +44,24 @@ QString reselecionarPedido(std::int32_t loja, std::int32_t trp, const QTime& hor
     return QStringLiteral(
                "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, TRP_CTRLVENDA2, "
                "MIN(TRP_SEQ) AS MIN_SEQ FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %4 "
-               "AND TRP_HRPRODUCAOINI = %3 GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, "
-               "TRP_CTRLVENDA2 ORDER BY 6")
-        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora), aberto());
+               "AND %3 GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, TRP_CTRLVENDA2 ORDER BY 6")
+        .arg(sql::integer(loja), sql::integer(trp), chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), hora),
+             aberto());
 }
 
 QString seqSalvo(std::int32_t loja, std::int32_t trp, std::int64_t ven, const QDate& data) {
     return QStringLiteral("SELECT TRP_SEQ, TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND "
-                          "CAI_DATA = %3 AND VEN_CONTROLE = %4")
-        .arg(sql::integer(loja), sql::integer(trp), sql::date(data), sql::integer(ven));
+                          "CAI_DATA = %3 AND %4")
+        .arg(sql::integer(loja), sql::integer(trp), sql::date(data), chave::Igual(QStringLiteral("VEN_CONTROLE"), ven));
 }
 
 QString pedidoPendente(std::int32_t loja, std::int32_t trp, const QTime& hora) {
     return QStringLiteral(
                "SELECT FIRST 1 TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, MIN(TRP_SEQ) AS MIN_SEQ "
-               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %4 AND TRP_HRPRODUCAOINI = "
-               "%3 GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA ORDER BY 5")
-        .arg(sql::integer(loja), sql::integer(trp), sql::time(hora), aberto());
+               "FROM TRP WHERE LOJ_CODIGO = %1 AND TRP_CODIGO = %2 AND TRP_SITUACAO = %4 AND %3 "
+               "GROUP BY TRP_HRPRODUCAOINI, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA ORDER BY 5")
+        .arg(sql::integer(loja), sql::integer(trp), chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), hora),
+             aberto());
 }
 
 QString pedidoAbertoMaisAntigo(std::int32_t loja, std::int32_t trp) {

@@ -2,6 +2,8 @@
 
 #include "views/trp_quenzo.h"
 
+#include "core/chave_nula.h"
+
 namespace trp {
 
 void TRPQuenzoLogica::tmProducaoTimer() {
@@ -13,7 +15,7 @@ void TRPQuenzoLogica::tmProducaoTimer() {
 void TRPQuenzoLogica::AtualizarTempoProducao() {
     HrServer = md_.DataHoraServidor();
     std::optional<QTime> inicio;
-    if (quantidadeItens() > 0) inicio = cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
+    if (quantidadeItens() > 0) inicio = chave::Hora(cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     tela_->TempoProducao(TextoTempoProducao(HrServer, inicio));
 }
 

@@ -9,10 +9,13 @@
 #include "scenario/cenario.h"
 #include "test_database.h"
 #include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+#include "views/cabecalho_pedido.h"
 #include "views/grade_itens.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -168,6 +171,26 @@ TEST_F(FrmTRPQuenzoTeste, ANarrowScreenIsRefused) {
     ASSERT_TRUE(ResolucaoPermitida(1024));
     TfrmTRPQuenzo::ExibirForm(md);
     EXPECT_EQ(dialogos.textos, QStringList({"Atenção: Resolução do monitor deve ser maior ou igual à 1024 por 768."}));
+}
+
+// Texts from the database are shown as written: markup in an order's additional
+// information or description is not rendered (a "<font size=7 color=red>" would turn
+// into a huge red word), on every label of the order panel.
+TEST_F(FrmTRPQuenzoTeste, DatabaseTextsAreShownAsPlainText) {
+    const QString marcado = QStringLiteral("<font size=7 color=red>SEM CEBOLA</font>");
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(8, 0);
+    p.infAdicional = marcado;
+    tools::ItemPedido i;
+    i.descricao = QStringLiteral("<b>X-Salada</b>");
+    p.itens = {i};
+    cenario.venda(p);
+    abrir();
+    ASSERT_EQ(descricaoAtual(), QStringLiteral("<b>X-Salada</b>"));
+    EXPECT_EQ(frm->pnlCabecalho->pnlInfAdicional->text(), QLatin1Char(' ') + marcado);
+    for (const QLabel* l : frm->pnlPedido->findChildren<QLabel*>())
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString() << " " << l->text().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "views/lista_pedidos.h"
 
 #include "views/lista_pedidos_fontes.h"
+#include "db/sql_text.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -255,6 +256,83 @@ TEST_F(ListaPedidosTeste, AStationWithoutOrders) {
         EXPECT_EQ(lista.Atual().CAI_DATA, kDataZero);
         EXPECT_FALSE(lista.LocalizarMinSeq(1));
     }
+}
+
+// Orders whose key columns a till left NULL, beside orders that hold the zero values:
+// the walk reaches every order both ways (NULLs before the values of their column, as
+// in the station's index) and lists what the list statement groups.
+TEST(ListaPedidosNulos, TheWalkReachesOrdersWithNullKeyColumnsBothWays) {
+    test::TestDatabase banco(QStringLiteral("lista_pedidos_nulos"));
+    test::RecordingDialogs dialogos;
+    tools::Cenario c(banco.admin());
+    const auto anular = [&](const tools::PedidoGravado& g, const char* coluna) {
+        banco.exec(QStringLiteral("UPDATE TRP SET %1 = NULL WHERE CAI_DATA = %2 AND TRP_SEQ >= %3 AND TRP_SEQ <= %4")
+                       .arg(QString::fromLatin1(coluna), db::sql::date(g.data), db::sql::integer(g.linhas.front().seq),
+                            db::sql::integer(g.linhas.back().seq)));
+    };
+    c.venda(pedido(kOntem, QTime(0, 0), {item("meia-noite")}));
+    anular(c.venda(pedido(kHoje, QTime(8, 0), {item("n1", "F"), item("n2")})), "TRP_HRPRODUCAOINI");
+    anular(c.venda(pedido(kOntem, QTime(9, 0), {item("o1", "F")})), "TRP_HRPRODUCAOINI");
+    c.preVenda(pedido(kHoje, QTime(10, 0), {item("p1")}));
+    anular(c.preVenda(pedido(kHoje, QTime(10, 0), {item("q1")})), "TRP_CTRLVENDA");
+    anular(c.venda(pedido(kHoje, QTime(10, 0), {item("v1")})), "VEN_CONTROLE");
+    c.venda(pedido(kHoje, QTime(11, 0), {item("w1")}));
+
+    TMD md;
+    md.Conectar(banco.params());
+    md.iLojaPadrao = 1;
+    md.iTRP_CODIGO = 1;
+    const auto texto = [](bool nulo, const QString& valor) { return nulo ? QStringLiteral("NULL") : valor; };
+    const auto descrever = [&](const EntradaPedido& e) {
+        return QStringList{texto(e.horaNula, e.TRP_HRPRODUCAOINI.toString()), e.CAI_DATA.toString(Qt::ISODate),
+                           texto(e.venNula, QString::number(e.VEN_CONTROLE)),
+                           texto(e.ctrlNulo, QString::number(e.TRP_CTRLVENDA)), QString::number(e.MIN_SEQ),
+                           QString::number(e.QTDE_FECHADO)}
+            .join(QLatin1Char(' '));
+    };
+    for (const char* situacao : {"", "A"}) {
+        SCOPED_TRACE(situacao);
+        ListaPedidos lista(md);
+        lista.Carregar(QString::fromLatin1(situacao));
+        QStringList adiante;
+        for (lista.Primeiro(); adiante.size() < 20; lista.Proximo()) {
+            if (!adiante.isEmpty() && lista.Eof()) break;
+            adiante << descrever(lista.Atual());
+        }
+        QStringList atras;
+        for (lista.Ultimo(); atras.size() < 20; lista.Anterior()) {
+            if (!atras.isEmpty() && lista.Bof()) break;
+            atras.prepend(descrever(lista.Atual()));
+        }
+        EXPECT_EQ(adiante, atras);
+        EXPECT_TRUE(adiante.front().startsWith(QStringLiteral("NULL")));
+
+        QStringList doComando;
+        Query q;
+        md.Consultar(sqlListaPedidos(1, QString::fromLatin1(situacao)), q, transacao::Principal);
+        for (q->first(); !q->eof(); q->next()) {
+            const auto valor = [&](const char* coluna) -> const db::Value& {
+                return q->fieldByName(QString::fromLatin1(coluna));
+            };
+            EntradaPedido e;
+            e.horaNula = valor("TRP_HRPRODUCAOINI").isNull();
+            e.TRP_HRPRODUCAOINI = valor("TRP_HRPRODUCAOINI").asTime();
+            e.CAI_DATA = valor("CAI_DATA").asDate();
+            e.venNula = valor("VEN_CONTROLE").isNull();
+            e.VEN_CONTROLE = valor("VEN_CONTROLE").asInteger();
+            e.ctrlNulo = valor("TRP_CTRLVENDA").isNull();
+            e.TRP_CTRLVENDA = valor("TRP_CTRLVENDA").asInteger();
+            e.MIN_SEQ = valor("MIN_SEQ").asInteger();
+            e.QTDE_FECHADO = valor("QTDE_FECHADO").asInteger();
+            doComando << descrever(e);
+        }
+        QStringList caminhada = adiante;
+        caminhada.sort();
+        doComando.sort();
+        EXPECT_EQ(caminhada, doComando);
+        EXPECT_EQ(adiante.size(), situacao[0] ? 6 : 7);
+    }
+    EXPECT_TRUE(dialogos.caixas.isEmpty()) << dialogos.caixas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The single-order view's logic against the server: loading orders, navigation and
-// its end messages, completing items and orders, the pending fetch and check, and the
-// timers after an abandoned action.
+// its end messages, completing items and orders, the pending fetch and check, the
+// header's captions on every way an order comes onto the screen, orders whose key
+// columns a till left NULL, and the timers after an abandoned action.
 
 #include "views/trp_quenzo.h"
 
 #include "core/consultas.h"
+#include "db/schema_names.h"
 #include "db/sql_text.h"
+#include "views/cabecalho_pedido.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -38,17 +42,30 @@ public:
     QStringList avisos;
 };
 
-// What the logic asked the screen to show.
+// What the logic asked the screen to show. The header goes to the view's own header
+// widget, so a test reads what the cook reads.
 class TelaGravada : public TelaTRPQuenzo {
 public:
-    void ExibirCabecalho(const DadosCabecalho& d) override { cabecalhos << d.pedido; }
-    void AjustarCabecalhoTipoVenda(int tipo) override { tiposVenda << tipo; }
+    void ExibirCabecalho(const DadosCabecalho& d) override {
+        cabecalhos << d.pedido;
+        cabecalho.exibir(d);
+    }
+    void AjustarCabecalhoTipoVenda(int tipo) override { cabecalho.AjustarCabecalhoTipoVenda(tipo); }
     void AvisoPendente(bool ligado) override { avisos << ligado; }
     void ImagemCabecalho(int idx) override { imagens << idx; }
+
+    // "MESA | Mesa: 21 | Controle: 7": the sale type, then each caption with its value.
+    std::string legendas() const {
+        QStringList partes{cabecalho.pnlTipoVenda->text().trimmed(),
+                           cabecalho.lblPedido->text() + QLatin1Char(' ') + cabecalho.pnlPedido->text()};
+        if (!cabecalho.lblSenha->isHidden())
+            partes << cabecalho.lblSenha->text() + QLatin1Char(' ') + cabecalho.pnlSenha->text();
+        return partes.join(QStringLiteral(" | ")).toStdString();
+    }
     QStringList cabecalhos;
-    QList<int> tiposVenda;
     QList<bool> avisos;
     QList<int> imagens;
+    TCabecalhoPedido cabecalho;
 };
 
 class TRPQuenzoTeste : public ::testing::Test {
@@ -64,8 +81,7 @@ protected:
         md.iLojaPadrao = 1;
         md.iTRP_CODIGO = 1;
         md.bTRP_REGTEMPOPRODUCAO = true;
-        logica = std::make_unique<TRPQuenzoLogica>(md);
-        logica->definirTela(&tela);
+        reiniciar();
     }
 
     tools::PedidoGravado venda(QTime hora, std::vector<tools::ItemPedido> itens, QDate data = kHoje) {
@@ -81,6 +97,32 @@ protected:
         p.hora = hora;
         p.itens = std::move(itens);
         return cenario.preVenda(p);
+    }
+    // A new view over the same station, as a restart of the program.
+    void reiniciar() {
+        logica = std::make_unique<TRPQuenzoLogica>(md);
+        tela = std::make_unique<TelaGravada>();
+        logica->definirTela(tela.get());
+    }
+    // An order of one sale type with one item: table and card orders carry their
+    // number in TRP_CTRLVENDA2, a manual invoice its VENDAMANUAL number.
+    tools::PedidoGravado pedidoDoTipo(int tipo, QTime hora, const char* descricao, const char* situacao = "A") {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        p.tipoVenda = tipo;
+        p.ctrlVenda2 = tipo == db::tipovenda::Mesa ? 21 : tipo == db::tipovenda::Cartao ? 22 : 0;
+        p.senha = 7;
+        if (tipo == db::tipovenda::NFManual) p.numeroManual = 900;
+        p.itens = {item(descricao, situacao)};
+        return cenario.venda(p);
+    }
+    // Writes NULL into one column of an order's rows, as some tills leave it.
+    void anular(const tools::PedidoGravado& g, const char* coluna) {
+        banco->exec(QStringLiteral("UPDATE TRP SET %1 = NULL WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND CAI_DATA = %2 "
+                                   "AND TRP_SEQ >= %3 AND TRP_SEQ <= %4")
+                        .arg(QString::fromLatin1(coluna), db::sql::date(g.data), db::sql::integer(g.linhas.front().seq),
+                             db::sql::integer(g.linhas.back().seq)));
     }
     void exibir(const tools::PedidoGravado& g) {
         logica->ExibirPedidoConsultado(g.data, g.venControle, g.ctrlVenda, g.hrProducaoIni);
@@ -124,7 +166,7 @@ protected:
     static test::TestDatabase* banco;
     Dialogos dialogos;
     TMD md;
-    TelaGravada tela;
+    std::unique_ptr<TelaGravada> tela;
     tools::Cenario cenario{banco->admin()};
     std::unique_ptr<TRPQuenzoLogica> logica;
 };
@@ -195,8 +237,7 @@ TEST_F(TRPQuenzoTeste, AnEmptyScreenTakesUpTheOldestOpenOrder) {
     EXPECT_EQ(linhas(), "hoje:A");
     EXPECT_TRUE(logica->tmHora.isActive());
 
-    logica = std::make_unique<TRPQuenzoLogica>(md);
-    logica->definirTela(&tela);
+    reiniciar();
     banco->exec(QStringLiteral("DELETE FROM TRP"));
     logica->Ativar();
     EXPECT_EQ(linhas(), "");
@@ -227,19 +268,18 @@ TEST_F(TRPQuenzoTeste, EndsOfTheListShowTheirMessagesAndKeepTheDisplayedOrder) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.moves);
-        logica = std::make_unique<TRPQuenzoLogica>(md);
-        logica->definirTela(&tela);
+        reiniciar();
         logica->Ativar();
         logica->Navegar(QLatin1Char('D'));
         for (const char* l = caso.moves; l[1]; ++l) logica->Navegar(QLatin1Char(*l));
         const auto chaveAntes = std::pair(logica->iTRP_SEQ_SALVO, logica->dtTRP_HRPRODUCAOINI_SALVO);
-        const int cabecalhosAntes = tela.cabecalhos.size();
+        const int cabecalhosAntes = tela->cabecalhos.size();
         mensagens();
         logica->Navegar(QLatin1Char(caso.moves[std::strlen(caso.moves) - 1]));
         EXPECT_EQ(mensagens(), caso.mensagem);
         EXPECT_EQ(linhas(), caso.exibido);
         EXPECT_EQ(std::pair(logica->iTRP_SEQ_SALVO, logica->dtTRP_HRPRODUCAOINI_SALVO), chaveAntes);
-        EXPECT_EQ(tela.cabecalhos.size(), cabecalhosAntes + (caso.mensagem == kFinal ? 1 : 0));
+        EXPECT_EQ(tela->cabecalhos.size(), cabecalhosAntes + (caso.mensagem == kFinal ? 1 : 0));
     }
 }
 
@@ -345,11 +385,11 @@ TEST_F(TRPQuenzoTeste, AnOrderPastItsTimeCompletesItself) {
     exibir(g);
     logica->tmProducaoTimer();
     EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
-    EXPECT_EQ(tela.imagens, QList<int>({imagem_cabecalho::Vermelha}));
+    EXPECT_EQ(tela->imagens, QList<int>({imagem_cabecalho::Vermelha}));
     md.iTRP_OCULTARPEDIDOTEMPO = 60;
     logica->tmProducaoTimer();
     EXPECT_EQ(situacao(g, 0), QStringLiteral("F"));
-    EXPECT_EQ(tela.imagens.size(), 1);  // the picture is set only when it changes
+    EXPECT_EQ(tela->imagens.size(), 1);  // the picture is set only when it changes
 }
 
 TEST_F(TRPQuenzoTeste, TheRefreshRereadsTheDisplayedOrder) {
@@ -374,7 +414,7 @@ TEST_F(TRPQuenzoTeste, ThePendingCheckBlinksOnlyWhileTheStationHasOpenRows) {
     EXPECT_TRUE(logica->avisoPendenteLigado());
     logica->tmrBtnPendenteTimer();
     EXPECT_FALSE(logica->avisoPendenteLigado());
-    EXPECT_EQ(tela.avisos, QList<bool>({false, true, false}));
+    EXPECT_EQ(tela->avisos, QList<bool>({false, true, false}));
     EXPECT_TRUE(logica->tmrBtnPendente.isActive());
 }
 
@@ -398,6 +438,168 @@ TEST_F(TRPQuenzoTeste, AnAbandonedActionPutsTheTimersBack) {
     // The next tick attaches again and goes on.
     EXPECT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
     EXPECT_EQ(linhas(), "x1:A");
+}
+
+// Whatever brings an order onto the screen, the header's captions are those of its sale
+// type: captions left from the order shown before ("Mesa:" over a counter order's
+// number) would have the cook complete an order other than the one they read. Each
+// path starts from an order of another sale type.
+TEST_F(TRPQuenzoTeste, TheHeaderCaptionsAreThoseOfTheOrderShownOnEveryPath) {
+    using namespace db::tipovenda;
+    struct Tipo {
+        int tipo;
+        int antes;              // the sale type of the order shown before
+        const char* cabecalho;  // %1: the order's TRP_CTRLVENDA
+    };
+    const Tipo tipos[] = {
+        {Mesa, Cartao, "MESA | Mesa: 21 | Controle: %1"},
+        {Cartao, Mesa, "CARTÃO | Cartão: 22 | Controle: %1"},
+        {NFManual, Mesa, "NF MANUAL | NF: 900 | Senha: 7"},
+        {Balcao, Mesa, "BALCÃO | Pedido: %1 | Senha: 7"},
+    };
+    // Each path brings the order "alvo" onto the screen.
+    struct Caminho {
+        const char* nome;
+        std::function<tools::PedidoGravado(int tipo, int antes)> levar;
+    };
+    const Caminho caminhos[] = {
+        {"start after a finished order of an earlier hour",
+         [&](int tipo, int antes) {
+             pedidoDoTipo(antes, QTime(8, 0), "outro", "F");
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             logica->Ativar();
+             return alvo;
+         }},
+        {"right arrow",
+         [&](int tipo, int antes) {
+             exibir(pedidoDoTipo(antes, QTime(9, 0), "outro"));
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             logica->Navegar(QLatin1Char('D'));
+             return alvo;
+         }},
+        {"Pendente from a finished order of another start time",
+         [&](int tipo, int antes) {
+             exibir(pedidoDoTipo(antes, QTime(9, 0), "outro", "F"));
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             logica->btnPendenteClick();
+             return alvo;
+         }},
+        {"search",
+         [&](int tipo, int antes) {
+             exibir(pedidoDoTipo(antes, QTime(9, 0), "outro"));
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             exibir(alvo);
+             return alvo;
+         }},
+        {"completing the last item moves on",
+         [&](int tipo, int antes) {
+             exibir(pedidoDoTipo(antes, QTime(9, 0), "outro"));
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             logica->Baixa_Trp();
+             return alvo;
+         }},
+        {"the shown order vanishes: the tick takes up the next one into the empty screen, then \"Último\"",
+         [&](int tipo, int antes) {
+             const auto outro = pedidoDoTipo(antes, QTime(9, 0), "outro");
+             exibir(outro);
+             const auto alvo = pedidoDoTipo(tipo, QTime(10, 0), "alvo");
+             banco->exec(QStringLiteral("DELETE FROM TRP WHERE CAI_DATA = %1 AND TRP_SEQ = %2")
+                             .arg(db::sql::date(outro.data), db::sql::integer(outro.primeiroSeq())));
+             logica->tmHoraTimer();
+             logica->Navegar(QLatin1Char('U'));
+             EXPECT_EQ(mensagens(), kFinal);
+             return alvo;
+         }},
+    };
+    for (const Tipo& t : tipos) {
+        for (const Caminho& caminho : caminhos) {
+            SCOPED_TRACE(std::string(caminho.nome) + ", sale type " + std::to_string(t.tipo));
+            banco->apagarPedidos();
+            reiniciar();
+            const tools::PedidoGravado alvo = caminho.levar(t.tipo, t.antes);
+            mensagens();
+            EXPECT_EQ(linhas(), "alvo:A");
+            QString esperado = QString::fromUtf8(t.cabecalho);
+            if (esperado.contains(QStringLiteral("%1"))) esperado = esperado.arg(alvo.ctrlVenda);
+            EXPECT_EQ(tela->legendas(), esperado.toStdString());
+        }
+    }
+}
+
+// On a finished order of an earlier hour (where a restart on a station with history
+// can open) "Pendente" still reaches the oldest order that waits, at another start time.
+TEST_F(TRPQuenzoTeste, PendenteReachesTheOldestOpenOrderWhateverItsStartTime) {
+    venda(QTime(8, 0), {item("feito", "F")});
+    venda(QTime(12, 0), {item("novo")});
+    venda(QTime(10, 0), {item("antigo")});
+    logica->Ativar();
+    EXPECT_EQ(linhas(), "antigo:A");
+    logica->Navegar(QLatin1Char('E'));
+    ASSERT_EQ(linhas(), "feito:F");
+    EXPECT_TRUE(logica->tmrBtnPendente.isActive());  // waiting, the reminder blinks
+    mensagens();
+
+    logica->btnPendenteClick();
+    EXPECT_EQ(linhas(), "antigo:A");
+    EXPECT_TRUE(logica->tmHora.isActive());
+    logica->tmHoraTimer();  // the refresh keeps it
+    EXPECT_EQ(linhas(), "antigo:A");
+    EXPECT_EQ(mensagens(), "");
+}
+
+// A till may leave a key column NULL: such an order walks, loads and completes as if it
+// held the zero value, with no error from the server.
+TEST_F(TRPQuenzoTeste, OrdersWithNullKeyColumnsAreShownWalkedAndCompleted) {
+    const auto semInicio = venda(QTime(8, 0), {item("n1"), item("n2")});
+    anular(semInicio, "TRP_HRPRODUCAOINI");
+    venda(QTime(9, 0), {item("a1")});
+    const auto preVendaSemControle = preVenda(QTime(10, 0), {item("p1")});
+    anular(preVendaSemControle, "TRP_CTRLVENDA");
+    const auto vendaSemControle = venda(QTime(11, 0), {item("v1")});
+    anular(vendaSemControle, "VEN_CONTROLE");
+    logica->Ativar();
+    mensagens();
+
+    // Both ways through every order, and the ends of the list.
+    const std::pair<char, const char*> passos[] = {
+        {'E', "n1:A n2:A"}, {'E', "n1:A n2:A"}, {'D', "a1:A"}, {'D', "p1:A"}, {'D', "v1:A"},
+        {'D', "v1:A"},      {'E', "p1:A"},      {'E', "a1:A"}, {'E', "n1:A n2:A"},
+    };
+    for (const auto& [letra, esperado] : passos) {
+        logica->Navegar(QLatin1Char(letra));
+        EXPECT_EQ(linhas(), esperado) << letra;
+    }
+    EXPECT_EQ(mensagens(), kInicio + " | " + kFinal);
+
+    // The order without a start time is the zero time's: the refresh keeps it and an
+    // item completes.
+    EXPECT_EQ(logica->dtTRP_HRPRODUCAOINI_SALVO, QTime(0, 0));
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "n1:A n2:A");
+    logica->Baixa_Trp();
+    EXPECT_EQ(linhas(), "n1:F n2:A");
+    EXPECT_EQ(situacao(semInicio, 0), QStringLiteral("F"));
+
+    // Whole orders without their sale controls complete.
+    logica->Navegar(QLatin1Char('D'));
+    for (const auto* g : {&preVendaSemControle, &vendaSemControle}) {
+        logica->Navegar(QLatin1Char('D'));
+        dialogos.responder({true});
+        logica->btnBaixarPedidoClick(true);
+        EXPECT_EQ(situacao(*g, 0), QStringLiteral("F"));
+    }
+    EXPECT_TRUE(dialogos.caixas.isEmpty()) << dialogos.caixas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A start abandoned on an error leaves the empty-screen pickup working.
+TEST_F(TRPQuenzoTeste, AnAbandonedStartLeavesTheEmptyScreenPickupOn) {
+    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
+                db::sql::integer(md.ibdConexao.attachmentId()));
+    EXPECT_FALSE(logica->Executar([&] { logica->Ativar(); }));
+    ASSERT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
+    venda(QTime(12, 0), {item("novo")});
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "novo:A");
 }
 
 // A station's screen refreshes all day on a database the whole store shares: no
