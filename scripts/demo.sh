@@ -9,6 +9,8 @@
 #                db/Quenzo.fdb, root/ (the folder standing for "C:\"), programa/
 #                (Quenzo.Ini and the skin), lock/ (the embedded engine's lock files)
 # TRP_DEMO_FEED  seconds between the simulated till's orders (default 8)
+# TRP_DEMO_STATION the station the terminal shows and the till feeds (default 1, the
+#                single-order view; 2 is the all-items view, see `trp-till setup`)
 # BUILD_DIR      the build folder (default build)
 # TRP_DEMO_NO_RUN=1 prepares everything but does not open the terminal.
 set -euo pipefail
@@ -17,6 +19,10 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
 DEMO_DIR="${TRP_DEMO_DIR:-$HOME/.local/share/trpquenzo/demo}"
 FEED="${TRP_DEMO_FEED:-8}"
+STATION="${TRP_DEMO_STATION:-1}"
+case "$STATION" in
+  '' | *[!0-9]*) echo "TRP_DEMO_STATION wants a station number, not '$STATION'" >&2; exit 2 ;;
+esac
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -39,13 +45,14 @@ if [ ! -f "$DB" ]; then
   # Stations 1 to 5, one per display mode; the terminal is station 1, "P".
   "$TILL" setup "$DB"
   # Every kind of order once, sent over the last 20 minutes.
-  "$TILL" orders "$DB" --count 12 --station 1 --spread 20 --seed 7
+  "$TILL" orders "$DB" --count 12 --station "$STATION" --spread 20 --seed 7
 else
   echo "Reusing the demo database $DB"
-  "$TILL" orders "$DB" --count 3 --station 1 --spread 5
+  "$TILL" orders "$DB" --count 3 --station "$STATION" --spread 5
 fi
 
-# The local files: the database on this computer (no server), station 1, terminal 1.
+# The local files: the database on this computer (no server), the chosen station,
+# terminal 1.
 cat >"$DEMO_DIR/programa/Quenzo.Ini" <<INI
 [Configuracoes]
 LojaPadrao=1
@@ -57,10 +64,12 @@ cp -r "$BUILD_DIR/tools/demo/Imagem" "$DEMO_DIR/programa/Imagem"
 if [ ! -f "$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" ]; then
   cat >"$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini" <<INI
 [Configuracoes]
-Trp=1
+Trp=$STATION
 TerminalTRP=1
 FontTRP=12
 INI
+else
+  sed -i "s/^Trp=.*/Trp=$STATION/" "$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini"
 fi
 
 [ "${TRP_DEMO_NO_RUN:-}" = 1 ] && exit 0
@@ -69,7 +78,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-echo "Opening the terminal (station 1, single-order view); a new order every $FEED s."
+echo "Opening the terminal (station $STATION); a new order every $FEED s."
 echo "Close it with \"Fechar\" or the title bar's close button."
 TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" TRP_DEMO_FEED="$FEED" "$TERMINAL" &
 terminal=$!

@@ -9,6 +9,7 @@
 #include "core/resolucao_tela.h"
 #include "views/frm_trp_quenzo_consolidado.h"
 #include "views/frm_trp_quenzo.h"
+#include "views/frm_trp_quenzo_todos.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +41,7 @@ AbrirVisao visaoPrincipal(char modo, void (*exibir)(TMD& md)) {
 
 void RegistrarVisoesDoPrograma() {
     registrarVisao(QLatin1Char('P'), visaoPrincipal('P', [](TMD& md) { TfrmTRPQuenzo::ExibirForm(md); }));
+    registrarVisao(QLatin1Char('T'), visaoPrincipal('T', [](TMD& md) { TfrmTRPQuenzoTodos::ExibirForm(md); }));
     registrarVisao(QLatin1Char('C'), visaoPrincipal('C', [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); }));
 
     // What the title bar's "Senhas" and "Consolidado" buttons open over any view.

@@ -1,0 +1,233 @@
+#include "views/trp_quenzo_todos.h"
+
+#include "core/baixa_trp.h"
+#include "core/calculadora_exibicao.h"
+#include "core/consultas.h"
+#include "core/dialogos.h"
+#include "db/schema_names.h"
+#include "views/trp_quenzo_todos_sql.h"
+
+#include <QLocale>
+
+namespace trp {
+
+using namespace trp::db;
+
+namespace {
+const QString kAviso = QStringLiteral("Aviso");
+// How long the store's sale type texts are kept before they are asked again.
+constexpr qint64 kValidadeDescricoesSeg = 300;
+
+}  // namespace
+
+TRPQuenzoTodosLogica::TRPQuenzoTodosLogica(TMD& md, QObject* parent)
+    : LogicaTela(md, parent), md_(md), cdsTRP_(nullptr, QString()) {
+    registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
+    tmHora.start();
+}
+
+int TRPQuenzoTodosLogica::LinhaAtual() const { return linhas_.empty() ? -1 : cdsTRP_.recNo(); }
+
+std::optional<ChaveTodos> TRPQuenzoTodosLogica::chaveAtual() const {
+    if (linhas_.empty()) return std::nullopt;
+    return linhas_[static_cast<std::size_t>(cdsTRP_.recNo())].chave;
+}
+
+bool TRPQuenzoTodosLogica::irPara(const ChaveTodos& chave) {
+    // The list is in key order.
+    const auto it = std::lower_bound(linhas_.begin(), linhas_.end(), chave,
+                                     [](const LinhaTodos& l, const ChaveTodos& c) { return l.chave < c; });
+    if (it == linhas_.end() || !(it->chave == chave)) return false;
+    cdsTRP_.setRecNo(static_cast<int>(it - linhas_.begin()));
+    return true;
+}
+
+void TRPQuenzoTodosLogica::SelecionarLinha(int linha) {
+    if (linha >= 0 && linha < static_cast<int>(linhas_.size())) cdsTRP_.setRecNo(linha);
+}
+
+void TRPQuenzoTodosLogica::TeclaPressionada() {
+    tmHora.stop();
+    bm = chaveAtual();
+    tmHora.start();
+}
+
+void TRPQuenzoTodosLogica::RolarGrade(int novaLinha) {
+    tmHora.stop();
+    SelecionarLinha(novaLinha);
+    bm = chaveAtual();
+    tmHora.start();
+}
+
+// ---- Refresh ------------------------------------------------------------------------
+
+void TRPQuenzoTodosLogica::tmHoraTimer() {
+    tmHora.stop();
+    const std::optional<ChaveTodos> lembrada = chaveAtual();
+    hrServer_ = md_.DataHoraServidor();
+    if (md_.bTRP_OCULTARPEDIDO) OcultarPedidosVencidos();
+    CarregarItens();
+    if (!lembrada || !irPara(*lembrada)) cdsTRP_.first();
+    tela_->ItensAlterados();
+    tela_->Relogio(hrServer_.time());
+    bRecarregar = false;
+    tmHora.start();
+}
+
+// Closes, in one transaction, every sale with open rows ordered at or before the limit
+// time of day; the finish time is read once per statement that found sales.
+void TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
+    const sql_todos::LimiteOcultar limite = sql_todos::CalcularLimiteOcultar(hrServer_, md_.iTRP_OCULTARPEDIDOTEMPO);
+    md_.IniciarTransacao(transacao::Principal);
+    for (const QString& sql : {sql_todos::vendasVencidasAnteriores(md_.iLojaPadrao, md_.iTRP_CODIGO, limite),
+                               sql_todos::vendasVencidasRestantes(md_.iLojaPadrao, md_.iTRP_CODIGO, limite)}) {
+        std::vector<baixa::Venda> vendas;
+        {
+            Query q;
+            md_.Consultar(sql, q, transacao::Principal);
+            for (q->first(); !q->eof(); q->next())
+                vendas.push_back(baixa::Venda{q->fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                              q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
+                                              q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger()});
+        }
+        if (vendas.empty()) continue;
+        const QTime fim = baixa::LerHoraFim(md_);
+        for (const baixa::Venda& v : vendas) baixa::BaixarVenda(md_, v, fim);
+    }
+    md_.ConfirmarTransacao(transacao::Principal);
+}
+
+void TRPQuenzoTodosLogica::CarregarItens() {
+    Query q;
+    md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO), q, transacao::Principal);
+    const int n = q->recordCount();  // throws when the statement failed: the rows shown stay
+    const int colunas = static_cast<int>(q->fieldNames().size());
+    std::vector<std::vector<Value>> valores(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        auto& linha = valores[static_cast<std::size_t>(i)];
+        linha.reserve(static_cast<std::size_t>(colunas));
+        for (int c = 0; c < colunas; ++c) linha.push_back(q->value(i, c));
+    }
+    Dataset novo = Dataset::fromRows(q->fieldNames(), std::move(valores));
+    q.reset();
+
+    if (!descricoesLidas_.isValid() ||
+        descricoesLidas_.secsTo(QDateTime::currentDateTimeUtc()) > kValidadeDescricoesSeg) {
+        descricoes_.clear();
+        descricoesLidas_ = QDateTime::currentDateTimeUtc();
+    }
+    const QChar separador = QLocale().decimalPoint().at(0);
+    const DescricaoTipo descricao = [this](int site, int tipo) { return descricaoTipo(site, tipo); };
+    std::vector<LinhaTodos> linhas;
+    linhas.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        novo.setRecNo(i);
+        const LinhaItem item = LinhaItemAtual(novo);
+        LinhaTodos l;
+        l.chave = ChaveTodos{item.CAI_DATA, item.TRP_SEQ, item.TRP_SEQAUX};
+        l.TRP_SITUACAO = item.TRP_SITUACAO.trimmed();
+        l.TRP_SENHA = item.TRP_SENHA;
+        l.TRP_DESCRICAO = novo.fieldByName(QStringLiteral("TRP_DESCRICAO")).asString();
+        l.TRP_INFADICIONAL = item.TRP_INFADICIONAL;
+        l.TRP_HORA = item.TRP_HORA;
+        l.VEN_CONTROLE = item.VEN_CONTROLE;
+        l.TRP_CTRLVENDA = item.TRP_CTRLVENDA;
+        l.valores = ValoresDaLinhaTodos(item, descricao, separador);
+        linhas.push_back(std::move(l));
+    }
+    novo.first();
+    cdsTRP_ = std::move(novo);
+    linhas_ = std::move(linhas);
+}
+
+QString TRPQuenzoTodosLogica::descricaoTipo(int codigoSite, int tipoVenda) {
+    const QString chave = QString::number(codigoSite) + QLatin1Char('/') + QString::number(tipoVenda);
+    auto it = descricoes_.constFind(chave);
+    if (it != descricoes_.constEnd()) return *it;
+    const QString texto = DescricaoTipoVenda(md_, codigoSite, tipoVenda);
+    descricoes_.insert(chave, texto);
+    return texto;
+}
+
+// ---- The cook's actions -------------------------------------------------------------
+
+void TRPQuenzoTodosLogica::Baixa_Trp() {
+    if (linhas_.empty()) return;
+    tmHora.stop();
+    // T1 committed, then the tick (which may close sales and reads the list again),
+    // then the sale items.
+    baixa::BaixarItem(md_, cdsTRP_, [this] {
+        tmHoraTimer();
+        tmHora.stop();
+    });
+    if (!bm || !irPara(*bm)) {
+        cdsTRP_.first();
+        bm = chaveAtual();
+    }
+    tela_->LinhaAtualAlterada();
+    tela_->FocarGrade();
+    tmHora.start();
+}
+
+void TRPQuenzoTodosLogica::btnBaixarItemClick() {
+    if (linhas_.empty()) {
+        ExibirMensagem(kAviso, QStringLiteral("Não há itens para serem baixados."), true);
+        return;
+    }
+    Baixa_Trp();
+}
+
+void TRPQuenzoTodosLogica::btnBaixarPedidoClick() {
+    if (linhas_.empty()) {
+        ExibirMensagem(kAviso, QStringLiteral("Não há pedido para ser baixado."), true);
+        tela_->FocarGrade();
+        return;
+    }
+    if (!ExibirConfirmacao(QStringLiteral("Confirma a baixa do pedido?"))) {
+        tela_->FocarGrade();
+        return;
+    }
+    tmHora.stop();
+    std::vector<int> seqAux;
+    seqAux.reserve(linhas_.size());
+    for (const LinhaTodos& l : linhas_) seqAux.push_back(static_cast<int>(l.chave.TRP_SEQAUX));
+    cdsTRP_.setRecNo(LinhaPrincipalAcima(seqAux, cdsTRP_.recNo()));
+    tela_->LinhaAtualAlterada();
+    baixa::BaixarPedido(md_, baixa::LerPedido(cdsTRP_), baixa::SituacoesAbertas::AbertoOuCancelado,
+                        baixa::LerLinhaPainel(cdsTRP_));
+    bRecarregar = true;
+    // The produced rows leave the list at once rather than at the next tick: a touch on
+    // them meanwhile would stamp them a second time.
+    tmHoraTimer();
+    tela_->FocarGrade();
+}
+
+void TRPQuenzoTodosLogica::btnPendenteClick() {
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        if (linhas_[i].TRP_SITUACAO == situacao::Aberto) {
+            cdsTRP_.setRecNo(static_cast<int>(i));
+            tela_->LinhaAtualAlterada();
+            break;
+        }
+    }
+    tela_->FocarGrade();
+}
+
+void TRPQuenzoTodosLogica::IrParaVenda(std::int64_t VEN_CONTROLE, std::int64_t TRP_CTRLVENDA) {
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        if (linhas_[i].VEN_CONTROLE == VEN_CONTROLE && linhas_[i].TRP_CTRLVENDA == TRP_CTRLVENDA) {
+            cdsTRP_.setRecNo(static_cast<int>(i));
+            tela_->LinhaAtualAlterada();
+            break;
+        }
+    }
+    tela_->FocarGrade();
+}
+
+void TRPQuenzoTodosLogica::Ativar() {
+    tela_->FocarGrade();
+    tmHoraTimer();
+    btnPendenteClick();
+}
+
+}  // namespace trp

@@ -1,0 +1,75 @@
+#include "views/trp_quenzo_todos_sql.h"
+
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+
+#include <QDateTime>
+
+namespace trp::sql_todos {
+
+namespace {
+constexpr std::int64_t kSegundosDia = 24 * 60 * 60;
+
+QString daEstacao(std::int32_t loja, std::int32_t trp) {
+    return QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
+           db::sql::integer(trp);
+}
+
+QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l, bool anteriores) {
+    const QString anterior = QStringLiteral("CAI_DATA < ") + db::sql::date(l.hoje) +
+                             QStringLiteral(" AND TRP_HORA < ") + db::sql::time(l.agora);
+    QString sql = QStringLiteral("SELECT DISTINCT VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA FROM TRP") + daEstacao(loja, trp) +
+                  QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ") +
+                  (anteriores ? anterior : QStringLiteral("NOT (") + anterior + QLatin1Char(')')) +
+                  QStringLiteral(" AND TRP_HORA <= ") + db::sql::time(l.limite);
+    if (l.virada) sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora);
+    return sql;
+}
+}  // namespace
+
+QString itensEstacao(std::int32_t loja, std::int32_t trp) {
+    return QStringLiteral(
+               "SELECT LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, VEN_CONTROLE, TRP_TIPOVENDA, TRP_CTRLVENDA, "
+               "TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_COMBINADO, "
+               "TRP_SENHA, TRP_INFADICIONAL, PDV_CODIGO, TRP_VIAGEM, VIT_NUMLANCTO, TRP_OBSDIGITADA, CAI_DATA, "
+               "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
+               "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") +
+           daEstacao(loja, trp) + QStringLiteral(" AND (TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) +
+           QStringLiteral(" OR TRP_SITUACAO = ") + db::sql::text(db::situacao::Cancelado) +
+           QStringLiteral(") ORDER BY CAI_DATA, TRP_SEQ, TRP_SEQAUX");
+}
+
+LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos) {
+    LimiteOcultar l;
+    l.hoje = servidor.date();
+    const QTime t = servidor.time();
+    l.agora = QTime(t.hour(), t.minute(), t.second());
+    const std::int64_t agora = l.agora.msecsSinceStartOfDay() / 1000;
+    const std::int64_t resto = ((agora - segundos) % kSegundosDia + kSegundosDia) % kSegundosDia;
+    l.limite = QTime(0, 0).addSecs(static_cast<int>(resto));
+    l.virada = segundos > agora;
+    return l;
+}
+
+QString vendasVencidasAnteriores(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l) {
+    return vendasVencidas(loja, trp, l, true);
+}
+
+QString vendasVencidasRestantes(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l) {
+    return vendasVencidas(loja, trp, l, false);
+}
+
+QString consultarPedido(std::int32_t loja, std::int32_t trp, int tipoVenda, bool papaFila, std::int64_t numero) {
+    QString sql = QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, TRP_CTRLVENDA FROM TRP") + daEstacao(loja, trp) +
+                  QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ");
+    if (papaFila)
+        sql += QStringLiteral("TRP_TIPOVENDA = 1 AND VEN_CONTROLE = 0 AND ");
+    else
+        sql += QStringLiteral("TRP_TIPOVENDA = ") + db::sql::integer(tipoVenda) + QStringLiteral(" AND ");
+    // Order numbers start again every business date and pre-sales share the sales'
+    // numbers: today's order is the one meant, and a sale rather than a pre-sale.
+    return sql + QStringLiteral("TRP_CTRLVENDA = ") + db::sql::integer(numero) +
+           QStringLiteral(" ORDER BY CAI_DATA DESC, VEN_CONTROLE DESC");
+}
+
+}  // namespace trp::sql_todos

@@ -1,0 +1,38 @@
+#pragma once
+// The statements of the all-items view: the station's open items (statement L), the
+// sales its automatic completion closes, and the order search. Every value goes in
+// through the SQL literal helpers.
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+
+namespace trp::sql_todos {
+
+// Every open or cancelled row of the station, in the list's order: business date,
+// entry sequence, main row before its components.
+QString itensEstacao(std::int32_t loja, std::int32_t trp);
+
+// Where the limit of the automatic completion lies: a time of day, on the previous day
+// when the server's time of day is earlier than the limit's length.
+struct LimiteOcultar {
+    QDate hoje;         // the server's date
+    QTime agora;        // the server's time of day
+    QTime limite;       // the time of day the rows must have been ordered at or before
+    bool virada = false;  // the limit lies on the previous day
+};
+LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos);
+
+// The sales to close, open rows ordered at or before the limit time of day: those of
+// earlier business dates ordered before the time of day now, then all the others.
+// After a wrap at midnight only rows ordered between now and the limit (the previous
+// evening) qualify: a row ordered after midnight is younger than the limit.
+QString vendasVencidasAnteriores(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l);
+QString vendasVencidasRestantes(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l);
+
+// The search: the open rows of a sale type and order number (Papa-Fila: counter orders
+// without a sale), today's sale first.
+QString consultarPedido(std::int32_t loja, std::int32_t trp, int tipoVenda, bool papaFila, std::int64_t numero);
+
+}  // namespace trp::sql_todos

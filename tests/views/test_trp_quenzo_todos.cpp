@@ -1,0 +1,340 @@
+// The all-items view's logic against the server: the list and its display values,
+// completing items and orders, the automatic completion by time on both sides of
+// midnight, the remembered row across refreshes, "Pendente" and the order search.
+
+#include "views/consultar_todos.h"
+#include "views/trp_quenzo_todos.h"
+
+#include "db/sql_text.h"
+#include "recording_dialogs.h"
+#include "scenario/cenario.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+const QDate kHoje(2024, 5, 10);
+
+tools::ItemPedido item(const char* descricao, const char* situacao = "A", std::vector<tools::ItemPedido> comp = {}) {
+    tools::ItemPedido i;
+    i.descricao = QString::fromLatin1(descricao);
+    i.situacao = QString::fromLatin1(situacao);
+    i.componentes = std::move(comp);
+    i.composto = !i.componentes.empty();
+    return i;
+}
+
+// Messages as "title: text", the small style marked.
+class Dialogos : public test::RecordingDialogs {
+public:
+    void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) override {
+        avisos << titulo + QStringLiteral(": ") + texto + (expandido ? QString() : QStringLiteral(" (pequeno)"));
+        RecordingDialogs::exibirMensagem(titulo, texto, expandido);
+    }
+    QStringList avisos;
+};
+
+class TodosTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("trp_quenzo_todos")); }
+    static void TearDownTestSuite() {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override {
+        banco->apagarPedidos();
+        md.Conectar(banco->params());
+        md.iLojaPadrao = 1;
+        md.iTRP_CODIGO = 1;
+        md.bTRP_REGTEMPOPRODUCAO = true;
+        agora = QDateTime(kHoje, QTime(10, 0));
+        md.relogioServidor = [this] { return agora; };
+        logica = std::make_unique<TRPQuenzoTodosLogica>(md);
+    }
+
+    tools::PedidoGravado venda(QTime hora, std::vector<tools::ItemPedido> itens, QDate data = kHoje,
+                               int tipoVenda = 1, int ctrlVenda2 = 0) {
+        tools::NovoPedido p;
+        p.data = data;
+        p.hora = hora;
+        p.tipoVenda = tipoVenda;
+        p.ctrlVenda2 = ctrlVenda2;
+        p.itens = std::move(itens);
+        return cenario.venda(p);
+    }
+    tools::PedidoGravado preVenda(QTime hora, std::vector<tools::ItemPedido> itens) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        p.itens = std::move(itens);
+        return cenario.preVenda(p);
+    }
+
+    // The list as "description:situation ...".
+    std::string linhas() {
+        QStringList r;
+        for (const LinhaTodos& l : logica->linhas()) r << l.TRP_DESCRICAO + QLatin1Char(':') + l.TRP_SITUACAO;
+        return r.join(QLatin1Char(' ')).toStdString();
+    }
+    std::string linhaAtual() {
+        const int i = logica->LinhaAtual();
+        return i < 0 ? std::string() : logica->linhas()[static_cast<std::size_t>(i)].TRP_DESCRICAO.toStdString();
+    }
+    void selecionar(const char* descricao) {
+        const auto& l = logica->linhas();
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].TRP_DESCRICAO == QLatin1String(descricao)) return logica->SelecionarLinha(static_cast<int>(i));
+        FAIL() << "no row " << descricao;
+    }
+    // Every row of the station as "description:situation", in entry order.
+    std::string situacoes() {
+        return banco
+            ->scalar(QStringLiteral("SELECT CAST(LIST(TRP_DESCRICAO || ':' || TRP_SITUACAO, ' ') AS VARCHAR(4000)) FROM (SELECT TRP_DESCRICAO, "
+                                    "TRP_SITUACAO FROM TRP ORDER BY CAI_DATA, TRP_SEQ, TRP_SEQAUX)"))
+            .toStdString();
+    }
+    QString fimVendaItem(const tools::PedidoGravado& g, int linha) {
+        return banco->scalar(QStringLiteral("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND "
+                                            "CAI_DATA = %1 AND VEN_CONTROLE = %2 AND VIT_NUMLANCTO = %3")
+                                 .arg(db::sql::date(g.data), db::sql::integer(g.venControle),
+                                      db::sql::integer(g.linhas[linha].numLancto)));
+    }
+    std::string mensagens() {
+        const QStringList m = dialogos.avisos;
+        dialogos.avisos.clear();
+        return m.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    static test::TestDatabase* banco;
+    Dialogos dialogos;
+    TMD md;
+    QDateTime agora;
+    tools::Cenario cenario{banco->admin()};
+    std::unique_ptr<TRPQuenzoTodosLogica> logica;
+};
+test::TestDatabase* TodosTeste::banco = nullptr;
+
+TEST_F(TodosTeste, ListsOpenAndCancelledRowsByDateAndSequenceWithTheirDisplayValues) {
+    venda(QTime(9, 0), {item("hoje", "A", {item("comp")}), item("feito", "F"), item("cancelado", "C")});
+    const auto ontem = venda(QTime(22, 0), {item("ontem")}, kHoje.addDays(-1));
+    const auto mesa = venda(QTime(9, 30), {item("mesa")}, kHoje, 3, 12);
+    const auto papa = preVenda(QTime(9, 40), {item("papa")});
+    logica->Ativar();
+
+    EXPECT_EQ(linhas(), "ontem:A hoje:A comp:A cancelado:C mesa:A papa:A");
+    const auto& l = logica->linhas();
+    // The store's names of the sale types (CADTIPOVENDA of the test database).
+    EXPECT_EQ(l[0].valores.Tipo_VendaRes, QStringLiteral("BALCÃO"));
+    EXPECT_EQ(l[0].valores.Tipo_Venda, QStringLiteral("Balcão"));
+    EXPECT_EQ(l[0].valores.Pedido, QString::number(ontem.ctrlVenda));
+    EXPECT_EQ(l[0].valores.Hora, QStringLiteral("22:00:00"));
+    EXPECT_EQ(l[1].valores.Qtde, QStringLiteral("1"));  // the composite's main row
+    EXPECT_EQ(l[2].valores.Tipo_Venda, QStringLiteral(" "));
+    EXPECT_EQ(l[2].valores.Pedido, QString());
+    EXPECT_EQ(l[2].valores.Qtde, QString());  // a composite's component
+    EXPECT_EQ(l[4].valores.Tipo_VendaRes, QStringLiteral("MESA"));
+    EXPECT_EQ(l[4].valores.Pedido, QStringLiteral("12"));  // the table number
+    EXPECT_EQ(l[5].valores.Tipo_VendaRes, QStringLiteral("Papa-Fila"));
+    EXPECT_EQ(l[5].valores.Pedido, QString::number(papa.ctrlVenda));
+    (void)mesa;
+    // Activation ends with "Pendente": the first open row.
+    EXPECT_EQ(linhaAtual(), "ontem");
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_EQ(mensagens(), "");
+}
+
+TEST_F(TodosTeste, ATouchCompletesTheWholeGroupOfItsRowAlsoWhenCancelled) {
+    const auto g = venda(QTime(9, 0), {item("x1"), item("x2", "A", {item("x2a"), item("x2b")}), item("x3", "C")});
+    logica->Ativar();
+    selecionar("x2a");  // a component: its main row and the other component go with it
+    logica->Baixa_Trp();
+    EXPECT_EQ(situacoes(), "x1:A x2:F x2a:F x2b:F x3:C");
+    EXPECT_EQ(linhas(), "x1:A x3:C");
+    EXPECT_FALSE(fimVendaItem(g, 1).isEmpty());
+    EXPECT_TRUE(fimVendaItem(g, 0).isEmpty());
+
+    selecionar("x3");  // a cancelled row completes like an open one
+    logica->Baixa_Trp();
+    EXPECT_EQ(situacoes(), "x1:A x2:F x2a:F x2b:F x3:F");
+    EXPECT_EQ(linhas(), "x1:A");
+    EXPECT_EQ(linhaAtual(), "x1");  // the remembered row is gone: the first row
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_EQ(mensagens(), "");
+}
+
+TEST_F(TodosTeste, AfterACompletionTheGridGoesBackToTheRowTheCookRemembered) {
+    venda(QTime(9, 0), {item("a"), item("b"), item("c"), item("d")});
+    logica->Ativar();
+    selecionar("c");
+    logica->TeclaPressionada();  // a key on c remembers it
+    selecionar("a");             // then a touch on a
+    logica->Baixa_Trp();
+    EXPECT_EQ(linhas(), "b:A c:A d:A");
+    EXPECT_EQ(linhaAtual(), "c");
+}
+
+TEST_F(TodosTeste, BaixarPedidoOnAComponentCompletesTheOrderOfItsMainRow) {
+    const auto a = venda(QTime(9, 0), {item("a1")});
+    const auto b = venda(QTime(9, 5), {item("b1", "A", {item("b1a")}), item("b2", "C")});
+    logica->Ativar();
+
+    selecionar("b1a");
+    dialogos.responder({false});
+    logica->btnBaixarPedidoClick();
+    EXPECT_EQ(dialogos.confirmacoes.join(QLatin1Char('|')), QStringLiteral("Confirma a baixa do pedido?"));
+    EXPECT_EQ(linhas(), "a1:A b1:A b1a:A b2:C");
+
+    selecionar("b1a");
+    dialogos.responder({true});
+    logica->btnBaixarPedidoClick();
+    EXPECT_EQ(situacoes(), "a1:A b1:F b1a:F b2:F");
+    EXPECT_EQ(linhas(), "a1:A");
+    EXPECT_FALSE(fimVendaItem(b, 0).isEmpty());
+    EXPECT_TRUE(fimVendaItem(a, 0).isEmpty());
+    EXPECT_TRUE(logica->tmHora.isActive());
+    EXPECT_EQ(mensagens(), "");
+}
+
+// A main row whose order number is blank (a table without its number) is still its
+// order's row: the walk back does not go on into the order above.
+TEST_F(TodosTeste, BaixarPedidoStopsAtAMainRowWithoutOrderNumber) {
+    venda(QTime(9, 0), {item("acima")});
+    venda(QTime(9, 5), {item("mesa", "A", {item("mesa-comp")})}, kHoje, 3, 0);
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_CTRLVENDA2 = NULL WHERE TRP_TIPOVENDA = 3"));
+    logica->Ativar();
+    ASSERT_EQ(logica->linhas()[1].valores.Pedido, QString());
+    selecionar("mesa-comp");
+    dialogos.responder({true});
+    logica->btnBaixarPedidoClick();
+    EXPECT_EQ(situacoes(), "acima:A mesa:F mesa-comp:F");
+}
+
+TEST_F(TodosTeste, EmptyListMessages) {
+    logica->Ativar();
+    logica->btnBaixarItemClick();
+    logica->btnBaixarPedidoClick();
+    logica->Baixa_Trp();  // a touch on an empty grid does nothing
+    EXPECT_EQ(mensagens(), "Aviso: Não há itens para serem baixados. | Aviso: Não há pedido para ser baixado.");
+    EXPECT_TRUE(dialogos.confirmacoes.isEmpty());
+}
+
+TEST_F(TodosTeste, TheCurrentRowStaysOnItsItemWhenRowsAboveLeaveAndGoesFirstWhenItLeaves) {
+    const auto a = venda(QTime(9, 0), {item("a1"), item("a2")});
+    venda(QTime(9, 5), {item("b1"), item("b2")});
+    logica->Ativar();
+    selecionar("b2");
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(a.venControle));
+    venda(QTime(9, 10), {item("c1")});
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "b1:A b2:A c1:A");
+    EXPECT_EQ(linhaAtual(), "b2");
+
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'b2'"));
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhaAtual(), "b1");
+}
+
+TEST_F(TodosTeste, PendenteGoesToTheFirstOpenRow) {
+    venda(QTime(9, 0), {item("c1", "C"), item("c2", "C"), item("a1"), item("a2")});
+    logica->Ativar();
+    EXPECT_EQ(linhaAtual(), "a1");
+    selecionar("a2");
+    logica->btnPendenteClick();
+    EXPECT_EQ(linhaAtual(), "a1");
+}
+
+// The automatic completion closes the sales with open rows ordered at or before the
+// limit time of day. Around midnight the limit lies on the previous evening: only
+// rows ordered between now and the limit go, never those ordered after midnight.
+TEST_F(TodosTeste, AutomaticCompletionByTimeOnBothSidesOfMidnight) {
+    struct Caso {
+        const char* nome;
+        QDateTime agora;
+        int limite;
+        QDate data;
+        QTime hora;
+        bool fecha;
+    };
+    const QDate ontem = kHoje.addDays(-1);
+    const Caso casos[] = {
+        {"09:49 at 10:00, 600 s", QDateTime(kHoje, QTime(10, 0)), 600, kHoje, QTime(9, 49), true},
+        {"09:51 at 10:00, 600 s", QDateTime(kHoje, QTime(10, 0)), 600, kHoje, QTime(9, 51), false},
+        {"previous date 23:00 at 10:00, 300 s", QDateTime(kHoje, QTime(10, 0)), 300, ontem, QTime(23, 0), false},
+        {"previous date 08:00 at 10:00, 300 s", QDateTime(kHoje, QTime(10, 0)), 300, ontem, QTime(8, 0), true},
+        {"23:45 at 23:59, 600 s", QDateTime(kHoje, QTime(23, 59)), 600, kHoje, QTime(23, 45), true},
+        {"23:55 at 23:59, 600 s", QDateTime(kHoje, QTime(23, 59)), 600, kHoje, QTime(23, 55), false},
+        {"23:50 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, ontem, QTime(23, 50), true},
+        {"23:55 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, ontem, QTime(23, 55), false},
+        {"00:01 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, kHoje, QTime(0, 1), false},
+        {"00:01 at 00:20, 600 s", QDateTime(kHoje, QTime(0, 20)), 600, kHoje, QTime(0, 1), true},
+    };
+    md.bTRP_OCULTARPEDIDO = true;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco->apagarPedidos();
+        agora = c.agora;
+        md.iTRP_OCULTARPEDIDOTEMPO = static_cast<std::int16_t>(c.limite);
+        const auto g = venda(c.hora, {item("x", "A", {item("xc")}), item("y", "C")}, c.data);
+        logica->tmHoraTimer();
+        EXPECT_EQ(situacoes(), c.fecha ? "x:F xc:F y:F" : "x:A xc:A y:C");
+        EXPECT_EQ(linhas(), c.fecha ? "" : "x:A xc:A y:C");
+        EXPECT_EQ(fimVendaItem(g, 0).isEmpty(), !c.fecha);
+    }
+    // Without the switch nothing closes by itself.
+    md.bTRP_OCULTARPEDIDO = false;
+    banco->apagarPedidos();
+    agora = QDateTime(kHoje, QTime(10, 0));
+    venda(QTime(8, 0), {item("velho")});
+    logica->tmHoraTimer();
+    EXPECT_EQ(situacoes(), "velho:A");
+    EXPECT_EQ(mensagens(), "");
+}
+
+TEST_F(TodosTeste, SearchFindsAnOpenOrderAndTheGridMovesToItsFirstRow) {
+    const auto produzido = venda(QTime(9, 0), {item("p1", "F")});
+    const auto aberto = venda(QTime(9, 5), {item("a1"), item("a2")});
+    const auto papa = preVenda(QTime(9, 10), {item("papa1")});
+    const auto delivery = venda(QTime(9, 15), {item("d1")}, kHoje, 2);
+    ConsultarTodosLogica consulta(md);
+    const QString naoEncontrado = QStringLiteral("Aviso: Pedido não encontrado ou já produzido. (pequeno)");
+    struct Caso {
+        int botao;
+        QString numero;
+        std::optional<std::int64_t> ven;  // the sale found, or nothing
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {botao_tipo_venda::Balcao, QString::number(produzido.ctrlVenda), std::nullopt, naoEncontrado},
+        {botao_tipo_venda::Balcao, QString::number(aberto.ctrlVenda), aberto.venControle, {}},
+        {botao_tipo_venda::Delivery, QString::number(aberto.ctrlVenda), std::nullopt, naoEncontrado},
+        {botao_tipo_venda::Delivery, QString::number(delivery.ctrlVenda), delivery.venControle, {}},
+        {botao_tipo_venda::Balcao, QString::number(papa.ctrlVenda), std::nullopt, naoEncontrado},
+        {botao_tipo_venda::PapaFila, QString::number(papa.ctrlVenda), 0, {}},
+        {botao_tipo_venda::Balcao, QStringLiteral("  "), std::nullopt, QStringLiteral("Aviso: Preencha o campo PEDIDO.")},
+        {botao_tipo_venda::Balcao, QStringLiteral("1234567"), std::nullopt, naoEncontrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero.toStdString() + " button " + std::to_string(c.botao));
+        const auto v = consulta.Consultar(c.botao, c.numero);
+        EXPECT_EQ(v.has_value(), c.ven.has_value());
+        if (v && c.ven) {
+            EXPECT_EQ(v->VEN_CONTROLE, *c.ven);
+        }
+        EXPECT_EQ(QString::fromStdString(mensagens()), c.mensagem);
+    }
+    // Six digits are an order number like any other.
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_CTRLVENDA = 123456 WHERE VEN_CONTROLE = %1").arg(aberto.venControle));
+    const auto seis = consulta.Consultar(botao_tipo_venda::Balcao, QStringLiteral("123456"));
+    ASSERT_TRUE(seis);
+
+    logica->Ativar();
+    logica->IrParaVenda(seis->VEN_CONTROLE, seis->TRP_CTRLVENDA);
+    EXPECT_EQ(linhaAtual(), "a1");
+    logica->IrParaVenda(0, papa.ctrlVenda);
+    EXPECT_EQ(linhaAtual(), "papa1");
+}
+
+}  // namespace
