@@ -3,6 +3,7 @@
 #include "app/preparar_banco.h"
 #include "app/programa.h"
 #include "core/dialogos.h"
+#include "platform/stop_signals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return trp::PrepararBanco(argumentos);
     }
+    // Before any thread starts: the stop signals reach the program's own thread only.
+    trp::platform::StopSignals::takeOnOwnThread();
     int status = 0;
     {
         QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "ui/fontes.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace trp {
 
@@ -55,7 +56,10 @@ void MarcaConexao::Atualizar() {
     }
     if (texto != text()) {
         setText(texto);
-        const int largura = fontMetrics().horizontalAdvance(texto) + 24;
+        // It covers the program's name in the middle of the bar, whose place it takes.
+        int largura = fontMetrics().horizontalAdvance(texto) + 24;
+        if (const auto* nome = parentWidget()->findChild<QWidget*>(QStringLiteral("lblNomeSistema")))
+            largura = std::max(largura, nome->width() + 16);
         const int largo = parentWidget()->width();
         setGeometry((largo - largura) / 2, (parentWidget()->height() - kAltura) / 2, largura, kAltura);
     }

@@ -55,6 +55,8 @@ void installOnce() {
     static const bool installed = [] {
         if (!makePipe(loopPipe, false) || !makePipe(watchdogPipe, true)) return false;
         std::thread(watchdog).detach();
+        // A signal taken before the pipes existed still starts the deadline.
+        if (StopSignals::requested() != 0) wake(watchdogPipe[1]);
         struct sigaction action {};
         action.sa_handler = onSignal;
         action.sa_flags = SA_RESTART;
@@ -78,6 +80,23 @@ StopSignals::StopSignals(std::chrono::milliseconds deadline, std::function<void(
 }
 
 StopSignals::~StopSignals() = default;
+
+void StopSignals::takeOnOwnThread() {
+    static const bool taken = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        for (const int s : kSignals) sigaddset(&set, s);
+        if (::pthread_sigmask(SIG_BLOCK, &set, nullptr) != 0) return false;
+        std::thread([set] {
+            for (;;) {
+                int signalNumber = 0;
+                if (::sigwait(&set, &signalNumber) == 0) request(signalNumber);
+            }
+        }).detach();
+        return true;
+    }();
+    (void)taken;
+}
 
 void StopSignals::deliver() {
     char bytes[64];

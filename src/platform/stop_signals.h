@@ -26,6 +26,14 @@ public:
     // still ends the process by the deadline.
     ~StopSignals() override;
 
+    // Blocks SIGTERM, SIGINT and SIGHUP in the calling thread and in every thread it
+    // starts afterwards, and takes them on a thread of its own (sigwait), which asks
+    // for the stop. No handler can then take them first: the database client installs
+    // its own, which shuts its attachments down and, with a request under way on the
+    // network, could leave the program stuck before it ever saw the signal. Call it
+    // first thing in main(), before any thread is started.
+    static void takeOnOwnThread();
+
     // Asks for the stop as the handler does: safe inside a signal handler and from any
     // thread. 0 asks without naming the signal (the database client's own thread,
     // which does not know which one it saw).

@@ -12,6 +12,7 @@
 #include "app/parada.h"
 #include "app/programa.h"
 #include "core/dialogos.h"
+#include "platform/stop_signals.h"
 
 #include <QApplication>
 #include <chrono>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trp-demo: TRP_DEMO_FEED wants a number of seconds, not '%s'\n", qUtf8Printable(feed));
         return 2;
     }
+    trp::platform::StopSignals::takeOnOwnThread();  // before any thread starts
     int status = 0;
     {
         QApplication app(argc, argv);
