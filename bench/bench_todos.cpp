@@ -22,6 +22,7 @@
 #include "views/consultar_todos.h"
 #include "views/grade_todos.h"
 #include "views/trp_quenzo_todos.h"
+#include "views/trp_quenzo_todos_sql.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -138,6 +139,10 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     }
     linha("refresh tick (`tmHoraTimer`)", historico, abertos, n,
           medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
+    linha("the tick's list statement alone", historico, abertos, n, medirEmRodadas(5, 20, nullptr, [&](int) {
+              Query q;
+              md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO), q, transacao::Principal);
+          }));
 
     ConsultarTodosLogica consulta(md);
     const int tipo = coluna(v, "TRP_TIPOVENDA");
