@@ -28,10 +28,12 @@ QString env(const char* nome, const char* padrao) {
 
 // Names the history and the schema it was loaded with: a changed schema (a new
 // index) loads the history again.
-QString marca(int linhasHistorico) {
+QString marca(int linhasHistorico, CanceladosHistorico cancelados) {
     const QByteArray schema = tools::schemaStatements().join(QLatin1Char('\n')).toUtf8();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(schema, QCryptographicHash::Sha1).toHex().left(12));
-    return QStringLiteral("bench %1 %2").arg(linhasHistorico).arg(hash);
+    return QStringLiteral("bench %1 %2%3")
+        .arg(linhasHistorico)
+        .arg(hash, cancelados == CanceladosHistorico::Produzidos ? QStringLiteral(" F") : QString());
 }
 
 QString consultarTexto(Connection& c, const QString& sqlText) {
@@ -50,9 +52,10 @@ void executar(Connection& c, const QString& sqlText) {
 }
 
 // Produced orders of three rows on the days before today: one order in ten a
-// pre-sale, every sale type, a start every 37 seconds from 08:00. Loaded by the
-// server itself, a month per statement.
-void carregarHistorico(Connection& c, int linhas) {
+// pre-sale, every sale type, a start every 37 seconds from 08:00, one row in 50
+// cancelled at the till. Loaded by the server itself, a month per statement.
+void carregarHistorico(Connection& c, int linhas, CanceladosHistorico cancelados) {
+    const QString cancelado = cancelados == CanceladosHistorico::Deixados ? QStringLiteral("'C'") : QStringLiteral("'F'");
     const int dias = (linhas + kLinhasPorDia - 1) / kLinhasPorDia;
     for (int inicio = 1; inicio <= dias; inicio += kDiasPorLote) {
         const int fim = std::min(dias, inicio + kDiasPorLote - 1);
@@ -75,7 +78,7 @@ BEGIN
         TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_SENHA,
         TRP_INFADICIONAL, TRP_VIAGEM, TRP_COMBINADO, TRP_COMPOSTO, TRP_OBSDIGITADA)
       VALUES (1, 1, :dt, :s, 1, :ven, :o, MOD(:o, 40), IIF(:ven = 0, 1, MOD(:o, 5) + 1), 0, MOD(:s - 1, 3) + 1, 1,
-        100 + MOD(:s, 17), 'Produto ' || MOD(:s, 17), 1, 'UN', IIF(MOD(:s, 50) = 0, 'C', 'F'), :hr, :hr,
+        100 + MOD(:s, 17), 'Produto ' || MOD(:s, 17), 1, 'UN', IIF(MOD(:s, 50) = 0, %5, 'F'), :hr, :hr,
         :hr + 600, 0, '', 'N', 'N', 'N', 'N');
       s = s + 1; n = n + 1;
       IF (MOD(s, 3) = 1) THEN o = o + 1;
@@ -84,21 +87,23 @@ BEGIN
   END
 END)")
                              .arg(sql::integer(inicio), sql::integer(fim), sql::integer(restantes),
-                                  sql::integer(kLinhasPorDia)));
+                                  sql::integer(kLinhasPorDia), cancelado));
     }
 }
 
 }  // namespace
 
-db::ConnectionParams prepararBanco(int linhasHistorico) {
+db::ConnectionParams prepararBanco(int linhasHistorico, CanceladosHistorico cancelados) {
+    const QString nome = cancelados == CanceladosHistorico::Deixados ? QStringLiteral("bench-pedido-%1.fdb")
+                                                                      : QStringLiteral("bench-produzidos-%1.fdb");
     ConnectionParams p;
     p.database = env("TRP_TEST_HOST", "127.0.0.1") + QLatin1Char(':') + env("TRP_TEST_DBDIR", "/var/tmp/trp-tests") +
-                 QStringLiteral("/bench-pedido-%1.fdb").arg(linhasHistorico);
+                 QLatin1Char('/') + nome.arg(linhasHistorico);
     p.password = env("TRP_TEST_PASSWORD", "lanternox");
 
     Connection c;
     c.setParams(p);
-    const QString esperada = marca(linhasHistorico);
+    const QString esperada = marca(linhasHistorico, cancelados);
     try {
         c.attach();
         if (consultarTexto(c, QStringLiteral("SELECT TRP_DESCRICAO FROM CADTRP WHERE LOJ_CODIGO = 1 AND "
@@ -120,7 +125,7 @@ db::ConnectionParams prepararBanco(int linhasHistorico) {
     tools::ConfigLoja config;
     config.balPegarInf = QStringLiteral("S");
     cenario.configLojaUmaLinha(1, config);
-    carregarHistorico(c, linhasHistorico);
+    carregarHistorico(c, linhasHistorico, cancelados);
     // Fresh index statistics, as a database that grew over time has them.
     executar(c, QStringLiteral("EXECUTE BLOCK AS DECLARE i VARCHAR(63); BEGIN FOR SELECT RDB$INDEX_NAME FROM "
                                "RDB$INDICES WHERE RDB$RELATION_NAME = 'TRP' INTO :i DO EXECUTE STATEMENT "
@@ -143,6 +148,14 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
     const QDate hoje = gerador.agoraServidor().date();
     for (int i = 0; i < pedidos; ++i)
         gerador.gravarProximo(QDateTime(hoje, QTime(10, 0).addSecs(i * 11)));
+}
+
+void conectarEstacao(TMD& md, const db::ConnectionParams& params) {
+    md.Conectar(params);
+    md.iLojaPadrao = 1;
+    md.iTRP_CODIGO = 1;
+    md.CarregarConfigTRP();
+    md.bTRP_OCULTARPEDIDO = false;
 }
 
 }  // namespace trp::bench

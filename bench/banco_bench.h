@@ -3,15 +3,29 @@
 // history on past dates and today's open orders written by the simulated tills.
 
 #include "db/connection.h"
+#include "services/tmd.h"
 
 namespace trp::bench {
 
+// What became of the history's cancelled rows (one row in 50).
+enum class CanceladosHistorico {
+    // Left cancelled, as the single-order view leaves them: it never completes them.
+    Deixados,
+    // Completed with their orders, as the all-items view, the area view and the board do.
+    Produzidos,
+};
+
 // The database holding that many produced rows of station 1, created and loaded when
 // it is missing or was built from another schema; reused otherwise.
-db::ConnectionParams prepararBanco(int linhasHistorico);
+db::ConnectionParams prepararBanco(int linhasHistorico,
+                                   CanceladosHistorico cancelados = CanceladosHistorico::Deixados);
 
 // Replaces today's orders with that many new ones, open, written as the tills write
 // them (every sale type, pre-sales, combined and composite items).
 void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos);
+
+// Attaches md to station 1 of store 1 and loads its configuration as the terminal
+// does; orders are never hidden after a time.
+void conectarEstacao(TMD& md, const db::ConnectionParams& params);
 
 }  // namespace trp::bench

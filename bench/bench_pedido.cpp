@@ -13,9 +13,8 @@
 //   trp-bench-pedido --indexes [history rows]   (default: 1000000)
 
 #include "banco_bench.h"
-#include "contador_sql.h"
+#include "medicao.h"
 
-#include "services/dialogs_service.h"
 #include "services/indices_banco.h"
 #include "services/tmd.h"
 #include "db/transaction.h"
@@ -24,53 +23,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace trp;
+using bench::conectarEstacao;
+using bench::linha;
+using bench::Medida;
+using bench::medir;
+using bench::medirEmRodadas;
 
 namespace {
-
-// The view's messages ("Início do arquivo...") are answered by nobody here.
-class DialogosMudos : public DialogsService {
-public:
-    void caixaMensagem(const QString& texto, TipoCaixa) override { std::fprintf(stderr, "! %s\n", qPrintable(texto)); }
-    void exibirMensagem(const QString&, const QString&, bool) override {}
-    bool exibirConfirmacao(const QString&) override { return true; }
-};
-
-struct Medida {
-    double ms = 0;
-    double instrucoes = 0;
-};
-
-// Runs the operation n times after the preparation of each run (not measured).
-Medida medir(int n, const std::function<void(int)>& preparar, const std::function<void(int)>& operacao) {
-    double total = 0;
-    std::int64_t instrucoes = 0;
-    for (int i = 0; i < n; ++i) {
-        if (preparar) preparar(i);
-        const std::int64_t antes = bench::instrucoesExecutadas();
-        QElapsedTimer relogio;
-        relogio.start();
-        operacao(i);
-        total += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-        instrucoes += bench::instrucoesExecutadas() - antes;
-    }
-    return {total / n, static_cast<double>(instrucoes) / n};
-}
-
-// The same in rounds, for operations that can run again and again: the median round,
-// so that another program's burst on the machine does not decide the figure.
-Medida medirEmRodadas(int rodadas, int n, const std::function<void(int)>& preparar,
-                      const std::function<void(int)>& operacao) {
-    std::vector<Medida> medidas;
-    for (int r = 0; r < rodadas; ++r) medidas.push_back(medir(n, preparar, operacao));
-    std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.ms < b.ms; });
-    return medidas[medidas.size() / 2];
-}
 
 // The open orders of the station, in list order.
 std::vector<EntradaPedido> pedidosAbertos(TMD& md) {
@@ -92,20 +55,6 @@ void exibir(TRPQuenzoLogica& v, const EntradaPedido& e) {
     v.ExibirPedidoConsultado(e.CAI_DATA, e.VEN_CONTROLE, e.TRP_CTRLVENDA, e.TRP_HRPRODUCAOINI);
 }
 
-void linha(const char* operacao, int historico, int abertos, const Medida& m) {
-    std::printf("| %s | %d | %d | %.2f | %.1f |\n", operacao, historico, abertos, m.ms, m.instrucoes);
-    std::fflush(stdout);
-}
-
-// Station 1 of store 1, as the terminal loads it.
-void conectarEstacao(TMD& md, const db::ConnectionParams& params) {
-    md.Conectar(params);
-    md.iLojaPadrao = 1;
-    md.iTRP_CODIGO = 1;
-    md.CarregarConfigTRP();
-    md.bTRP_OCULTARPEDIDO = false;
-}
-
 void ativarSemTimers(TRPQuenzoLogica& v) {
     v.Ativar();
     // The ticks are called here, not by the timers.
@@ -124,12 +73,7 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     const std::vector<EntradaPedido> abertosNaLista = pedidosAbertos(md);
     const EntradaPedido meio = abertosNaLista[abertosNaLista.size() / 2];
 
-    linha("reference: one query of the station's open rows", historico, abertos, medirEmRodadas(5, 40, nullptr, [&](int) {
-              Query q;
-              md.Consultar(QStringLiteral("SELECT * FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
-                                          "TRP_SITUACAO = 'A'"),
-                           q, transacao::Principal);
-          }));
+    linha("reference: one query of the station's open rows", historico, abertos, bench::medirReferencia(md));
 
     exibir(v, meio);
     for (int i = 0; i < 5; ++i) v.tmHoraTimer();
@@ -222,7 +166,7 @@ void medirIndices(int historico) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    DialogosMudos dialogos;
+    bench::DialogosMudos dialogos;
     instalarDialogs(&dialogos);
 
     std::vector<int> historicos;

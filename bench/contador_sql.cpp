@@ -3,12 +3,14 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 
+#include <QElapsedTimer>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 std::atomic<std::int64_t> contagem{0};
+std::atomic<std::int64_t> nsDentro{0};
 // TRP_BENCH_SQL=1 writes every statement to stderr, to see what an operation runs.
 const bool mostrar = std::getenv("TRP_BENCH_SQL") != nullptr;
 void contar(const QString& sql) {
@@ -23,7 +25,10 @@ extern "C" {
 void __real__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self);
 void __wrap__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self) {
     contar(self->sql());
+    QElapsedTimer relogio;
+    relogio.start();
     __real__ZN3trp2db7Dataset4openEv(self);
+    nsDentro += relogio.nsecsElapsed();
 }
 
 void __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
@@ -33,12 +38,17 @@ void __wrap__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db
                                                                           trp::db::Transaction& tr,
                                                                           const QString& sql) {
     contar(sql);
+    QElapsedTimer relogio;
+    relogio.start();
     __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(self, tr, sql);
+    nsDentro += relogio.nsecsElapsed();
 }
 }
 
 namespace trp::bench {
 
 std::int64_t instrucoesExecutadas() { return contagem.load(); }
+
+std::int64_t nsEmInstrucoes() { return nsDentro.load(); }
 
 }  // namespace trp::bench

@@ -10,6 +10,7 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 #include "ui/recursos.h"
+#include "views/teclado_pedido.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,18 +21,6 @@
 #include <QScreen>
 
 namespace trp {
-
-namespace {
-
-ui::QuenzoBtnKeyboard* criarTecla(QWidget* pai, const QString& nome, const QRect& geometria) {
-    auto* b = new ui::QuenzoBtnKeyboard(pai);
-    b->setObjectName(nome);
-    b->setGeometry(geometria);
-    b->setFocusPolicy(Qt::NoFocus);  // a touch on a key leaves the focus where it was
-    return b;
-}
-
-}  // namespace
 
 TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), consulta_(md) {
@@ -90,37 +79,13 @@ TfrmConsultar::TfrmConsultar(TMD& md, QWidget* parent)
 
     // Keypad.
     pnlTeclado = ui::Quadro(this, "pnlTeclado", QRect(9, 117, 274, 319));
-    const int colunas[] = {8, 74, 140};
-    const int linhas[] = {10, 86, 162, 238};
-    const char* teclas[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {",", "0", "Limpar"}};
-    for (int i = 0; i < 10; ++i) btnDigitos << nullptr;
-    for (int l = 0; l < 4; ++l) {
-        for (int c = 0; c < 3; ++c) {
-            const QString legenda = QString::fromLatin1(teclas[l][c]);
-            const QRect area(colunas[c], linhas[l], 60, 70);
-            if (legenda == QLatin1String(",")) {
-                btnVirgula = criarTecla(pnlTeclado, QStringLiteral("btnVirgula"), area);
-                btnVirgula->setKeyType(ui::QuenzoBtnKeyboard::bkComma);
-                btnVirgula->setFont(ui::fontePixels(21, true));
-                btnVirgula->setEnabled(false);
-            } else if (legenda == QLatin1String("Limpar")) {
-                btnLimpar = criarTecla(pnlTeclado, QStringLiteral("btnLimpar"), area);
-                btnLimpar->setKeyType(ui::QuenzoBtnKeyboard::bkClear);
-                btnLimpar->setFont(ui::fontePixels(12, true));
-            } else {
-                auto* tecla = criarTecla(pnlTeclado, QStringLiteral("btn") + legenda, area);
-                tecla->setText(legenda);
-                tecla->setFont(ui::fontePixels(24, true));
-                btnDigitos[legenda.toInt()] = tecla;
-                connect(tecla, &QAbstractButton::clicked, this, [this, legenda] { TeclaDigitoClick(legenda.at(0)); });
-            }
-        }
-    }
-    btnApagar = criarTecla(pnlTeclado, QStringLiteral("btnApagar"), QRect(207, 10, 60, 146));
-    btnApagar->setKeyType(ui::QuenzoBtnKeyboard::bkBackspace);
-    btnEnter = criarTecla(pnlTeclado, QStringLiteral("btnEnter"), QRect(207, 162, 60, 146));
-    btnEnter->setKeyType(ui::QuenzoBtnKeyboard::bkEnter);
-    btnEnter->setFont(ui::fontePixels(12, true));
+    const TecladoPedido teclado =
+        MontarTecladoPedido(pnlTeclado, QPoint(8, 10), [this](QChar digito) { TeclaDigitoClick(digito); });
+    btnDigitos = teclado.digitos;
+    btnVirgula = teclado.virgula;
+    btnLimpar = teclado.limpar;
+    btnApagar = teclado.apagar;
+    btnEnter = teclado.enter;
 
     // Buttons.
     pnlBotoes = ui::Quadro(this, "pnlBotoes", QRect(9, 442, 274, 64));

@@ -11,6 +11,7 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 #include "views/consultar.h"
+#include "views/teclado_pedido.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,14 +34,6 @@ const QColor kBrilhoTipo(0x8D, 0xBD, 0xFF);
 QRect telaPrincipal() {
     const QScreen* tela = QGuiApplication::primaryScreen();
     return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
-}
-
-ui::QuenzoBtnKeyboard* criarTecla(QWidget* pai, const QString& nome, const QRect& geometria) {
-    auto* b = new ui::QuenzoBtnKeyboard(pai);
-    b->setObjectName(nome);
-    b->setGeometry(geometria);
-    b->setFocusPolicy(Qt::NoFocus);  // a touch on a key leaves the focus in the field
-    return b;
 }
 
 // A sale type button: white bold on grey, lit light blue while pressed.
@@ -116,37 +109,13 @@ void TfrmConsultarTodos::criarTeclado() {
     campo.setColor(QPalette::Text, Qt::white);
     edtPedido->setPalette(campo);
 
-    const int colunas[] = {16, 82, 148};
-    const int linhas[] = {98, 174, 250, 326};
-    const char* teclas[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {",", "0", "Limpar"}};
-    for (int i = 0; i < 10; ++i) btnDigitos << nullptr;
-    for (int l = 0; l < 4; ++l) {
-        for (int c = 0; c < 3; ++c) {
-            const QString legenda = QString::fromLatin1(teclas[l][c]);
-            const QRect area(colunas[c], linhas[l], 60, 70);
-            if (legenda == QLatin1String(",")) {
-                btnVirgula = criarTecla(pnlTeclado, QStringLiteral("btnVirgula"), area);
-                btnVirgula->setKeyType(ui::QuenzoBtnKeyboard::bkComma);
-                btnVirgula->setFont(ui::fontePixels(21, true));
-                btnVirgula->setEnabled(false);
-            } else if (legenda == QLatin1String("Limpar")) {
-                btnLimpar = criarTecla(pnlTeclado, QStringLiteral("btnLimpar"), area);
-                btnLimpar->setKeyType(ui::QuenzoBtnKeyboard::bkClear);
-                btnLimpar->setFont(ui::fontePixels(12, true));
-            } else {
-                auto* tecla = criarTecla(pnlTeclado, QStringLiteral("btn") + legenda, area);
-                tecla->setText(legenda);
-                tecla->setFont(ui::fontePixels(24, true));
-                btnDigitos[legenda.toInt()] = tecla;
-                connect(tecla, &QAbstractButton::clicked, this, [this, legenda] { TeclaDigitoClick(legenda.at(0)); });
-            }
-        }
-    }
-    btnApagar = criarTecla(pnlTeclado, QStringLiteral("btnApagar"), QRect(215, 98, 60, 146));
-    btnApagar->setKeyType(ui::QuenzoBtnKeyboard::bkBackspace);
-    btnEnter = criarTecla(pnlTeclado, QStringLiteral("btnEnter"), QRect(215, 250, 60, 146));
-    btnEnter->setKeyType(ui::QuenzoBtnKeyboard::bkEnter);
-    btnEnter->setFont(ui::fontePixels(12, true));
+    const TecladoPedido teclado =
+        MontarTecladoPedido(pnlTeclado, QPoint(16, 98), [this](QChar digito) { TeclaDigitoClick(digito); });
+    btnDigitos = teclado.digitos;
+    btnVirgula = teclado.virgula;
+    btnLimpar = teclado.limpar;
+    btnApagar = teclado.apagar;
+    btnEnter = teclado.enter;
     btnCancelar = ui::BotaoBarra(pnlTeclado, "btnCancelar", QStringLiteral("Cancelar"), QRect(16, 412, 258, 60),
                                  ui::fontePixels(16, true));
 

@@ -72,25 +72,29 @@ QVariant TModeloItens::data(const QModelIndex& indice, int papel) const {
 
 // ---- Grid -----------------------------------------------------------------------
 
-TGradeItens::TGradeItens(QWidget* parent) : QTableView(parent) {
-    setModel(&modelo_);
-    setItemDelegate(new PintorItens(this));
-    setVerticalHeader(new TIndicadorLinha(this));
-    horizontalHeader()->hide();  // no title row
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(true);
-    setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the scroll buttons beside the grid page it
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setAutoFillBackground(true);
-    QPalette p = palette();
+void ConfigurarGradeDeLinhas(QTableView* g) {
+    g->setVerticalHeader(new TIndicadorLinha(g));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setShowGrid(true);
+    g->setWordWrap(false);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the scroll buttons beside the grid page it
+    g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    g->setAutoFillBackground(true);
+    QPalette p = g->palette();
     p.setColor(QPalette::Base, kFundoGrade);
     p.setColor(QPalette::Window, kFundoGrade);
     p.setColor(QPalette::Text, Qt::blue);
-    setPalette(p);
+    g->setPalette(p);
+}
+
+TGradeItens::TGradeItens(QWidget* parent) : QTableView(parent) {
+    setModel(&modelo_);
+    setItemDelegate(new PintorItens(this));
+    horizontalHeader()->hide();  // no title row
+    ConfigurarGradeDeLinhas(this);
     setColumnWidth(coluna_grade::Status, 30);
     setColumnWidth(coluna_grade::Descricao, 598);
     setColumnWidth(coluna_grade::Qtde, 100);

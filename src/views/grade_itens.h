@@ -95,6 +95,11 @@ private:
     QTableView* grade_;
 };
 
+// What the item grids of the views share: the row indicator, whole-row single
+// selection, no editing, no scroll bars (the buttons beside the grid page it), one row
+// per step, and blue text on the light blue background.
+void ConfigurarGradeDeLinhas(QTableView* grade);
+
 // The captions above the grid: "Descrição Produto" and "Quantidade", white bold, over
 // a transparent strip 806 x 34.
 class TLegendasColunas : public QWidget {

@@ -15,7 +15,6 @@ namespace trp {
 
 namespace {
 
-const QColor kFundoGrade(0xB0, 0xE2, 0xFF);
 constexpr int kIconeCancelado = 1;  // the red mark of the status icon list
 constexpr int kLarguras[coluna_todos::Quantidade] = {30, 190, 90, 60, 350, 93};
 
@@ -141,22 +140,8 @@ TGradeTodos::TGradeTodos(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("dbgConsulta"));
     setModel(&modelo_);
     setItemDelegate(new PintorTodos(this));
-    setVerticalHeader(new TIndicadorLinha(this));
     horizontalHeader()->hide();  // no title row: the captions strip names the columns
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(true);
-    setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the scroll buttons beside the grid page it
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, kFundoGrade);
-    p.setColor(QPalette::Window, kFundoGrade);
-    p.setColor(QPalette::Text, Qt::blue);
-    setPalette(p);
+    ConfigurarGradeDeLinhas(this);
     definirLarguras();
     definirFontePontos(12);
 

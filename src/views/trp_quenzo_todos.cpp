@@ -8,6 +8,7 @@
 #include "views/trp_quenzo_todos_sql.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace trp {
 
@@ -108,6 +109,16 @@ void TRPQuenzoTodosLogica::CarregarItens() {
         linha.reserve(static_cast<std::size_t>(colunas));
         for (int c = 0; c < colunas; ++c) linha.push_back(q->value(i, c));
     }
+    // The list's order: business date, entry sequence, main row before its components.
+    const int data = q->fieldIndex(QStringLiteral("CAI_DATA"));
+    const int seq = q->fieldIndex(QStringLiteral("TRP_SEQ"));
+    const int seqAux = q->fieldIndex(QStringLiteral("TRP_SEQAUX"));
+    const auto chave = [&](const std::vector<Value>& l) {
+        return ChaveTodos{l[static_cast<std::size_t>(data)].asDate(), l[static_cast<std::size_t>(seq)].asInteger(),
+                          l[static_cast<std::size_t>(seqAux)].asInteger()};
+    };
+    std::sort(valores.begin(), valores.end(),
+              [&](const std::vector<Value>& a, const std::vector<Value>& b) { return chave(a) < chave(b); });
     Dataset novo = Dataset::fromRows(q->fieldNames(), std::move(valores));
     q.reset();
 

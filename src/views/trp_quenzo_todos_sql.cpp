@@ -28,15 +28,15 @@ QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar&
 }  // namespace
 
 QString itensEstacao(std::int32_t loja, std::int32_t trp) {
-    return QStringLiteral(
-               "SELECT LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, VEN_CONTROLE, TRP_TIPOVENDA, TRP_CTRLVENDA, "
-               "TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_COMBINADO, "
-               "TRP_SENHA, TRP_INFADICIONAL, PDV_CODIGO, TRP_VIAGEM, VIT_NUMLANCTO, TRP_OBSDIGITADA, CAI_DATA, "
-               "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
-               "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") +
-           daEstacao(loja, trp) + QStringLiteral(" AND (TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) +
-           QStringLiteral(" OR TRP_SITUACAO = ") + db::sql::text(db::situacao::Cancelado) +
-           QStringLiteral(") ORDER BY CAI_DATA, TRP_SEQ, TRP_SEQAUX");
+    const QString linhas = QStringLiteral(
+        "SELECT LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, VEN_CONTROLE, TRP_TIPOVENDA, TRP_CTRLVENDA, "
+        "TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_COMBINADO, "
+        "TRP_SENHA, TRP_INFADICIONAL, PDV_CODIGO, TRP_VIAGEM, VIT_NUMLANCTO, TRP_OBSDIGITADA, CAI_DATA, "
+        "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
+        "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") + daEstacao(loja, trp) +
+                           QStringLiteral(" AND TRP_SITUACAO = ");
+    return linhas + db::sql::text(db::situacao::Aberto) + QStringLiteral(" UNION ALL ") + linhas +
+           db::sql::text(db::situacao::Cancelado);
 }
 
 LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos) {

@@ -10,8 +10,11 @@
 
 namespace trp::sql_todos {
 
-// Every open or cancelled row of the station, in the list's order: business date,
-// entry sequence, main row before its components.
+// Every open or cancelled row of the station, in no particular order: the view sorts
+// them. Each situation is read on its own, by equality on the situation index: with
+// the index statistics taken on a history of produced rows only, the server would
+// walk the station's whole history for an ORDER BY or for "'A' OR 'C'" (0.6 to 0.85 s
+// at a million rows, where the two reads take a few milliseconds).
 QString itensEstacao(std::int32_t loja, std::int32_t trp);
 
 // Where the limit of the automatic completion lies: a time of day, on the previous day
