@@ -9,6 +9,7 @@
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 #include "views/cabecalho_pedido.h"
+#include "pedidos_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -23,24 +24,9 @@ namespace {
 
 const QDate kHoje(2024, 5, 10);
 
-tools::ItemPedido item(const char* descricao, const char* situacao = "A", std::vector<tools::ItemPedido> comp = {}) {
-    tools::ItemPedido i;
-    i.descricao = QString::fromLatin1(descricao);
-    i.situacao = QString::fromLatin1(situacao);
-    i.componentes = std::move(comp);
-    i.composto = !i.componentes.empty();
-    return i;
-}
+using test::item;
 
-// Messages as "title: text", with the small style marked.
-class Dialogos : public test::RecordingDialogs {
-public:
-    void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) override {
-        avisos << titulo + QStringLiteral(": ") + texto + (expandido ? QString() : QStringLiteral(" (pequeno)"));
-        RecordingDialogs::exibirMensagem(titulo, texto, expandido);
-    }
-    QStringList avisos;
-};
+using Dialogos = test::DialogosComAvisos;
 
 // What the logic asked the screen to show. The header goes to the view's own header
 // widget, so a test reads what the cook reads.

@@ -6,6 +6,7 @@
 #include "views/trp_quenzo_todos.h"
 
 #include "db/sql_text.h"
+#include "pedidos_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -18,24 +19,9 @@ namespace {
 
 const QDate kHoje(2024, 5, 10);
 
-tools::ItemPedido item(const char* descricao, const char* situacao = "A", std::vector<tools::ItemPedido> comp = {}) {
-    tools::ItemPedido i;
-    i.descricao = QString::fromLatin1(descricao);
-    i.situacao = QString::fromLatin1(situacao);
-    i.componentes = std::move(comp);
-    i.composto = !i.componentes.empty();
-    return i;
-}
+using test::item;
 
-// Messages as "title: text", the small style marked.
-class Dialogos : public test::RecordingDialogs {
-public:
-    void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) override {
-        avisos << titulo + QStringLiteral(": ") + texto + (expandido ? QString() : QStringLiteral(" (pequeno)"));
-        RecordingDialogs::exibirMensagem(titulo, texto, expandido);
-    }
-    QStringList avisos;
-};
+using Dialogos = test::DialogosComAvisos;
 
 class TodosTeste : public ::testing::Test {
 protected:
