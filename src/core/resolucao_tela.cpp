@@ -2,7 +2,17 @@
 
 #include "core/dialogos.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace trp {
+
+QRect GeometriaTela(const QWidget* origem) {
+    const QScreen* tela = origem && origem->window()->screen() ? origem->window()->screen()
+                                                                 : QGuiApplication::primaryScreen();
+    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
+}
 
 bool ResolucaoPermitida(int larguraTela) { return larguraTela > 1023; }
 

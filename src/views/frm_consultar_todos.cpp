@@ -1,5 +1,6 @@
 #include "views/frm_consultar_todos.h"
 
+#include "core/resolucao_tela.h"
 #include "core/barra_titulo.h"
 #include "core/titulo_tela.h"
 #include "services/error_guard.h"
@@ -31,11 +32,6 @@ const int kTopoTipos[] = {48, 115, 182, 249, 316, 383};
 const QColor kCinzaTipo(0x6C, 0x6C, 0x6C);
 const QColor kBrilhoTipo(0x8D, 0xBD, 0xFF);
 
-QRect telaPrincipal() {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
-}
-
 // A sale type button: white bold on grey, lit light blue while pressed.
 ui::QuenzoGlowButton* criarTipo(QWidget* pai, const QString& legenda, int topo) {
     auto* b = new ui::QuenzoGlowButton(pai);
@@ -63,7 +59,7 @@ TfrmConsultarTodos::TfrmConsultarTodos(TMD& md, const QRect& tela, QWidget* pare
     setObjectName(QStringLiteral("frmConsultarTodos"));
     setWindowTitle(kTitulo.trimmed());
     setModal(true);
-    setGeometry(tela.isValid() ? tela : telaPrincipal());
+    setGeometry(tela.isValid() ? tela : GeometriaTela());
     ui::aplicarFundo(this, ui::Interface().ImageMainTRP());
 
     pnlTitulo = MontarPainelTitulo(md, this, kTitulo);

@@ -37,11 +37,6 @@ constexpr int kTopoBotoes = 8;
 // A swipe is a drag this long over the grid; shorter moves stay clicks.
 constexpr int kDistanciaGesto = 60;
 
-QRect telaPrincipal() {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
-}
-
 // A button of the bottom bar, its left edge at esquerda.
 QRect naBarra(int esquerda, QSize tamanho = kTamanhoBotao) { return QRect(QPoint(esquerda, kTopoBotoes), tamanho); }
 
@@ -68,7 +63,7 @@ protected:
 TfrmTRPQuenzo::TfrmTRPQuenzo(TMD& md, const QRect& tela, QWidget* parent)
     : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(std::make_unique<TRPQuenzoLogica>(md)) {
     setObjectName(QStringLiteral("frmTRPQuenzo"));
-    setGeometry(tela.isValid() ? tela : telaPrincipal());
+    setGeometry(tela.isValid() ? tela : GeometriaTela());
     abrirConsulta_ = [](TMD& m, QWidget* dono) { return TfrmConsultar::ExibirForm(m, dono); };
     FormCreate();
     logica_->definirTela(this);
@@ -80,7 +75,7 @@ TfrmTRPQuenzo::~TfrmTRPQuenzo() {
 }
 
 void TfrmTRPQuenzo::ExibirForm(TMD& md) {
-    const QRect tela = telaPrincipal();
+    const QRect tela = GeometriaTela();
     if (!VerificarResolucao(tela.width())) return;
     TfrmTRPQuenzo frm(md, tela);
     frm.exec();

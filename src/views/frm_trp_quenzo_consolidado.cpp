@@ -30,7 +30,6 @@ namespace {
 // Measures of the design, a 1024 × 768 screen; widths and left edges stretch with the
 // screen's width, the totals area takes what the screen's height leaves.
 constexpr int kLarguraProjeto = 1024;
-constexpr int kAlturaProjeto = 768;
 const QString kTitulo = QStringLiteral("TRPQuenzo - Produto Consolidado");
 constexpr int kTopoPainel = 37;
 constexpr int kMargem = 9;
@@ -66,18 +65,12 @@ ui::QuenzoOfficeImage* marca(QWidget* pai, const char* nome) {
 
 int escalar(int medida, double escala) { return static_cast<int>(std::lround(medida * escala)); }
 
-QRect telaDe(const QWidget* origem) {
-    const QScreen* tela = origem && origem->window()->screen() ? origem->window()->screen()
-                                                                 : QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, kLarguraProjeto, kAlturaProjeto);
-}
-
 }  // namespace
 
 TfrmTRPQuenzoConsolidado::TfrmTRPQuenzoConsolidado(TMD& md, const QRect& tela, QWidget* parent)
     : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(md) {
     setObjectName(QString::fromLatin1(kFormConsolidado));  // the title bar knows the view by it
-    setGeometry(tela.isValid() ? tela : telaDe(parent));
+    setGeometry(tela.isValid() ? tela : GeometriaTela(parent));
     FormCreate();
     logica_.definirTela(this);
 }
@@ -87,7 +80,7 @@ TfrmTRPQuenzoConsolidado::~TfrmTRPQuenzoConsolidado() {
     logica_.definirTela(nullptr);
 }
 
-void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, QWidget* origem) { ExibirForm(md, telaDe(origem), origem); }
+void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, QWidget* origem) { ExibirForm(md, GeometriaTela(origem), origem); }
 
 void TfrmTRPQuenzoConsolidado::ExibirForm(TMD& md, const QRect& tela, QWidget* origem) {
     if (!VerificarResolucao(tela.width())) return;

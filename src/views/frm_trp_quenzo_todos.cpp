@@ -41,11 +41,6 @@ constexpr int kEspaco = 3;  // between the footer and the button bar, and above 
 constexpr QSize kTamanhoBotao(128, 45);
 constexpr int kTopoBotao = 8;
 
-QRect telaPrincipal() {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
-}
-
 QRect naBarra(int esquerda, QSize tamanho = kTamanhoBotao) { return QRect(QPoint(esquerda, kTopoBotao), tamanho); }
 
 // A footer box: white bold text on dark grey, always plain text (it shows what the
@@ -69,7 +64,7 @@ QLabel* caixaRodape(QWidget* pai, const char* nome, const QRect& geometria) {
 TfrmTRPQuenzoTodos::TfrmTRPQuenzoTodos(TMD& md, const QRect& tela, QWidget* parent)
     : ui::TelaPrincipal(parent, Qt::Dialog | Qt::FramelessWindowHint), md_(md), logica_(md) {
     setObjectName(QStringLiteral("frmTRPQuenzoTodos"));
-    setGeometry(tela.isValid() ? tela : telaPrincipal());
+    setGeometry(tela.isValid() ? tela : GeometriaTela());
     abrirConsulta_ = [](TMD& m, QWidget* dono) { return TfrmConsultarTodos::ExibirForm(m, dono); };
     FormCreate();
     logica_.definirTela(this);
@@ -81,7 +76,7 @@ TfrmTRPQuenzoTodos::~TfrmTRPQuenzoTodos() {
 }
 
 void TfrmTRPQuenzoTodos::ExibirForm(TMD& md) {
-    const QRect tela = telaPrincipal();
+    const QRect tela = GeometriaTela();
     if (!VerificarResolucao(tela.width())) return;
     TfrmTRPQuenzoTodos frm(md, tela);
     frm.exec();
