@@ -14,12 +14,10 @@
 #include "views/consultar.h"
 #include "views/teclado_pedido.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 
 namespace trp {
 

@@ -14,12 +14,10 @@
 #include "views/consolidado_marca.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTime>
 #include <cmath>
 
