@@ -16,9 +16,6 @@ using namespace trp::db;
 
 namespace {
 const QString kAviso = QStringLiteral("Aviso");
-// How long the store's sale type texts are kept before they are asked again.
-constexpr qint64 kValidadeDescricoesSeg = 300;
-
 }  // namespace
 
 TRPQuenzoTodosLogica::TRPQuenzoTodosLogica(TMD& md, QObject* parent)
@@ -122,13 +119,8 @@ void TRPQuenzoTodosLogica::CarregarItens() {
     Dataset novo = Dataset::fromRows(q->fieldNames(), std::move(valores));
     q.reset();
 
-    if (!descricoesLidas_.isValid() ||
-        descricoesLidas_.secsTo(QDateTime::currentDateTimeUtc()) > kValidadeDescricoesSeg) {
-        descricoes_.clear();
-        descricoesLidas_ = QDateTime::currentDateTimeUtc();
-    }
     const QChar separador = QLocale().decimalPoint().at(0);
-    const DescricaoTipo descricao = [this](int site, int tipo) { return descricaoTipo(site, tipo); };
+    const DescricaoTipo descricao = [this](int site, int tipo) { return descricoes_(md_, site, tipo); };
     std::vector<LinhaTodos> linhas;
     linhas.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -149,15 +141,6 @@ void TRPQuenzoTodosLogica::CarregarItens() {
     novo.first();
     cdsTRP_ = std::move(novo);
     linhas_ = std::move(linhas);
-}
-
-QString TRPQuenzoTodosLogica::descricaoTipo(int codigoSite, int tipoVenda) {
-    const QString chave = QString::number(codigoSite) + QLatin1Char('/') + QString::number(tipoVenda);
-    auto it = descricoes_.constFind(chave);
-    if (it != descricoes_.constEnd()) return *it;
-    const QString texto = DescricaoTipoVenda(md_, codigoSite, tipoVenda);
-    descricoes_.insert(chave, texto);
-    return texto;
 }
 
 // ---- The cook's actions -------------------------------------------------------------

@@ -5,13 +5,13 @@
 // move to an order found by the search. The form TfrmTRPQuenzoTodos draws it and
 // forwards the cook's keys, touches and the timer's ticks.
 
+#include "core/descricoes_tipo_venda.h"
 #include "core/logica_tela.h"
 #include "db/dataset.h"
 #include "services/tmd.h"
 #include "views/exibicao_todos.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QTime>
 #include <QTimer>
 #include <cstdint>
@@ -85,7 +85,6 @@ private:
     void CarregarItens();
     std::optional<ChaveTodos> chaveAtual() const;
     bool irPara(const ChaveTodos& chave);
-    QString descricaoTipo(int codigoSite, int tipoVenda);
 
     TMD& md_;
     TelaTRPQuenzoTodos telaNula_;
@@ -93,10 +92,7 @@ private:
     db::Dataset cdsTRP_;
     std::vector<LinhaTodos> linhas_;
     QDateTime hrServer_;
-    // The store's sale type texts, asked once and kept a few minutes: they seldom
-    // change, and asking them every tick would cost five statements every 2 seconds.
-    QHash<QString, QString> descricoes_;
-    QDateTime descricoesLidas_;
+    DescricoesTipoVenda descricoes_;
 };
 
 }  // namespace trp

@@ -1,0 +1,133 @@
+#include "area/linha_area.h"
+
+#include "core/funcoes_texto.h"
+#include "core/regras_pedido.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace trp::area {
+
+namespace {
+constexpr int kSegundosDia = 86400;
+// A header longer than this goes on two lines in a narrow grid.
+constexpr int kCabecalhoLongo = 36;
+constexpr int kGradeEstreita = 392;
+// The grid is wider than its panel, so that its scroll bar lies outside the frame.
+constexpr int kSobraGrade = 50;
+// The frame's border and bevel on each side, and the text column's margin.
+constexpr int kBordasMoldura = 4;
+constexpr int kMargemTexto = 2;
+
+int segundosDoDia(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : 0; }
+
+QString hhmmss(int segundos) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+void Ordenar(std::vector<LinhaArea>& linhas, OrdemLista ordem) {
+    // An absent ORDEM sorts first, as an empty key does.
+    const auto chave = [ordem](const LinhaArea& l) {
+        const std::int64_t segunda = ordem == OrdemLista::PorControle ? l.CONTROLE
+                                     : l.ORDEM                         ? *l.ORDEM
+                                                                       : INT64_MIN;
+        return std::make_tuple(segundosDoDia(l.HRPRODUCAOINI) - (l.HRPRODUCAOINI.isValid() ? 0 : 1), segunda, l.SEQ,
+                               l.NUMLANCTO);
+    };
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [&](const LinhaArea& a, const LinhaArea& b) { return chave(a) < chave(b); });
+}
+
+bool ContemPalavraDeVenda(const QString& texto) {
+    for (const char* palavra : {"Balcão", "Delivery", "Mesa", "Cartão", "NF Manual"})
+        if (texto.contains(QString::fromUtf8(palavra))) return true;
+    return false;
+}
+
+std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& servidor, int tamanhoFonte,
+                                    int larguraGrade) {
+    QString desc = AjustarTexto(d.descricao, QLatin1Char('E'), 20).trimmed();
+    const bool vendaSemControle = d.tipoVendaLider == 1 && d.ven <= 0 && d.tipoVendaSiteLider <= 0;
+    QString rotulo;
+    if (d.tipo.contains(QStringLiteral("Mesa")) || d.tipo.contains(QStringLiteral("Cartão")) ||
+        d.tipo.contains(QStringLiteral("Balcão"))) {
+        rotulo = AjustarTexto(QStringLiteral(" Nº ") + d.numero, QLatin1Char('E'), 7);
+        if (vendaSemControle) desc = QStringLiteral("Papa-fila");
+    } else {
+        rotulo = AjustarTexto(QStringLiteral(" Ped: ") + d.numero, QLatin1Char('E'), 9);
+        if (vendaSemControle && d.pager) {
+            desc = QStringLiteral("Papa-fila");
+            rotulo = AjustarTexto(QStringLiteral(" Ped: ") + QString::number(d.ctrlVendaLider), QLatin1Char('E'), 9);
+        }
+    }
+    const QString pager = d.pager ? QStringLiteral("Pager: ") + *d.pager : QString();
+    int decorrido = segundosDoDia(servidor.time()) - segundosDoDia(d.horaLider);
+    if (decorrido < 0) decorrido += kSegundosDia;
+    const QString tempo = hhmmss(decorrido);
+
+    QString parte1, parte2;
+    if (tamanhoFonte > 12) {
+        parte1 = desc + rotulo;
+        parte2 = pager + QLatin1Char(' ') + tempo;
+    } else {
+        parte1 = desc + rotulo + pager + QStringLiteral("  ");
+        parte2 = tempo;
+    }
+    if ((parte1 + parte2).size() > kCabecalhoLongo && larguraGrade <= kGradeEstreita) return {parte1, parte2};
+    return {parte1 + parte2};
+}
+
+QString TextoItem(const QString& qtde, const QString& descricao) {
+    return QStringLiteral("   ") + qtde + QStringLiteral("    ") + descricao + QLatin1Char(' ');
+}
+
+std::vector<GeometriaPainel> LayoutPaineis(const QSize& tela, int alturaTitulo, int modoVis) {
+    std::vector<GeometriaPainel> r;
+    if (modoVis < 1) return r;
+    const int W = tela.width();
+    const int w = W / modoVis;
+    const int h = tela.height() - alturaTitulo;
+    for (int i = 1; i <= modoVis; ++i) {
+        GeometriaPainel g;
+        if (modoVis == 1) {
+            const int largura = w / 2;
+            g.moldura = QRect(W / 2 - largura / 2, alturaTitulo, largura, h);
+            g.comCabecalho = false;
+        } else {
+            g.moldura = QRect((i - 1) * w, alturaTitulo, w, h);
+        }
+        g.larguraTexto = g.moldura.width() - kBordasMoldura - kMargemTexto;
+        g.larguraGrade = w + kSobraGrade;
+        r.push_back(g);
+    }
+    return r;
+}
+
+CoresLinha CoresDaLinha(const LinhaArea& l, bool destacada, bool mudarCor, std::int64_t limiteCor,
+                        const QDateTime& servidor) {
+    if (l.TIPO == kTipoCabecalho) {
+        const bool atrasada = mudarCor && TempoDecorridoPedido(servidor, l.DATA, l.TEMPO) > limiteCor;
+        return {QStringLiteral("#FFFFFF"), atrasada ? QStringLiteral("#FF0000") : QStringLiteral("#000080")};
+    }
+    if (l.TIPO != kTipoItem) return {QStringLiteral("#0000FF"), QStringLiteral("#D8E4F8")};
+    CoresLinha c = destacada ? CoresLinha{QStringLiteral("#FFFFFF"), QStringLiteral("#0000FF")}
+                             : CoresLinha{QStringLiteral("#000000"), QStringLiteral("#D8E4F8")};
+    if (l.SITUACAO == QLatin1String("F"))
+        c = destacada ? CoresLinha{QStringLiteral("#FFFFFF"), QStringLiteral("#008000")}
+                      : CoresLinha{QStringLiteral("#008080"), QStringLiteral("#C0DCC0")};
+    else if (l.SITUACAO == QLatin1String("C"))
+        c.fundo = destacada ? QStringLiteral("#808080") : QStringLiteral("#C0C0C0");
+    return c;
+}
+
+std::optional<int> MarcaDaLinha(const LinhaArea& l) {
+    if (l.SITUACAO == QLatin1String("F")) return 3;
+    if (l.SITUACAO == QLatin1String("C")) return 1;
+    return std::nullopt;
+}
+
+}  // namespace trp::area
