@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <cstdio>
+#include <utility>
 
 namespace trp::bench {
 
@@ -150,7 +151,22 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
         gerador.gravarProximo(QDateTime(hoje, QTime(10, 0).addSecs(i * 11)));
 }
 
-void conectarEstacao(TMD& md, const db::ConnectionParams& params) {
+void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo) {
+    {
+        Connection c;
+        c.attach(params);
+        const QString tipo = modo == ModoEstacao::Areas ? QStringLiteral("A") : QStringLiteral("P");
+        executar(c, QStringLiteral("UPDATE CADTRP SET TRP_TIPO = ") + sql::text(tipo) +
+                        QStringLiteral(" WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND TRP_TIPO IS DISTINCT FROM ") +
+                        sql::text(tipo));
+        if (modo == ModoEstacao::Areas) {
+            // The tills the generator's orders come from (OpcoesGerador::pdvs), one per panel.
+            tools::Cenario cenario(c);
+            for (const auto& [pdv, nome] : {std::pair{1, "Caixa 01"}, std::pair{2, "Caixa 02"},
+                                            std::pair{3, "Delivery"}, std::pair{4, "Salão"}})
+                cenario.pdv(1, pdv, QString::fromUtf8(nome));
+        }
+    }
     md.Conectar(params);
     md.iLojaPadrao = 1;
     md.iTRP_CODIGO = 1;

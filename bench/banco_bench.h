@@ -24,8 +24,15 @@ db::ConnectionParams prepararBanco(int linhasHistorico,
 // them (every sale type, pre-sales, combined and composite items).
 void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos);
 
-// Attaches md to station 1 of store 1 and loads its configuration as the terminal
-// does; orders are never hidden after a time.
-void conectarEstacao(TMD& md, const db::ConnectionParams& params);
+// The station's display mode (CADTRP.TRP_TIPO) a benchmark measures.
+enum class ModoEstacao {
+    PedidoIndividual,  // "P", as the databases are built
+    Areas,             // "A", the area view, with tills 1 to 4 in CADPDV
+};
+
+// Attaches md to station 1 of store 1 in that display mode (the station's row is
+// changed when it holds another) and loads its configuration as the terminal does;
+// orders are never hidden after a time.
+void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo = ModoEstacao::PedidoIndividual);
 
 }  // namespace trp::bench
