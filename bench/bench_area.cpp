@@ -116,14 +116,24 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
         }
         const Medida tique = medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); });
         linha("refresh tick (`tmHoraTimer`)", historico, abertos, paineis, linhasNosPaineis(v), tique);
-        if (paineis > 1) {
+        // Each panel's statement alone (the tills' filters are the same with 2 panels as with 4).
+        if (paineis != 2) {
             for (int i = 1; i <= paineis; ++i) {
-                const QByteArray nome = QStringLiteral("panel %1 (till %2) reloaded alone (`CarregarArea`)")
-                                            .arg(i)
-                                            .arg(v.painel(i).pdv)
-                                            .toUtf8();
-                linha(nome.constData(), historico, abertos, 1, v.painel(i).linhas.size(),
-                      medirEmRodadas(5, 20, nullptr, [&](int) { v.CarregarArea(i); }));
+                const std::optional<int> pdv = paineis > 1 ? std::optional<int>(v.painel(i).pdv) : std::nullopt;
+                const QString sql = sql_area::linhasDoPainel(
+                    sql_area::Filtro{md.iLojaPadrao, md.iTRP_CODIGO, pdv, true});
+                int linhasLidas = 0;
+                const Medida m = medirEmRodadas(5, 20, nullptr, [&](int) {
+                    Query q;
+                    md.Consultar(sql, q, transacao::Principal);
+                    linhasLidas = q->recordCount();
+                });
+                const QByteArray nome =
+                    (pdv ? QStringLiteral("panel %1's statement alone (till %2; rows read: %3)").arg(i).arg(*pdv)
+                         : QStringLiteral("the panel's statement alone (every till; rows read: %1)"))
+                        .arg(linhasLidas)
+                        .toUtf8();
+                linha(nome.constData(), historico, abertos, 1, v.painel(i).linhas.size(), m);
             }
         }
         // The lines of the largest panel: the only one, or the first of four (the
