@@ -6,6 +6,7 @@
 // opens the panel's order menu, whose "Baixar Pedido" completes the whole order.
 // The form TfrmTRPQuenzoMult draws the panels and forwards the touches, keys and ticks.
 
+#include "area/carga_area.h"
 #include "area/linha_area.h"
 #include "core/descricoes_tipo_venda.h"
 #include "core/logica_tela.h"
@@ -106,6 +107,8 @@ public:
     const PainelArea& painel(int i) const { return paineis_[static_cast<std::size_t>(i - 1)]; }
     const std::vector<area::TotalPedido>& totais() const { return cdsTotalItensPedido_; }
     bool montagem() const { return bTRPMontagem; }
+    // The server's date and time of the last load: the headers' colours count from it.
+    const QDateTime& HrServidor() const { return hrServidor_; }
 
     int ModoVis = 0;
     int iArea = 0;
@@ -130,6 +133,15 @@ public:
     QTimer tmHora;  // 1000 ms, the refresh tick
 
 private:
+    // A remembered line: found again after a reload by what it shows.
+    struct Marca {
+        int indice = -1;
+        std::optional<area::LinhaArea> linha;
+    };
+    Marca marcar(int i) const;
+    void voltarPara(int i, const Marca& m);
+    void CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv);
+    int primeiroItemDoPedido(int i, const QDate& data, const QTime& ini, std::int64_t ven, std::int64_t ctrl) const;
     PainelArea& painelMut(int i) { return paineis_[static_cast<std::size_t>(i - 1)]; }
     void tocarOuEnter(int i, bool enter);
     void lerLinhaTocada(int i);
@@ -146,6 +158,9 @@ private:
     int tamanhoFonte_ = 12;
     // The server's clock, read once per tick for every panel it loads.
     std::optional<QDateTime> relogioDoTique_;
+    bool emTique_ = false;
+    QDateTime hrServidor_;
+    int lanctoTocado_ = 0;
     DescricoesTipoVenda descricoes_;
 };
 

@@ -63,14 +63,16 @@ QString sqlQ1(std::int32_t loja, std::int64_t ctrl, const QString& lanctos) {
            listaInteiros(lanctos) + QStringLiteral(")");
 }
 
-QString sqlV2(const Contexto& c, const QDate& data, std::int64_t ven, SituacoesAbertas situacoes) {
+QString sqlV2(const Contexto& c, const QDate& data, std::int64_t ven, SituacoesAbertas situacoes,
+              std::optional<std::int64_t> venDasLinhas) {
     return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
            QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) +
            QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
                           "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
            n(c.trp) +
-           QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = VI.VEN_CONTROLE AND ") +
+           QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
+           (venDasLinhas ? n(*venDasLinhas) : QStringLiteral("VI.VEN_CONTROLE")) + QStringLiteral(" AND ") +
            condicaoSituacao(situacoes) + QStringLiteral(" )");
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <optional>
 
 namespace trp::baixa {
 
@@ -37,7 +38,10 @@ QString sqlQ1(std::int32_t loja, std::int64_t ctrl, const QString& lanctos);
 
 // Order scope: the sub-selects of V2 and P2 take every row of the sale (pre-sale) on
 // the station that is still open, whatever its production start.
-QString sqlV2(const Contexto& c, const QDate& data, std::int64_t ven, SituacoesAbertas situacoes);
+// venDasLinhas: the sale number the rows carry when it is not the stamped sale's own
+// (a pre-sale's rows keep the pre-sale's number after it became a sale).
+QString sqlV2(const Contexto& c, const QDate& data, std::int64_t ven, SituacoesAbertas situacoes,
+              std::optional<std::int64_t> venDasLinhas = std::nullopt);
 QString sqlP2(const Contexto& c, std::int64_t ctrl, SituacoesAbertas situacoes);
 QString sqlQ2(std::int32_t loja, std::int64_t ctrl);
 // The order's rows: by VEN_CONTROLE for a sale (ven >= 1), by TRP_CTRLVENDA otherwise.

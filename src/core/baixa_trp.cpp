@@ -23,16 +23,17 @@ void esperarConflito() {
     else QThread::msleep(static_cast<unsigned long>(kEsperaConflito.count()));
 }
 
-void executar(TMD& md, const QString& sqlText, std::uint8_t modo = modo_transacao::Nenhum) {
-    md.ExecutarSQL(sqlText, modo, transacao::Principal);
+void executar(TMD& md, const QString& sqlText, std::uint8_t modo = modo_transacao::Nenhum,
+              std::uint8_t seletor = transacao::Principal) {
+    md.ExecutarSQL(sqlText, modo, seletor);
 }
 
 // The pre-sale queries read in the principal (read-committed) transaction, so a pre-sale
 // that became a sale after the terminal started is seen as such: the auxiliary
 // transaction would show PREVENDAITEM as it was when it started, and the sale's items
 // would never get their finish time.
-bool consultarPreVenda(TMD& md, const QString& sqlText, Query& q) {
-    return md.Consultar(sqlText, q, transacao::Principal) == resultado::Sucesso;
+bool consultarPreVenda(TMD& md, const QString& sqlText, Query& q, std::uint8_t seletor = transacao::Principal) {
+    return md.Consultar(sqlText, q, seletor) == resultado::Sucesso;
 }
 }  // namespace
 
@@ -58,17 +59,20 @@ void GravarItensVendaItem(TMD& md, const Contexto& c, const QDate& data, std::in
 }
 
 void GravarItensVendaPedido(TMD& md, const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
-                            SituacoesAbertas situacoes) {
+                            SituacoesAbertas situacoes, const OpcoesItensVenda& opcoes) {
+    const std::uint8_t tr = opcoes.transacao;
     if (ven > 0) {
-        executar(md, sqlV2(c, data, ven, situacoes));
+        executar(md, sqlV2(c, data, ven, situacoes), modo_transacao::Nenhum, tr);
         return;
     }
-    executar(md, sqlP2(c, ctrl, situacoes));
+    executar(md, sqlP2(c, ctrl, situacoes), modo_transacao::Nenhum, tr);
     Query q;
-    if (!consultarPreVenda(md, sqlQ2(c.loja, ctrl), q)) return;
+    if (!consultarPreVenda(md, sqlQ2(c.loja, ctrl), q, tr)) return;
     const Value& vendaDaPreVenda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
     if (vendaDaPreVenda.isNull()) return;
-    executar(md, sqlV2(c, data, vendaDaPreVenda.asInteger(), situacoes));
+    const std::optional<std::int64_t> venDasLinhas =
+        opcoes.vendaDaPreVendaPelasLinhas ? std::optional<std::int64_t>(ven) : std::nullopt;
+    executar(md, sqlV2(c, data, vendaDaPreVenda.asInteger(), situacoes, venDasLinhas), modo_transacao::Nenhum, tr);
 }
 
 ItemBaixado BaixarItem(TMD& md, Dataset& cdsTRP, const std::function<void()>& aposBaixarLinhas) {
@@ -108,7 +112,7 @@ LinhaPainel LerLinhaPainel(const Dataset& cdsTRP) {
                        static_cast<int>(cdsTRP.fieldByName(QStringLiteral("TRP_SEQAUX")).asInteger())};
 }
 
-QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, const LinhaPainel& linhaPainel) {
+QTime ExecutarComEspera(TMD& md, const std::function<void(const Contexto&)>& instrucoes) {
     // Two terminals completing the same order at once: the later one meets the rows the
     // other has changed and not yet committed. It rolls back, waits a moment and runs
     // again; by then those rows are produced and its statements pass them by, so the
@@ -119,17 +123,24 @@ QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, co
         ConflitosSilenciosos silencio(md, tentativa < kTentativasConflito);
         md.IniciarTransacao(transacao::Principal);
         c = ContextoDaEstacao(md, LerHoraFim(md));
-        // The sale items are chosen by the rows' situation before the change: they go first.
-        if (md.bTRP_REGTEMPOPRODUCAO) GravarItensVendaPedido(md, c, pedido.data, pedido.ven, pedido.ctrl, situacoes);
-        executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
+        instrucoes(c);
         if (!silencio.houveConflito()) break;
         md.CancelarTransacao(transacao::Principal);
         esperarConflito();
     }
     md.ConfirmarTransacao(transacao::Principal);
+    return c.fim;
+}
+
+QTime BaixarPedido(TMD& md, const Pedido& pedido, SituacoesAbertas situacoes, const LinhaPainel& linhaPainel) {
+    const QTime fim = ExecutarComEspera(md, [&](const Contexto& c) {
+        // The sale items are chosen by the rows' situation before the change: they go first.
+        if (md.bTRP_REGTEMPOPRODUCAO) GravarItensVendaPedido(md, c, pedido.data, pedido.ven, pedido.ctrl, situacoes);
+        executar(md, sqlT2(c, pedido.ven, pedido.ctrl, pedido.data, pedido.ini, situacoes));
+    });
     if (md.bTRP_ENVIARPEDIDOPAINELSENHA)
         ChamarPainelSenha(md, linhaPainel.data, md.iTRP_CODIGO, linhaPainel.seq, linhaPainel.seqAux);
-    return c.fim;
+    return fim;
 }
 
 void BaixarVenda(TMD& md, const Venda& venda, const QTime& fim) {

@@ -97,7 +97,20 @@ void BaixarVenda(TMD& md, const Venda& venda, const QTime& fim);
 // and V2. Each runs with mode 0 in the transaction already started.
 void GravarItensVendaItem(TMD& md, const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
                           const QString& lanctos);
+struct OpcoesItensVenda {
+    // The transaction the statements run in (and the pre-sale is read in).
+    std::uint8_t transacao = transacao::Principal;
+    // The pre-sale's sale is stamped through the rows' own number (the pre-sale's),
+    // which is what they carry; otherwise through the sale's number.
+    bool vendaDaPreVendaPelasLinhas = false;
+};
 void GravarItensVendaPedido(TMD& md, const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
-                            SituacoesAbertas situacoes);
+                            SituacoesAbertas situacoes, const OpcoesItensVenda& opcoes = {});
+
+// One order completion's transaction: starts it, reads the finish time, runs the
+// statements and commits. Another terminal holding the same rows (completing the same
+// order at that moment) makes it roll back, wait a moment and run again, so the cook
+// sees no error for rows the other terminal is producing. Returns the finish time.
+QTime ExecutarComEspera(TMD& md, const std::function<void(const Contexto&)>& instrucoes);
 
 }  // namespace trp::baixa

@@ -1,0 +1,208 @@
+#include "area/trp_quenzo_mult.h"
+
+#include "area/trp_quenzo_mult_sql.h"
+#include "core/baixa_trp.h"
+#include "core/dialogos.h"
+
+#include <QLocale>
+#include <QTime>
+#include <algorithm>
+
+namespace trp {
+
+using namespace trp::db;
+
+namespace {
+// The most panels the view shows.
+constexpr int kMaxPaineis = 4;
+constexpr int kFontePadrao = 12;
+}  // namespace
+
+TRPQuenzoMultLogica::TRPQuenzoMultLogica(TMD& md, bool montagem, QObject* parent)
+    : LogicaTela(md, parent), md_(md) {
+    bTRPMontagem = montagem;
+    for (int i = 1; i <= kMaxPaineis; ++i) painelMut(i).numero = i;
+    registrarTimer(tmHora, 1000, [this] { tmHoraTimer(); });
+}
+
+// ---- Showing and laying out ---------------------------------------------------
+
+bool TRPQuenzoMultLogica::Exibir(const QRect& tela, int alturaTitulo) {
+    bJaInicializou = false;
+    tela_geometria_ = tela;
+    alturaTitulo_ = alturaTitulo;
+    ModoVis = bTRPMontagem ? 1 : std::clamp<int>(md_.iTRP_QTDEAREA, 0, kMaxPaineis);
+    if (!ConfigurarPaineis()) return false;
+    tamanhoFonte_ = md_.iFontTRP > 0 ? md_.iFontTRP : kFontePadrao;
+    for (int i = 1; i <= kMaxPaineis; ++i) CarregarArea(i);
+    tmHora.start();
+    return true;
+}
+
+bool TRPQuenzoMultLogica::ConfigurarPaineis() {
+    for (PainelArea& p : paineis_) p.visivel = false;
+    const std::vector<area::GeometriaPainel> layout =
+        area::LayoutPaineis(tela_geometria_.size(), alturaTitulo_, ModoVis);
+    bool pdvAusente = false;
+    for (int i = 1; i <= ModoVis; ++i) {
+        PainelArea& p = painelMut(i);
+        p.visivel = true;
+        p.geometria = layout[static_cast<std::size_t>(i - 1)];
+        p.pdv = md_.aPDV_CODIGOAREA[static_cast<std::size_t>(i)];
+        Query q;
+        md_.Consultar(sql_area::pdvDoPainel(md_.iLojaPadrao, p.pdv), q, transacao::Principal);
+        if (q->isEmpty()) {
+            ExibirMensagem(QStringLiteral("ATENCAO"), QStringLiteral("Algum PDV configurado para esse TRP não foi encontrado."));
+            pdvAusente = true;
+            continue;
+        }
+        p.legendaPDV = QLatin1Char(' ') + QString::number(p.pdv) + QStringLiteral(" - ") +
+                       q->fieldByName(QStringLiteral("PDV_DESCRICAO")).asString();
+    }
+    cdsTotalItensPedido_.clear();
+    bAtualizarTotais = true;
+    tela_->PaineisConfigurados();
+    if (pdvAusente) {
+        tela_->Encerrar();
+        return false;
+    }
+    return true;
+}
+
+// ---- Loading a panel ----------------------------------------------------------
+
+TRPQuenzoMultLogica::Marca TRPQuenzoMultLogica::marcar(int i) const {
+    const PainelArea& p = painel(i);
+    Marca m;
+    m.indice = p.linhaAtual;
+    if (p.linhaAtual >= 0 && p.linhaAtual < static_cast<int>(p.linhas.size()))
+        m.linha = p.linhas[static_cast<std::size_t>(p.linhaAtual)];
+    return m;
+}
+
+void TRPQuenzoMultLogica::voltarPara(int i, const Marca& m) {
+    PainelArea& p = painelMut(i);
+    const int n = static_cast<int>(p.linhas.size());
+    if (n == 0) {
+        p.linhaAtual = -1;
+        return;
+    }
+    if (m.linha) {
+        // The same line: same order, item and text kind; the text itself changes with the clock.
+        const area::LinhaArea& a = *m.linha;
+        const auto mesma = [&](const area::LinhaArea& l) {
+            return l.DATA == a.DATA && l.CONTROLE == a.CONTROLE && l.CONTROLEVENDA == a.CONTROLEVENDA &&
+                   l.HRPRODUCAOINI == a.HRPRODUCAOINI && l.SEQ == a.SEQ && l.NUMLANCTO == a.NUMLANCTO &&
+                   l.TIPO == a.TIPO && l.MESTRE == a.MESTRE && (l.SEQ != 0 || l.MESTRE == QLatin1String("S") ||
+                                                                l.LINHA == a.LINHA);
+        };
+        const auto it = std::find_if(p.linhas.begin(), p.linhas.end(), mesma);
+        if (it != p.linhas.end()) {
+            p.linhaAtual = static_cast<int>(it - p.linhas.begin());
+            return;
+        }
+    }
+    p.linhaAtual = (m.indice >= 0 && m.indice < n) ? m.indice : 0;
+}
+
+QDateTime TRPQuenzoMultLogica::relogioDaCarga() {
+    if (emTique_ && relogioDoTique_) return *relogioDoTique_;
+    const QDateTime agora = md_.DataHoraServidor();
+    if (emTique_) relogioDoTique_ = agora;
+    return agora;
+}
+
+void TRPQuenzoMultLogica::CarregarArea(int i) {
+    if (i < 1 || i > kMaxPaineis) return;
+    const Marca bm1 = marcar(i);
+    PainelArea& p = painelMut(i);
+    if (!p.visivel) return;
+
+    const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
+    Query q;
+    md_.Consultar(sql_area::linhasDoPainel(sql_area::Filtro{md_.iLojaPadrao, md_.iTRP_CODIGO, pdv, !bTRPMontagem}),
+                  q, transacao::Principal);
+    q->recordCount();  // throws when the statement failed: the lines shown stay
+    std::vector<area::FilaTRP> filas = area::LerFilas(*q);
+    q.reset();
+
+    const bool contagemRegressiva = bTRPMontagem && i == 1 && iCFG_TRPMONTAGEMQTDE > 0;
+    area::ParametrosCarga par;
+    par.pdv = pdv;
+    par.comOrdem = i == 1;
+    par.ordemInicial = contagemRegressiva ? iCFG_TRPMONTAGEMQTDE : 0;
+    par.passoOrdem = contagemRegressiva ? -1 : 1;
+    par.atualizarTotais = bAtualizarTotais;
+    par.tamanhoFonte = tamanhoFonte_;
+    par.larguraGrade = p.geometria.larguraGrade;
+    // The clock is read only when there are orders to time.
+    if (!filas.empty()) hrServidor_ = par.servidor = relogioDaCarga();
+    par.ocultarVencidos = md_.bTRP_OCULTARPEDIDO;
+    par.limiteOcultar = md_.iTRP_OCULTARPEDIDOTEMPO;
+    par.separadorDecimal = QLocale().decimalPoint().at(0);
+
+    area::Carga carga = area::MontarPainel(
+        std::move(filas), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
+        [this, pdv](const area::PedidoVencido& v) { CompletarVencido(v, pdv); });
+
+    area::Ordenar(carga.linhas, bTRPMontagem && i == 1 ? area::OrdemLista::PorOrdem : area::OrdemLista::PorControle);
+    p.linhas = std::move(carga.linhas);
+    if (bAtualizarTotais)
+        cdsTotalItensPedido_.insert(cdsTotalItensPedido_.end(), carga.totais.begin(), carga.totais.end());
+    voltarPara(i, bm1);
+    bAtualizarTotais = false;
+    tela_->PainelAlterado(i);
+}
+
+// Completes an overdue order at once, in the auxiliary transaction, so the tills and
+// the other stations see it right away.
+void TRPQuenzoMultLogica::CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv) {
+    const baixa::Contexto c = baixa::ContextoDaEstacao(md_, baixa::LerHoraFim(md_));
+    md_.IniciarTransacao(transacao::Auxiliar);
+    if (md_.bTRP_REGTEMPOPRODUCAO)
+        baixa::GravarItensVendaPedido(md_, c, v.data, v.ven, v.ctrl, baixa::SituacoesAbertas::Aberto,
+                                      baixa::OpcoesItensVenda{transacao::Auxiliar, false});
+    md_.ExecutarSQL(sql_area::sqlTVencido(c, v.data, v.ven, v.tipoVenda, pdv), modo_transacao::Nenhum,
+                    transacao::Auxiliar);
+    md_.ConfirmarTransacao(transacao::Auxiliar);
+}
+
+// ---- The tick and paging --------------------------------------------------------
+
+void TRPQuenzoMultLogica::tmHoraTimer() {
+    tela_->Relogio(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    bJaInicializou = true;
+    // One reading of the server's clock serves every panel of the tick.
+    emTique_ = true;
+    relogioDoTique_.reset();
+    struct FimDoTique {
+        TRPQuenzoMultLogica* l;
+        ~FimDoTique() {
+            l->emTique_ = false;
+            l->relogioDoTique_.reset();
+        }
+    } fim{this};
+    if (painel(1).visivel && (!bTRPMontagem || bRecarregarConsulta)) CarregarArea(1);
+    bRecarregarConsulta = false;
+    for (int i = 2; i <= kMaxPaineis; ++i)
+        if (painel(i).visivel) CarregarArea(i);
+}
+
+void TRPQuenzoMultLogica::Paginar(int i, int linhasPorPagina, bool paraBaixo) {
+    tmHora.stop();
+    PainelArea& p = painelMut(i);
+    const int n = static_cast<int>(p.linhas.size());
+    if (n > 0) {
+        const int passo = std::max(1, linhasPorPagina);
+        p.linhaAtual = std::clamp(std::max(p.linhaAtual, 0) + (paraBaixo ? passo : -passo), 0, n - 1);
+        tela_->LinhaAtualAlterada(i);
+    }
+    tmHora.start();
+}
+
+void TRPQuenzoMultLogica::SelecionarLinha(int i, int linha) {
+    PainelArea& p = painelMut(i);
+    if (linha >= 0 && linha < static_cast<int>(p.linhas.size())) p.linhaAtual = linha;
+}
+
+}  // namespace trp

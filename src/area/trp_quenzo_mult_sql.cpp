@@ -1,0 +1,138 @@
+#include "area/trp_quenzo_mult_sql.h"
+
+#include "core/chave_nula.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+
+namespace trp::sql_area {
+
+using namespace trp::db;
+
+namespace {
+QString n(std::int64_t v) { return sql::integer(v); }
+
+// The sale type caption of statement A.
+const QString kTipo = QStringLiteral(
+    "CASE T.TRP_TIPOVENDA WHEN '1' THEN 'Balcão              ' WHEN '2' THEN 'Delivery            ' "
+    "WHEN '3' THEN 'Mesa                ' WHEN '4' THEN 'Cartão              ' "
+    "WHEN '5' THEN 'NF Manual           ' END AS TIPO");
+
+QString juncaoEstacao(const Filtro& f) {
+    return f.exigirTipoArea ? QStringLiteral(" INNER JOIN CADTRP CT ON (T.LOJ_CODIGO = CT.LOJ_CODIGO AND "
+                                             "T.TRP_CODIGO = CT.TRP_CODIGO)")
+                            : QString();
+}
+
+// The panel's rows in one situation: equality on the situation index (an OR of the two
+// situations would make the server walk the station's history).
+QString condicoes(const Filtro& f, const QString& situacaoTRP) {
+    QString s = QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(f.loja) + QStringLiteral(" AND T.TRP_SITUACAO = ") +
+                sql::text(situacaoTRP) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(f.trp);
+    if (f.exigirTipoArea) s += QStringLiteral(" AND CT.TRP_TIPO = 'A'");
+    if (f.pdv) s += QStringLiteral(" AND T.PDV_CODIGO = ") + n(*f.pdv);
+    return s;
+}
+}  // namespace
+
+QString ibqTRPAgrupado(const Filtro& f) {
+    const QString grupo = QStringLiteral(
+        "T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, T.CAI_DATA, T.TRP_TIPOVENDA, T.TRP_SITUACAO, T.TRP_CTRLVENDA, "
+        "T.TRP_CTRLVENDA2, T.VIT_TIPOVENDASITE");
+    QString s = QStringLiteral("SELECT ") + grupo + QStringLiteral(", ") + kTipo + QStringLiteral(" FROM TRP T") +
+                juncaoEstacao(f) + QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(f.loja) +
+                QStringLiteral(" AND (T.TRP_SITUACAO = 'A' OR T.TRP_SITUACAO = 'C') AND T.TRP_CODIGO = ") + n(f.trp);
+    if (f.exigirTipoArea) s += QStringLiteral(" AND CT.TRP_TIPO = 'A'");
+    if (f.pdv) s += QStringLiteral(" AND T.PDV_CODIGO = ") + n(*f.pdv);
+    return s + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
+}
+
+QString linhasDoPainel(const Filtro& f) {
+    const QString vendas = QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
+                           condicoes(f, situacao::Aberto) + QStringLiteral(" UNION SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") +
+                           juncaoEstacao(f) + condicoes(f, situacao::Cancelado);
+    return QStringLiteral(
+               "SELECT R.CAI_DATA, R.VEN_CONTROLE, R.TRP_CTRLVENDA, R.TRP_CTRLVENDA2, R.TRP_HRPRODUCAOINI, "
+               "R.TRP_TIPOVENDA, R.VIT_TIPOVENDASITE, R.TRP_SITUACAO, R.PDV_CODIGO, R.TRP_PEDIDOBAIXADO, "
+               "R.TRP_INFADICIONAL, R.TRP_HORA, R.TRP_VIAGEM, R.TRP_QTDE, R.TRP_DESCRICAO, R.TRP_SEQAUX, "
+               "R.TRP_COMBINADO, R.TRP_SEQ, R.VIT_NUMLANCTO, COALESCE(R.TRP_COMPOSTO,'N') TRP_COMPOSTO, V.PGE_CODIGO, "
+               "CASE WHEN R.TRP_TIPOVENDA = 1 AND R.VEN_CONTROLE <= 0 THEN (SELECT "
+               "COALESCE(CAST(P.PRV_CTRLALEAT AS VARCHAR(12)), '') FROM PREVENDA P WHERE P.LOJ_CODIGO = ") +
+           n(f.loja) +
+           QStringLiteral(" AND P.PRV_CONTROLE = R.TRP_CTRLVENDA) END AS PRV_CTRLALEAT "
+                          "FROM (SELECT K.CAI_DATA, K.VEN_CONTROLE, (SELECT FIRST 1 VP.PGE_CODIGO FROM VENDAPAGER VP "
+                          "WHERE VP.LOJ_CODIGO = ") +
+           n(f.loja) +
+           QStringLiteral(" AND VP.CAI_DATA = K.CAI_DATA AND VP.VEN_CONTROLE = K.VEN_CONTROLE AND VP.VPG_SITUACAO = "
+                          "'A') AS PGE_CODIGO FROM (") +
+           vendas + QStringLiteral(") K) V INNER JOIN TRP R ON (R.LOJ_CODIGO = ") + n(f.loja) +
+           QStringLiteral(" AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE IS NOT DISTINCT FROM V.VEN_CONTROLE) "
+                          "WHERE R.TRP_CODIGO = ") +
+           n(f.trp);
+}
+
+QString pdvDoPainel(std::int32_t loja, int pdv) {
+    return QStringLiteral("SELECT PDV_DESCRICAO, PDV_BALTRPMONTAGEM FROM CADPDV WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PDV_CODIGO = ") + n(pdv);
+}
+
+QString sqlT5(const baixa::Contexto& c, const QString& sit, std::int64_t ven, const QString& seqs,
+              std::optional<int> pdv, const QDate& data) {
+    QString s = QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + sql::text(sit) +
+                QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") +
+                n(c.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(c.trp) + QStringLiteral(" AND ") +
+                chave::Igual(QStringLiteral("VEN_CONTROLE"), ven) + QStringLiteral(" AND TRP_SEQ IN (") +
+                baixa::listaInteiros(seqs) + QLatin1Char(')');
+    if (pdv) s += QStringLiteral(" AND PDV_CODIGO = ") + n(*pdv);
+    return s + QStringLiteral(" AND CAI_DATA = ") + sql::date(data);
+}
+
+QString sqlV5(const baixa::Contexto& c, const QDate& data, std::int64_t ven, std::int64_t venSubconsulta,
+              const QString& seqs) {
+    const QString venDasLinhas =
+        ven == venSubconsulta ? QStringLiteral("VI.VEN_CONTROLE") : n(venSubconsulta);
+    return QStringLiteral("UPDATE VENDAITEM VI SET VI.VIT_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+           QStringLiteral(" WHERE VI.LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND VI.CAI_DATA = ") +
+           sql::date(data) + QStringLiteral(" AND VI.VEN_CONTROLE = ") + n(ven) +
+           QStringLiteral(" AND VI.VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(c.trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") + venDasLinhas +
+           QStringLiteral(" AND T.TRP_SEQ IN (") + baixa::listaInteiros(seqs) + QStringLiteral(") )");
+}
+
+QString sqlP5(const baixa::Contexto& c, std::int64_t ctrl, const QString& seqs) {
+    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
+           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(c.trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND T.TRP_SEQ IN (") +
+           baixa::listaInteiros(seqs) + QStringLiteral(") )");
+}
+
+QString sqlQ5(std::int32_t loja, std::int64_t ctrl, int numLancto) {
+    return QStringLiteral("SELECT VEN_CONTROLE, VIT_NUMLANCTO FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) + QStringLiteral(" AND PVI_NUMLANCTO = ") + n(numLancto);
+}
+
+QString sqlT6(const baixa::Contexto& c, std::int64_t ven, std::int64_t ctrl, const QDate& data, const QTime& ini) {
+    const QString pedido = ven < 1 ? chave::Igual(QStringLiteral("TRP_CTRLVENDA"), ctrl)
+                                   : QStringLiteral("VEN_CONTROLE = ") + n(ven);
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S', TRP_HRPRODUCAOFIM = ") +
+           sql::time(c.fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) +
+           QStringLiteral(" AND TRP_CODIGO = ") + n(c.trp) + QStringLiteral(" AND ") + pedido +
+           QStringLiteral(" AND CAI_DATA = ") + sql::date(data) + QStringLiteral(" AND ") +
+           chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), ini) +
+           QStringLiteral(" AND (TRP_SITUACAO = 'A' OR TRP_SITUACAO = 'C')");
+}
+
+QString sqlTVencido(const baixa::Contexto& c, const QDate& data, std::int64_t ven, int tipoVenda,
+                    std::optional<int> pdv) {
+    QString s = QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+                QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND CAI_DATA = ") +
+                sql::date(data) + QStringLiteral(" AND ") + chave::Igual(QStringLiteral("VEN_CONTROLE"), ven) +
+                QStringLiteral(" AND TRP_TIPOVENDA = ") + n(tipoVenda) + QStringLiteral(" AND TRP_CODIGO = ") +
+                n(c.trp) + QStringLiteral(" AND TRP_SITUACAO = 'A'");
+    if (pdv) s += QStringLiteral(" AND PDV_CODIGO = ") + n(*pdv);
+    return s;
+}
+
+}  // namespace trp::sql_area
