@@ -38,8 +38,6 @@ constexpr QSize kTamanhoBotaoMenu(198, 82);
 constexpr QPoint kBaixarPedido(12, 11);
 constexpr QPoint kCancelar(12, 99);
 constexpr int kLadoFiguraMenu = 24;
-// The server's clock for the colours is read again after this long.
-constexpr qint64 kReleituraRelogioMs = 60'000;
 
 ui::QuenzoPanelColor* barraAzul(QWidget* pai, const QString& nome) {
     auto* b = new ui::QuenzoPanelColor(pai);
@@ -98,7 +96,6 @@ void TfrmTRPQuenzoMult::FormCreate() {
     lblHora = titulo.relogio;
     lblHora->adjustSize();
 
-    logica_.DefinirTamanhoFonte(md_.iFontTRP > 0 ? md_.iFontTRP : logica_.TamanhoFonte());
     for (int i = 1; i <= 4; ++i) criarPainel(i);
 
     // The title bar's font button sizes the four grids while the view is open; the
@@ -191,9 +188,9 @@ void TfrmTRPQuenzoMult::showEvent(QShowEvent* e) {
 void TfrmTRPQuenzoMult::FormShow() {
     if (exibido_ || !isVisible()) return;
     exibido_ = true;
-    executar([this] {
-        if (!logica_.Exibir(tela_, AlturaPainelTitulo)) Encerrar();
-    });
+    // A till that does not exist ends the program: the logic shows why and calls
+    // Encerrar.
+    executar([this] { logica_.Exibir(tela_, AlturaPainelTitulo); });
 }
 
 void TfrmTRPQuenzoMult::done(int resultado) {
@@ -210,20 +207,16 @@ void TfrmTRPQuenzoMult::paginar(int i, bool paraBaixo) {
 
 // ---- The server's clock for the colours ---------------------------------------------
 
-void TfrmTRPQuenzoMult::lerRelogioServidor() {
-    relogioServidor_ = md_.DataHoraServidor();
-    desdeRelogio_.start();
-}
-
+// The server's time of the last load, counted on since that load, so the header lines
+// turn red on time between loads too.
 QDateTime TfrmTRPQuenzoMult::agoraServidor() const {
     if (!relogioServidor_.isValid()) return QDateTime();
-    return relogioServidor_.addMSecs(desdeRelogio_.elapsed());
+    return relogioServidor_.addMSecs(desdeRelogio_.isValid() ? desdeRelogio_.elapsed() : 0);
 }
 
 // ---- What the logic shows -----------------------------------------------------------
 
 void TfrmTRPQuenzoMult::PaineisConfigurados() {
-    lerRelogioServidor();
     for (int i = 1; i <= 4; ++i) {
         posicionarPainel(i);
         PainelAlterado(i);
@@ -272,6 +265,10 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
 void TfrmTRPQuenzoMult::PainelAlterado(int i) {
     ControlesPainel& c = painel(i);
     const PainelArea& p = logica_.painel(i);
+    if (logica_.HrServidor() != relogioServidor_) {
+        relogioServidor_ = logica_.HrServidor();
+        desdeRelogio_.start();
+    }
     if (c.dbgConsulta->fontePontos() != logica_.TamanhoFonte()) c.dbgConsulta->definirFontePontos(logica_.TamanhoFonte());
     c.dbgConsulta->definirLinhas(p.linhas, p.linhaAtual);
 }
@@ -289,7 +286,6 @@ void TfrmTRPQuenzoMult::MenuAlterado(int i) {
 void TfrmTRPQuenzoMult::Relogio(const QString& hora) {
     lblHora->setText(hora);
     lblHora->adjustSize();
-    if (!desdeRelogio_.isValid() || desdeRelogio_.elapsed() > kReleituraRelogioMs) lerRelogioServidor();
 }
 
 void TfrmTRPQuenzoMult::FocarGrade(int i) { painel(i).dbgConsulta->setFocus(); }

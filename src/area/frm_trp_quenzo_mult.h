@@ -78,10 +78,8 @@ private:
     void posicionarPainel(int i);
     void paginar(int i, bool paraBaixo);
     void executar(const std::function<void()>& acao);
-    // The server's time for the colours: read at the layout and about once a minute,
-    // counted on locally in between.
+    // The server's time for the colours.
     QDateTime agoraServidor() const;
-    void lerRelogioServidor();
 
     // TelaTRPQuenzoMult
     void PaineisConfigurados() override;

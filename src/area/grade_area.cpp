@@ -108,6 +108,8 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
     const int n = static_cast<int>(linhas_.size());
     if (n == 0) return;
     const QDateTime agora = agoraServidor_ ? agoraServidor_() : QDateTime();
+    // Before the first load there is no clock to count waiting times from.
+    const bool mudarCor = mudarCor_ && agora.isValid();
     const int primeira = topo_ + std::max(0, e->rect().top()) / alturaLinha_;
     const int ultima = std::min(n - 1, topo_ + e->rect().bottom() / alturaLinha_);
     const int xTexto = larguraMarca_;
@@ -115,7 +117,7 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
     for (int i = primeira; i <= ultima; ++i) {
         const area::LinhaArea& l = linhas_[static_cast<std::size_t>(i)];
         const int y = (i - topo_) * alturaLinha_;
-        const area::CoresLinha cores = area::CoresDaLinha(l, i == atual_, mudarCor_, limite_, agora);
+        const area::CoresLinha cores = area::CoresDaLinha(l, i == atual_, mudarCor, limite_, agora);
         const QColor fundo = QColor::fromString(cores.fundo);
         const QRect celulaMarca(0, y, larguraMarca_, alturaLinha_);
         const QRect celulaTexto(xTexto, y, larguraTexto_, alturaLinha_);

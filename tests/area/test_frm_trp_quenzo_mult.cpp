@@ -39,6 +39,11 @@ protected:
     static void SetUpTestSuite() {
         banco = new test::TestDatabase(QStringLiteral("frm_trp_quenzo_mult"));
         tools::Cenario c(banco->admin());
+        tools::Estacao e;  // the station's CADTRP row: the panels list its rows only in mode "A"
+        e.tipo = QStringLiteral("A");
+        e.qtdeArea = 3;
+        for (int i = 0; i < 4; ++i) e.pdvArea[i] = i + 1;
+        c.estacao(e);
         for (int pdv = 1; pdv <= 4; ++pdv) c.pdv(1, pdv, QStringLiteral("Caixa 0%1").arg(pdv));
     }
     static void TearDownTestSuite() {
