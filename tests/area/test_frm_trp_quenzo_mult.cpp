@@ -4,6 +4,7 @@
 
 #include "area/frm_trp_quenzo_mult.h"
 #include "area/grade_area.h"
+#include "core/telas_da_barra.h"
 
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
@@ -178,6 +179,18 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
               QStringLiteral("0"));
     EXPECT_TRUE(grade(2)->linhas().empty());
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
+}
+
+// The title bar's font button sizes every panel's lines, and the next load writes its
+// headers for that size.
+TEST_F(FrmMultTeste, TheFontButtonSizesEveryPanel) {
+    abrir();
+    ASSERT_TRUE(telaAberta(tela::Area));
+    ajustarFonteDasGrades(tela::Area, 14);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(grade(i)->fontePontos(), 14) << i;
+    EXPECT_EQ(frm->logica().TamanhoFonte(), 14);
+    frm.reset();
+    EXPECT_FALSE(telaAberta(tela::Area));
 }
 
 // ---- The panel grid alone -----------------------------------------------------------
