@@ -167,7 +167,9 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
             if (item(linha(pos))) adicionar(pos);
             if (linha(pos).QTDE != 0) break;
         }
-        if (combinada(linha(pos)) && pos > 0) {
+        // A combined item reached this way may have one more line of its own above it;
+        // a line of another item is never taken (it would change that item too).
+        if (combinada(linha(pos)) && pos > 0 && linha(pos - 1).SEQ == linha(pos).SEQ) {
             --pos;
             if (item(linha(pos))) adicionar(pos);
         }
