@@ -6,9 +6,7 @@
 #include "area/grade_area.h"
 #include "core/telas_da_barra.h"
 
-#include "recording_dialogs.h"
-#include "scenario/cenario.h"
-#include "test_database.h"
+#include "pedidos_area.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
@@ -24,7 +22,7 @@ using namespace trp;
 
 namespace {
 
-const QDate kHoje(2024, 5, 10);
+using test::kHoje;
 const QRect kTela(0, 0, 1280, 800);
 
 void pressionar(QWidget* w, QPoint p) {
@@ -35,48 +33,14 @@ void pressionar(QWidget* w, QPoint p) {
 }
 void pressionar(QWidget* w) { pressionar(w, w->rect().center()); }
 
-class FrmMultTeste : public ::testing::Test {
+class FrmMultTeste : public test::AreaFixture {
 protected:
-    static void SetUpTestSuite() {
-        banco = new test::TestDatabase(QStringLiteral("frm_trp_quenzo_mult"));
-        tools::Cenario c(banco->admin());
-        tools::Estacao e;  // the station's CADTRP row: the panels list its rows only in mode "A"
-        e.tipo = QStringLiteral("A");
-        e.qtdeArea = 3;
-        for (int i = 0; i < 4; ++i) e.pdvArea[i] = i + 1;
-        c.estacao(e);
-        for (int pdv = 1; pdv <= 4; ++pdv) c.pdv(1, pdv, QStringLiteral("Caixa 0%1").arg(pdv));
-    }
-    static void TearDownTestSuite() {
-        delete banco;
-        banco = nullptr;
-    }
-    void SetUp() override {
-        banco->apagarPedidos();
-        md.Conectar(banco->params());
-        md.iLojaPadrao = 1;
-        md.iTRP_CODIGO = 1;
-        md.iFontTRP = 12;
-        md.sTRP_TIPO = QStringLiteral("A");
-        md.iTRP_QTDEAREA = 3;
-        for (int i = 1; i <= 4; ++i) md.aPDV_CODIGOAREA[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
-        md.relogioServidor = [] { return QDateTime(kHoje, QTime(10, 0)); };
-    }
+    static void SetUpTestSuite() { criarBanco(QStringLiteral("frm_trp_quenzo_mult")); }
+    static void TearDownTestSuite() { apagarBanco(); }
     void TearDown() override { frm.reset(); }
 
-    tools::PedidoGravado venda(int pdv, std::initializer_list<const char*> itens) {
-        tools::NovoPedido p;
-        p.data = kHoje;
-        p.hora = QTime(9, 50);
-        p.pdv = pdv;
-        for (const char* d : itens) {
-            tools::ItemPedido i;
-            i.descricao = QString::fromLatin1(d);
-            p.itens.push_back(i);
-        }
-        return cenario.venda(p);
-    }
-    void abrir() {
+    void abrirForm(int paineis) {
+        md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
         frm = std::make_unique<TfrmTRPQuenzoMult>(md, kTela);
         frm->show();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -89,22 +53,17 @@ protected:
             if (linhas[l].LINHA.contains(texto)) return static_cast<int>(l);
         return -1;
     }
-    void tocar(int i, int linha) {
+    void tocarNaGrade(int i, int linha) {
         ASSERT_GE(linha, 0);
         pressionar(grade(i), grade(i)->retanguloDaLinha(linha).center());
     }
-    QString situacao(const char* descricao) {
+    QString situacaoDe(const char* descricao) {
         return banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = '%1'")
                                  .arg(QLatin1String(descricao)));
     }
 
-    static test::TestDatabase* banco;
-    test::RecordingDialogs dialogos;
-    TMD md;
-    tools::Cenario cenario{banco->admin()};
     std::unique_ptr<TfrmTRPQuenzoMult> frm;
 };
-test::TestDatabase* FrmMultTeste::banco = nullptr;
 
 // Each visible panel's frame lies where the layout puts it, with its parts inside; a
 // single panel is centred, half the screen wide, without the till's caption.
@@ -117,8 +76,7 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
     } casos[] = {{3, {0, 426, 852}, 426, true}, {1, {320}, 640, false}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.paineis);
-        md.iTRP_QTDEAREA = static_cast<std::int16_t>(caso.paineis);
-        abrir();
+        abrirForm(caso.paineis);
         for (int i = 1; i <= 4; ++i) {
             const TfrmTRPQuenzoMult::ControlesPainel& c = frm->painel(i);
             const bool visivel = i <= caso.paineis;
@@ -128,7 +86,7 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
             EXPECT_EQ(c.pn->geometry(), QRect(caso.esquerdas[static_cast<std::size_t>(i - 1)], 31, caso.largura, altura));
             EXPECT_EQ(c.pnTopo->isVisible(), caso.comCabecalho);
             if (caso.comCabecalho) {
-                EXPECT_EQ(c.pnlPDV->text(), QStringLiteral(" %1 - Caixa 0%1").arg(i));
+                EXPECT_EQ(c.pnlPDV->text(), QStringLiteral(" %1 - Caixa %1").arg(i));
             }
             EXPECT_EQ(c.dbgConsulta->width(), frm->logica().painel(i).geometria.larguraGrade);
             EXPECT_EQ(c.dbgConsulta->larguraTexto(), frm->logica().painel(i).geometria.larguraTexto);
@@ -146,19 +104,19 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
 // the header opens the panel's menu over the panel, captioned with the order; the
 // menu's "Cancelar" closes it and "Baixar Pedido" completes the order.
 TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
-    venda(2, {"Hamburguer", "Batata", "Refrigerante"});
-    abrir();
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata"), test::itemArea("Refrigerante")}, 2);
+    abrirForm(3);
     ASSERT_FALSE(grade(2)->linhas().empty());
 
-    tocar(2, linhaCom(2, QStringLiteral("Batata")));
-    EXPECT_EQ(situacao("Batata"), QStringLiteral("F"));
-    EXPECT_EQ(situacao("Hamburguer"), QStringLiteral("A"));
+    tocarNaGrade(2, linhaCom(2, QStringLiteral("Batata")));
+    EXPECT_EQ(situacaoDe("Batata"), QStringLiteral("F"));
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
     const int batata = linhaCom(2, QStringLiteral("Batata"));
     ASSERT_GE(batata, 0);
     EXPECT_EQ(grade(2)->linhas()[static_cast<std::size_t>(batata)].SITUACAO, QStringLiteral("F"));
 
     const TfrmTRPQuenzoMult::ControlesPainel& c = frm->painel(2);
-    tocar(2, 0);  // the order's header
+    tocarNaGrade(2, 0);  // the order's header
     ASSERT_TRUE(c.pnMenuPDV->isVisible());
     EXPECT_EQ(c.pnMenuPDV->geometry(), QRect(426 / 2 - 120, (800 - 31) / 2 - 105, 240, 210));
     const QStringList legenda = c.btBaixarPedidoPDV->text().split(QLatin1Char('\n'));
@@ -169,9 +127,9 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
 
     pressionar(c.btCancelarPedidoPDV);
     EXPECT_FALSE(c.pnMenuPDV->isVisible());
-    EXPECT_EQ(situacao("Hamburguer"), QStringLiteral("A"));
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
 
-    tocar(2, 0);
+    tocarNaGrade(2, 0);
     ASSERT_TRUE(c.pnMenuPDV->isVisible());
     pressionar(c.btBaixarPedidoPDV);
     EXPECT_FALSE(c.pnMenuPDV->isVisible());
@@ -184,7 +142,7 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
 // The title bar's font button sizes every panel's lines, and the next load writes its
 // headers for that size.
 TEST_F(FrmMultTeste, TheFontButtonSizesEveryPanel) {
-    abrir();
+    abrirForm(4);
     ASSERT_TRUE(telaAberta(tela::Area));
     ajustarFonteDasGrades(tela::Area, 14);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(grade(i)->fontePontos(), 14) << i;
