@@ -139,6 +139,16 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// A till of a visible panel that does not exist: the message, then the view closes
+// (which ends the program).
+TEST_F(FrmMultTeste, AMissingTillClosesTheView) {
+    md.aPDV_CODIGOAREA[2] = 9;
+    abrirForm(2);
+    EXPECT_EQ(dialogos.mensagens,
+              QStringList{QStringLiteral("Algum PDV configurado para esse TRP não foi encontrado.")});
+    EXPECT_FALSE(frm->isVisible());
+}
+
 // The title bar's font button sizes every panel's lines, and the next load writes its
 // headers for that size.
 TEST_F(FrmMultTeste, TheFontButtonSizesEveryPanel) {
