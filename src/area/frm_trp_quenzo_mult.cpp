@@ -191,6 +191,8 @@ void TfrmTRPQuenzoMult::FormShow() {
     // A till that does not exist ends the program: the logic shows why and calls
     // Encerrar.
     executar([this] { logica_.Exibir(tela_, AlturaPainelTitulo); });
+    // The keys reach the first panel until the cook touches another.
+    if (isVisible() && painel(1).pn->isVisible() && !focusWidget()) painel(1).dbgConsulta->setFocus();
 }
 
 void TfrmTRPQuenzoMult::done(int resultado) {

@@ -139,6 +139,18 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// The keys reach the first panel's grid from the start: with several panels Enter
+// opens the menu of the current line's order.
+TEST_F(FrmMultTeste, EnterReachesTheFirstPanelFromTheStart) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata")}, 1);
+    abrirForm(2);
+    ASSERT_EQ(QApplication::focusWidget(), grade(1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    EXPECT_TRUE(frm->painel(1).pnMenuPDV->isVisible());
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
+}
+
 // A till of a visible panel that does not exist: the message, then the view closes
 // (which ends the program).
 TEST_F(FrmMultTeste, AMissingTillClosesTheView) {
