@@ -35,8 +35,9 @@ bool TRPQuenzoMultLogica::Exibir(const QRect& tela, int alturaTitulo) {
     ModoVis = bTRPMontagem ? 1 : std::clamp<int>(md_.iTRP_QTDEAREA, 0, kMaxPaineis);
     if (!ConfigurarPaineis()) return false;
     tamanhoFonte_ = md_.iFontTRP > 0 ? md_.iFontTRP : kFontePadrao;
-    for (int i = 1; i <= kMaxPaineis; ++i) CarregarArea(i);
+    // The tick runs even when a first load fails (its error shown): the next tick tries again.
     tmHora.start();
+    for (int i = 1; i <= kMaxPaineis; ++i) ExecutarTique([&] { CarregarArea(i); });
     return true;
 }
 
