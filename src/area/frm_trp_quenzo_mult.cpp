@@ -2,6 +2,7 @@
 
 #include "area/figuras_area.h"
 #include "area/grade_area.h"
+#include "area/linha_area.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
@@ -67,7 +68,8 @@ TfrmTRPQuenzoMult::TfrmTRPQuenzoMult(TMD& md, const QRect& tela, QWidget* parent
       tela_(tela.isValid() ? tela : GeometriaTela()),
       logica_(md, md.bTRPMontagem) {
     setObjectName(QStringLiteral("frmTRPQuenzoMult"));
-    setGeometry(tela_);
+    // In assembly mode the window is the strip right of the till program.
+    setGeometry(md.bTRPMontagem ? area::JanelaMontagem(tela_) : tela_);
     FormCreate();
     logica_.definirTela(this);
 }
@@ -294,5 +296,11 @@ void TfrmTRPQuenzoMult::FocarGrade(int i) { painel(i).dbgConsulta->setFocus(); }
 
 // Closing the view ends the program.
 void TfrmTRPQuenzoMult::Encerrar() { close(); }
+
+void TfrmTRPQuenzoMult::Restaurar() {
+    if (isMinimized()) showNormal();
+}
+
+void TfrmTRPQuenzoMult::Minimizar() { showMinimized(); }
 
 }  // namespace trp

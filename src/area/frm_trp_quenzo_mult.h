@@ -89,6 +89,8 @@ private:
     void Relogio(const QString& hora) override;
     void FocarGrade(int i) override;
     void Encerrar() override;
+    void Restaurar() override;
+    void Minimizar() override;
 
     TMD& md_;
     QRect tela_;

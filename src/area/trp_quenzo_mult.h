@@ -104,6 +104,9 @@ public:
     void AtualizarItensCDS(int iArea, std::optional<int> iOrdem, const QString& sTipo, const QString& sTRP_SEQBaixa);
     // The window requests of the till program (honoured once the first tick ran): resized
     // asks for a reload, moved restores the program, a close request minimises it.
+    // A click on a panel's frame, a menu's background or the window: in assembly mode
+    // the focus goes back to the till program.
+    void CliqueForaDasLinhas() { devolverFoco(); }
     void JanelaRedimensionada();
     void JanelaMovida();
     void PedidoFechamento();
