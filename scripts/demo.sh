@@ -10,7 +10,10 @@
 #                (Quenzo.Ini and the skin), lock/ (the embedded engine's lock files)
 # TRP_DEMO_FEED  seconds between the simulated till's orders (default 8)
 # TRP_DEMO_STATION the station the terminal shows and the till feeds (default 1, the
-#                single-order view; 2 is the all-items view, see `trp-till setup`)
+#                single-order view; 2 is the all-items view, 3 the area view with
+#                tills 1 to 4, see `trp-till setup`)
+# TRP_DEMO_AREAS the area view's number of panels, 1 to 4 (default: the station's, 4
+#                for station 3); read by trp-demo only
 # BUILD_DIR      the build folder (default build)
 # TRP_DEMO_NO_RUN=1 prepares everything but does not open the terminal.
 set -euo pipefail

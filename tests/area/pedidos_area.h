@@ -42,7 +42,13 @@ public:
 class TelaGravada : public TelaTRPQuenzoMult {
 public:
     void Encerrar() override { encerrado = true; }
+    void DevolverFocoPDV() override { ++focosDevolvidos; }
+    void Restaurar() override { ++restauracoes; }
+    void Minimizar() override { ++minimizacoes; }
     bool encerrado = false;
+    int focosDevolvidos = 0;
+    int restauracoes = 0;
+    int minimizacoes = 0;
 };
 
 class AreaFixture : public ::testing::Test {
@@ -62,10 +68,12 @@ protected:
         cenario->estacao(estacao);
         cenario->pdv(1, 1, QStringLiteral("Caixa 1"));
         cenario->pdv(1, 2, QStringLiteral("Caixa 2"));
+        cenario->pdv(1, 3, QStringLiteral("Caixa 3"));
+        cenario->pdv(1, 4, QStringLiteral("Caixa 4"));
         md.Conectar(banco->params());
         md.iLojaPadrao = 1;
         md.iTRP_CODIGO = 1;
-        md.aPDV_CODIGOAREA = {0, 1, 2, 0, 0};
+        md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
         md.bTRP_REGTEMPOPRODUCAO = true;
         md.iFontTRP = 12;
         agora = QDateTime(kHoje, QTime(10, 0));

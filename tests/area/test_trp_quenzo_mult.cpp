@@ -202,7 +202,7 @@ TEST_F(AreaTeste, AnOldOrderWithTheSameNumberAndStartStaysOutOfTodaysOrder) {
 }
 
 TEST_F(AreaTeste, AMissingTillEndsTheProgramAfterItsMessage) {
-    md.aPDV_CODIGOAREA[2] = 7;
+    md.aPDV_CODIGOAREA[2] = 9;
     md.iTRP_QTDEAREA = 2;
     logica = std::make_unique<TRPQuenzoMultLogica>(md);
     TelaGravada tela;

@@ -1,0 +1,138 @@
+// The panel read with one statement gives, line by line and field by field, what the
+// order-by-order reading gives, over a scenario with every kind of order: each sale
+// type, pre-sales (one became a sale), combos, composite dishes, cancelled rows,
+// take-away, additional information, pagers, a sale with two orders, an order
+// completed from the menu, yesterday's open order and two tills.
+
+#include "carga_por_pedido.h"
+#include "pedidos_area.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace trp;
+using test::itemArea;
+using test::kHoje;
+
+namespace {
+
+class CargaPorPedidoTeste : public test::AreaFixture {
+protected:
+    static void SetUpTestSuite() { criarBanco(QStringLiteral("carga_por_pedido")); }
+    static void TearDownTestSuite() { apagarBanco(); }
+
+    tools::PedidoGravado pedido(QTime hora, int pdv, int tipo, std::vector<tools::ItemPedido> itens,
+                                const std::function<void(tools::NovoPedido&)>& ajustar = {}) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        p.pdv = pdv;
+        p.tipoVenda = tipo;
+        p.itens = std::move(itens);
+        if (ajustar) ajustar(p);
+        return p.tipoVenda == 1 && p.ctrlAleatorio ? cenario->preVenda(p) : cenario->venda(p);
+    }
+
+    void montarCenario() {
+        cenario->tipoVendaLoja(1, 7, QStringLiteral("Balcão Expresso"), QString());
+        auto prato = itemArea("Prato feito", "A", {itemArea("Arroz", "A", {}, 0), itemArea("Feijão", "F", {}, 0)});
+        auto combo = itemArea("Combo 1", "A", {itemArea("Refri", "A", {}, 0), itemArea("Batata P", "A", {}, 500)});
+        combo.combinado = true;
+        auto pratoNulo = prato;
+        pratoNulo.compostoNulo = true;
+
+        pedido(QTime(9, 31), 1, 1, {itemArea("X-Burger"), itemArea("Batata", "F"), prato}, [](auto& p) {
+            p.pager = 15;
+            p.infAdicional = QStringLiteral("sem cebola");
+        });
+        pedido(QTime(9, 32), 1, 1, {combo, itemArea("Suco", "C")}, [](auto& p) { p.viagem = true; });
+        pedido(QTime(9, 33), 1, 1, {itemArea("Pastel")}, [](auto& p) { p.ctrlAleatorio = 4321; });
+        pedido(QTime(9, 34), 1, 1, {itemArea("Coxinha"), itemArea("Kibe", "C")}, [](auto& p) {
+            p.ctrlAleatorio = 42;
+            p.tipoVendaSite = 7;
+        });
+        const auto virouVenda = pedido(QTime(9, 35), 1, 1, {itemArea("Esfiha")}, [](auto& p) { p.ctrlAleatorio = 77; });
+        cenario->converterPreVenda(virouVenda);
+        pedido(QTime(9, 36), 1, 1, {itemArea("Cancelado", "C")});
+        pedido(QTime(9, 37), 2, 3, {itemArea("Picanha"), pratoNulo}, [](auto& p) { p.ctrlVenda2 = 12; });
+        pedido(QTime(9, 38), 2, 4, {itemArea("Chopp")}, [](auto& p) { p.ctrlVenda2 = 33; });
+        pedido(QTime(9, 39), 2, 2, {itemArea("Pizza")}, [](auto& p) {
+            p.numeroDelivery = 901;
+            p.pager = 3;
+        });
+        pedido(QTime(9, 40), 2, 5, {itemArea("Lasanha")});
+        pedido(QTime(9, 41), 2, 1, {itemArea("Sorvete")}, [](auto& p) { p.tipoVendaSite = 7; });
+        const auto duasVezes = pedido(QTime(9, 42), 1, 1, {itemArea("Primeiro prato")});
+        tools::NovoPedido depois;
+        depois.data = kHoje;
+        depois.hora = QTime(9, 55);
+        depois.pdv = 1;
+        depois.itens = {itemArea("Sobremesa")};
+        cenario->maisItensNaVenda(duasVezes, depois);
+        const auto baixado = pedido(QTime(9, 43), 1, 1, {itemArea("Já saiu")});
+        banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S' WHERE VEN_CONTROLE = %1 "
+                                   "AND CAI_DATA = %2")
+                        .arg(baixado.venControle)
+                        .arg(db::sql::date(kHoje)));
+        pedido(QTime(23, 50), 1, 1, {itemArea("De ontem")}, [](auto& p) { p.data = kHoje.addDays(-1); });
+    }
+
+    // Every field of every line, one text per line.
+    static std::string descrever(const std::vector<area::LinhaArea>& linhas) {
+        QStringList r;
+        for (const area::LinhaArea& l : linhas)
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14")
+                     .arg(l.LINHA, QString::number(l.CONTROLE), l.TIPO, l.MESTRE, l.TEMPO.toString(),
+                          QString::number(l.SEQ), l.DATA.toString(Qt::ISODate), l.SITUACAO, l.COMBINADO)
+                     .arg(l.QTDE)
+                     .arg(l.ORDEM ? QString::number(*l.ORDEM) : QStringLiteral("-"))
+                     .arg(l.NUMLANCTO)
+                     .arg(l.CONTROLEVENDA)
+                     .arg(l.HRPRODUCAOINI.toString());
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
+    static std::string descrever(const std::vector<area::TotalPedido>& totais) {
+        QStringList r;
+        for (const area::TotalPedido& t : totais)
+            r << QStringLiteral("%1|%2|%3|%4").arg(t.CONTROLE).arg(t.ITENSATIVOS).arg(t.CONTROLEVENDA).arg(t.HRPRODUCAOINI.toString());
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
+
+    area::Carga porPedido(int painel, int paineis, int fonte, int largura) {
+        const auto geometria = area::LayoutPaineis(QSize(largura, 1024), 31, paineis);
+        sql_area::Filtro f{1, 1, paineis > 1 ? std::optional<int>(md.aPDV_CODIGOAREA[painel]) : std::nullopt, true};
+        area::ParametrosCarga p;
+        p.pdv = f.pdv;
+        p.comOrdem = painel == 1;
+        p.atualizarTotais = painel == 1;
+        p.tamanhoFonte = fonte;
+        p.larguraGrade = geometria[static_cast<std::size_t>(painel - 1)].larguraGrade;
+        p.servidor = agora;
+        p.separadorDecimal = QLocale().decimalPoint().at(0);
+        area::Carga c = test::CarregarPorPedido(md, f, p);
+        area::Ordenar(c.linhas, area::OrdemLista::PorControle);
+        return c;
+    }
+};
+
+TEST_F(CargaPorPedidoTeste, OneStatementGivesTheLinesOfTheOrderByOrderReading) {
+    montarCenario();
+    const struct {
+        int paineis;
+        int fonte;
+        int largura;
+    } layouts[] = {{1, 12, 1280}, {2, 12, 1280}, {4, 12, 1280}, {4, 14, 1920}};
+    for (const auto& l : layouts) {
+        md.iFontTRP = static_cast<std::int16_t>(l.fonte);
+        abrir(l.paineis, l.largura);
+        for (int i = 1; i <= std::min(l.paineis, 2); ++i) {
+            const area::Carga esperado = porPedido(i, l.paineis, l.fonte, l.largura);
+            EXPECT_EQ(descrever(logica->painel(i).linhas), descrever(esperado.linhas))
+                << l.paineis << " panels, font " << l.fonte << ", panel " << i;
+            if (i == 1) EXPECT_EQ(descrever(logica->totais()), descrever(esperado.totais)) << l.paineis << " panels";
+            EXPECT_FALSE(esperado.linhas.empty());
+        }
+    }
+}
+
+}  // namespace
