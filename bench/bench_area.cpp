@@ -2,24 +2,31 @@
 // till) is read again with one statement, and the server's clock once for them all.
 // Measures the tick with 1, 2 and 4 panels against station databases with 10 000 and
 // 1 000 000 produced history rows and 30 and 300 open orders (spread over tills 1 to
-// 4 by the simulated tills), beside one query of the station's open rows, and the
-// writing of one panel's lines from its rows (no database). Reports the milliseconds
-// (wall time in this process), the part of them spent inside the statements, and the
-// statements per tick and per panel.
+// 4 by the simulated tills), beside one query of the station's open rows; each panel's
+// statement alone; the writing of a panel's lines from its rows (no database); and the
+// window: the tick with every visible panel repainted, and one panel's grid taking new
+// lines. Reports the milliseconds (wall time in this process), the part of them spent
+// inside the statements, and the statements per tick and per panel.
 //
 //   trp-bench-area [history rows ...]   (default: 10000 1000000)
+//
+// The window is measured on Qt's offscreen platform, which the program chooses when
+// QT_QPA_PLATFORM is not set.
 
 #include "banco_bench.h"
 #include "medicao.h"
 
 #include "area/carga_area.h"
+#include "area/frm_trp_quenzo_mult.h"
+#include "area/grade_area.h"
 #include "area/trp_quenzo_mult.h"
 #include "area/trp_quenzo_mult_sql.h"
 #include "core/descricoes_tipo_venda.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace trp;
@@ -31,18 +38,19 @@ namespace {
 // The area view's screen: 1280 × 1024 under a title bar of 31 pixels.
 const QRect kTela(0, 0, 1280, 1024);
 constexpr int kAlturaTitulo = 31;
+constexpr int kRodadas = 7;
 
 // Operation | history | open orders | panels | lines in the panels | ms | ms in statements | statements | per panel
-void linha(const char* operacao, int historico, int abertos, int paineis, std::size_t linhas, const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %zu | %.2f | %.2f | %.1f | %.2f |\n", operacao, historico, abertos, paineis,
-                linhas, m.ms, m.msBanco, m.instrucoes, paineis > 0 ? m.instrucoes / paineis : m.instrucoes);
+void linha(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas, const Medida& m) {
+    std::printf("| %s | %d | %d | %d | %zu | %.2f | %.2f | %.1f | %.2f |\n", qPrintable(operacao), historico, abertos,
+                paineis, linhas, m.ms, m.msBanco, m.instrucoes, paineis > 0 ? m.instrucoes / paineis : m.instrucoes);
     std::fflush(stdout);
 }
 
-void linhaSemBanco(const char* operacao, int historico, int abertos, int paineis, std::size_t linhas,
+void linhaSemBanco(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas,
                    const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – |\n", operacao, historico, abertos, paineis, linhas,
-                m.ms);
+    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – |\n", qPrintable(operacao), historico, abertos, paineis,
+                linhas, m.ms);
     std::fflush(stdout);
 }
 
@@ -53,22 +61,34 @@ std::size_t linhasNosPaineis(const TRPQuenzoMultLogica& v) {
     return n;
 }
 
-void abrir(TMD& md, TRPQuenzoMultLogica& v, int paineis) {
-    md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
-    if (!v.Exibir(kTela, kAlturaTitulo)) {
-        std::fprintf(stderr, "! the area view did not open\n");
-        std::exit(1);
+std::optional<int> pdvDoFiltro(const TRPQuenzoMultLogica& v, int i) {
+    return v.ModoVis > 1 ? std::optional<int>(v.painel(i).pdv) : std::nullopt;
+}
+
+// Each panel's statement alone, as the panel's load runs it.
+void medirInstrucoes(TMD& md, const TRPQuenzoMultLogica& v, int historico, int abertos) {
+    for (int i = 1; i <= v.ModoVis; ++i) {
+        const std::optional<int> pdv = pdvDoFiltro(v, i);
+        const QString sql = sql_area::linhasDoPainel(sql_area::Filtro{.loja = md.iLojaPadrao, .trp = md.iTRP_CODIGO, .pdv = pdv});
+        int lidas = 0;
+        const Medida m = medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
+            Query q;
+            md.Consultar(sql, q, transacao::Principal);
+            lidas = q->recordCount();
+        });
+        const QString nome = pdv ? QStringLiteral("panel %1's statement alone (till %2, %3 rows read)").arg(i).arg(*pdv)
+                                 : QStringLiteral("the panel's statement alone (every till, %1 rows read)");
+        linha(nome.arg(lidas), historico, abertos, 1, v.painel(i).linhas.size(), m);
     }
-    v.tmHora.stop();  // the ticks are called here, not by the timer
 }
 
 // Panel i's lines written from its rows, as a load does after its statement: the rows
 // read once, then grouped, written and sorted again and again.
-Medida medirEscrita(TMD& md, const TRPQuenzoMultLogica& v, int i, std::size_t& linhas) {
+void medirEscrita(TMD& md, const TRPQuenzoMultLogica& v, int i, int historico, int abertos) {
     const PainelArea& p = v.painel(i);
-    const std::optional<int> pdv = v.ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
+    const std::optional<int> pdv = pdvDoFiltro(v, i);
     Query q;
-    md.Consultar(sql_area::linhasDoPainel(sql_area::Filtro{md.iLojaPadrao, md.iTRP_CODIGO, pdv, true}), q,
+    md.Consultar(sql_area::linhasDoPainel(sql_area::Filtro{.loja = md.iLojaPadrao, .trp = md.iTRP_CODIGO, .pdv = pdv}), q,
                  transacao::Principal);
     const std::vector<area::FilaTRP> filas = area::LerFilas(*q);
     q.reset();
@@ -83,15 +103,57 @@ Medida medirEscrita(TMD& md, const TRPQuenzoMultLogica& v, int i, std::size_t& l
     DescricoesTipoVenda descricoes;
     const auto descricao = [&](int site, int tipo) { return descricoes(md, site, tipo); };
     const auto nenhuma = [](const area::PedidoVencido&) {};
-    // The sale type texts are read on the first run and kept.
-    area::MontarPainel(filas, par, descricao, nenhuma);
+    area::MontarPainel(filas, par, descricao, nenhuma);  // reads the sale type texts, kept
 
-    Medida m = medirEmRodadas(5, 20, nullptr, [&](int) {
+    std::size_t n = 0;
+    const Medida m = medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
         area::Carga carga = area::MontarPainel(filas, par, descricao, nenhuma);
         area::Ordenar(carga.linhas, area::OrdemLista::PorControle);
-        linhas = carga.linhas.size();
+        n = carga.linhas.size();
     });
-    return m;
+    linhaSemBanco(pdv ? QStringLiteral("panel %1's lines written from its rows (till %2, no database)").arg(i).arg(*pdv)
+                      : QStringLiteral("the panel's lines written from its rows (every till, no database)"),
+                  historico, abertos, v.ModoVis, n, m);
+}
+
+// The window: the tick with every visible panel repainted at once, and one panel's
+// grid taking the lines of a tick (the same ones; every line's text changed) and
+// repainting.
+void medirJanela(TMD& md, int paineis, int historico, int abertos) {
+    TfrmTRPQuenzoMult frm(md, kTela);
+    frm.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    TRPQuenzoMultLogica& v = frm.logica();
+    v.tmHora.stop();
+    for (int i = 0; i < 3; ++i) v.tmHoraTimer();
+    QApplication::processEvents();
+
+    const auto repintar = [&] {
+        for (int i = 1; i <= paineis; ++i) frm.painel(i).dbgConsulta->repaint();
+    };
+    linha(QStringLiteral("refresh tick with the window (`tmHoraTimer`, the panels repainted)"), historico, abertos,
+          paineis, linhasNosPaineis(v), medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
+              v.tmHoraTimer();
+              repintar();
+          }));
+
+    TGradeArea* grade = frm.painel(1).dbgConsulta;
+    const std::vector<area::LinhaArea> antes = v.painel(1).linhas;
+    std::vector<area::LinhaArea> alteradas = antes;
+    for (area::LinhaArea& l : alteradas) l.LINHA += QLatin1Char('*');
+    const int atual = static_cast<int>(antes.size() / 2);
+    const auto naTela = [&](const std::vector<area::LinhaArea>& linhas) {
+        grade->definirLinhas(linhas, atual);
+        grade->repaint();
+    };
+    const QString qual = paineis == 1 ? QStringLiteral("the panel") : QStringLiteral("panel 1");
+    linhaSemBanco(qual + QStringLiteral("'s grid: a tick's lines, nothing changed (`definirLinhas`, repaint)"),
+                  historico, abertos, 1, antes.size(),
+                  medirEmRodadas(kRodadas, 20, nullptr, [&](int) { naTela(antes); }));
+    linhaSemBanco(qual + QStringLiteral("'s grid: a tick's lines, every line changed"), historico, abertos, 1,
+                  antes.size(),
+                  medirEmRodadas(kRodadas, 20, nullptr, [&](int i) { naTela(i % 2 ? antes : alteradas); }));
+    frm.hide();
 }
 
 void medirConfiguracao(const db::ConnectionParams& params, int historico, int abertos) {
@@ -101,12 +163,17 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.iFontTRP = 12;
 
-    const Medida referencia = bench::medirReferencia(md);
-    linha("reference: one query of the station's open rows", historico, abertos, 0, 0, referencia);
+    linha(QStringLiteral("reference: one query of the station's open rows"), historico, abertos, 0, 0,
+          bench::medirReferencia(md));
 
     for (int paineis : {1, 2, 4}) {
+        md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
         TRPQuenzoMultLogica v(md);
-        abrir(md, v, paineis);
+        if (!v.Exibir(kTela, kAlturaTitulo)) {
+            std::fprintf(stderr, "! the area view did not open\n");
+            std::exit(1);
+        }
+        v.tmHora.stop();  // the ticks are called here, not by the timer
         // Warm: the sale type texts are asked once and kept five minutes.
         for (int i = 0; i < 5; ++i) v.tmHoraTimer();
         if (qEnvironmentVariableIsSet("TRP_BENCH_SQL")) {
@@ -114,44 +181,22 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
             v.tmHoraTimer();
             std::fprintf(stderr, "--\n");
         }
-        const Medida tique = medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); });
-        linha("refresh tick (`tmHoraTimer`)", historico, abertos, paineis, linhasNosPaineis(v), tique);
-        // Each panel's statement alone (the tills' filters are the same with 2 panels as with 4).
+        linha(QStringLiteral("refresh tick (`tmHoraTimer`)"), historico, abertos, paineis, linhasNosPaineis(v),
+              medirEmRodadas(kRodadas, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
+        // With 2 panels the tills' statements are those of the first two of 4.
         if (paineis != 2) {
-            for (int i = 1; i <= paineis; ++i) {
-                const std::optional<int> pdv = paineis > 1 ? std::optional<int>(v.painel(i).pdv) : std::nullopt;
-                const QString sql = sql_area::linhasDoPainel(
-                    sql_area::Filtro{md.iLojaPadrao, md.iTRP_CODIGO, pdv, true});
-                int linhasLidas = 0;
-                const Medida m = medirEmRodadas(5, 20, nullptr, [&](int) {
-                    Query q;
-                    md.Consultar(sql, q, transacao::Principal);
-                    linhasLidas = q->recordCount();
-                });
-                const QByteArray nome =
-                    (pdv ? QStringLiteral("panel %1's statement alone (till %2; rows read: %3)").arg(i).arg(*pdv)
-                         : QStringLiteral("the panel's statement alone (every till; rows read: %1)"))
-                        .arg(linhasLidas)
-                        .toUtf8();
-                linha(nome.constData(), historico, abertos, 1, v.painel(i).linhas.size(), m);
-            }
+            medirInstrucoes(md, v, historico, abertos);
+            medirEscrita(md, v, 1, historico, abertos);
         }
-        // The lines of the largest panel: the only one, or the first of four (the
-        // counter tills' orders).
-        if (paineis == 1 || paineis == 4) {
-            std::size_t n = 0;
-            const Medida m = medirEscrita(md, v, 1, n);
-            linhaSemBanco(paineis == 1 ? "panel's lines written from its rows (every till)"
-                                       : "panel 1's lines written from its rows (till 1)",
-                          historico, abertos, paineis, n, m);
-        }
+        medirJanela(md, paineis, historico, abertos);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     bench::DialogosMudos dialogos;
     instalarDialogs(&dialogos);
 
@@ -164,7 +209,7 @@ int main(int argc, char** argv) {
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
-            // The history the area view leaves: cancelled rows completed with their orders.
+            // The history this view leaves: cancelled rows completed with their orders.
             const db::ConnectionParams params = bench::prepararBanco(historico, bench::CanceladosHistorico::Produzidos);
             for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
         }
