@@ -61,6 +61,15 @@ std::size_t linhasNosPaineis(const TRPQuenzoMultLogica& v) {
     return n;
 }
 
+// The statement's filter as the view's load writes it outside assembly mode.
+sql_area::Filtro filtroDoPainel(const TMD& md, std::optional<int> pdv) {
+    sql_area::Filtro f;
+    f.loja = md.iLojaPadrao;
+    f.trp = md.iTRP_CODIGO;
+    f.pdv = pdv;
+    return f;
+}
+
 std::optional<int> pdvDoFiltro(const TRPQuenzoMultLogica& v, int i) {
     return v.ModoVis > 1 ? std::optional<int>(v.painel(i).pdv) : std::nullopt;
 }
@@ -69,7 +78,7 @@ std::optional<int> pdvDoFiltro(const TRPQuenzoMultLogica& v, int i) {
 void medirInstrucoes(TMD& md, const TRPQuenzoMultLogica& v, int historico, int abertos) {
     for (int i = 1; i <= v.ModoVis; ++i) {
         const std::optional<int> pdv = pdvDoFiltro(v, i);
-        const QString sql = sql_area::linhasDoPainel(sql_area::Filtro{.loja = md.iLojaPadrao, .trp = md.iTRP_CODIGO, .pdv = pdv});
+        const QString sql = sql_area::linhasDoPainel(filtroDoPainel(md, pdv));
         int lidas = 0;
         const Medida m = medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
             Query q;
@@ -88,7 +97,7 @@ void medirEscrita(TMD& md, const TRPQuenzoMultLogica& v, int i, int historico, i
     const PainelArea& p = v.painel(i);
     const std::optional<int> pdv = pdvDoFiltro(v, i);
     Query q;
-    md.Consultar(sql_area::linhasDoPainel(sql_area::Filtro{.loja = md.iLojaPadrao, .trp = md.iTRP_CODIGO, .pdv = pdv}), q,
+    md.Consultar(sql_area::linhasDoPainel(filtroDoPainel(md, pdv)), q,
                  transacao::Principal);
     const std::vector<area::FilaTRP> filas = area::LerFilas(*q);
     q.reset();
