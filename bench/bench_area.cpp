@@ -165,12 +165,31 @@ void medirJanela(TMD& md, int paineis, int historico, int abertos) {
     frm.hide();
 }
 
+// The station's open rows: the same at the end of a configuration as at its start,
+// unless another program wrote into the database meanwhile.
+int linhasAbertas(TMD& md) {
+    Query q;
+    md.Consultar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND TRP_SITUACAO = 'A'"),
+                 q, transacao::Principal);
+    return static_cast<int>(q->value(0, 0).asInteger());
+}
+
 void medirConfiguracao(const db::ConnectionParams& params, int historico, int abertos) {
     bench::prepararPedidosAbertos(params, abertos);
     TMD md;
     bench::conectarEstacao(md, params, bench::ModoEstacao::Areas);
     md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.iFontTRP = 12;
+    const int abertasNoInicio = linhasAbertas(md);
+    struct Conferir {
+        TMD& md;
+        int inicio;
+        ~Conferir() {
+            if (linhasAbertas(md) != inicio)
+                std::fprintf(stderr, "! the station's open rows changed during the measurement: another program "
+                                     "wrote into the database; the figures above are not of these orders\n");
+        }
+    } conferir{md, abertasNoInicio};
 
     linha(QStringLiteral("reference: one query of the station's open rows"), historico, abertos, 0, 0,
           bench::medirReferencia(md));
