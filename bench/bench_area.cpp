@@ -181,15 +181,6 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.iFontTRP = 12;
     const int abertasNoInicio = linhasAbertas(md);
-    struct Conferir {
-        TMD& md;
-        int inicio;
-        ~Conferir() {
-            if (linhasAbertas(md) != inicio)
-                std::fprintf(stderr, "! the station's open rows changed during the measurement: another program "
-                                     "wrote into the database; the figures above are not of these orders\n");
-        }
-    } conferir{md, abertasNoInicio};
 
     linha(QStringLiteral("reference: one query of the station's open rows"), historico, abertos, 0, 0,
           bench::medirReferencia(md));
@@ -218,6 +209,10 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
         }
         medirJanela(md, paineis, historico, abertos);
     }
+    if (linhasAbertas(md) != abertasNoInicio)
+        std::fprintf(stderr, "! the station's open rows changed during the measurement of %d orders: another program "
+                             "wrote into the database, and the figures are not of these orders\n",
+                     abertos);
 }
 
 }  // namespace
