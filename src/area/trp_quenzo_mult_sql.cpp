@@ -28,9 +28,19 @@ QString juncaoEstacao(const Filtro& f) {
 QString condicoes(const Filtro& f, const QString& situacaoTRP) {
     QString s = QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(f.loja) + QStringLiteral(" AND T.TRP_SITUACAO = ") +
                 sql::text(situacaoTRP) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(f.trp);
-    if (f.exigirTipoArea) s += QStringLiteral(" AND CT.TRP_TIPO = 'A'");
     if (f.pdv) s += QStringLiteral(" AND T.PDV_CODIGO = ") + n(*f.pdv);
     return s;
+}
+
+// The station's display mode, checked once on its own row (CADTRP's key is the store
+// and station, so it keeps every row or none). Joined into each branch of the sales,
+// it cost the server about half a millisecond more to prepare the statement, which
+// every panel prepares every second.
+QString modoDaEstacao(const Filtro& f) {
+    return f.exigirTipoArea ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") +
+                                  n(f.loja) + QStringLiteral(" AND CT.TRP_CODIGO = ") + n(f.trp) +
+                                  QStringLiteral(" AND CT.TRP_TIPO = 'A')")
+                            : QString();
 }
 }  // namespace
 
@@ -50,12 +60,10 @@ QString linhasDoPainel(const Filtro& f) {
     // The sales to read: those with an open or cancelled row, or the newest sales with an open row.
     const QString vendas =
         f.maisNovos ? QStringLiteral("SELECT FIRST ") + n(*f.maisNovos) +
-                          QStringLiteral(" T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
-                          condicoes(f, situacao::Aberto) +
+                          QStringLiteral(" T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + condicoes(f, situacao::Aberto) +
                           QStringLiteral(" GROUP BY T.VEN_CONTROLE, T.CAI_DATA ORDER BY T.VEN_CONTROLE DESC, T.CAI_DATA DESC")
-                    : QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
-                          condicoes(f, situacao::Aberto) +
-                          QStringLiteral(" UNION SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
+                    : QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + condicoes(f, situacao::Aberto) +
+                          QStringLiteral(" UNION SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") +
                           condicoes(f, situacao::Cancelado);
     return QStringLiteral(
                "SELECT R.CAI_DATA, R.VEN_CONTROLE, R.TRP_CTRLVENDA, R.TRP_CTRLVENDA2, R.TRP_HRPRODUCAOINI, "
@@ -74,7 +82,7 @@ QString linhasDoPainel(const Filtro& f) {
            vendas + QStringLiteral(") K) V INNER JOIN TRP R ON (R.LOJ_CODIGO = ") + n(f.loja) +
            QStringLiteral(" AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE IS NOT DISTINCT FROM V.VEN_CONTROLE) "
                           "WHERE R.TRP_CODIGO = ") +
-           n(f.trp);
+           n(f.trp) + modoDaEstacao(f);
 }
 
 QString pdvDoPainel(std::int32_t loja, int pdv) {

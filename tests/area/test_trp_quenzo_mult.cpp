@@ -38,6 +38,23 @@ TEST_F(AreaTeste, PanelsShowTheirTillsOrdersAndASinglePanelShowsEveryTill) {
                                       "   1    Suco "}));
 }
 
+TEST_F(AreaTeste, OnlyAStationInDisplayModeAShowsItsOrders) {
+    venda(QTime(9, 50), {itemArea("X-Burger")}, 1);
+    const struct {
+        std::optional<QString> tipo;
+        bool mostra;
+    } casos[] = {{QStringLiteral("A"), true}, {QStringLiteral("P"), false}, {std::nullopt, false}};
+    for (const auto& c : casos) {
+        estacao.tipo = c.tipo;
+        cenario->estacao(estacao);
+        for (int paineis : {1, 2}) {
+            abrir(paineis);
+            EXPECT_EQ(textos(1).isEmpty(), !c.mostra) << c.tipo.value_or(QStringLiteral("NULL")).toStdString()
+                                                      << ", " << paineis << " panel(s)";
+        }
+    }
+}
+
 TEST_F(AreaTeste, AnItemTouchedTwiceIsProducedThenOpenAgain) {
     const auto g = venda(QTime(9, 50), {itemArea("X-Burger"), itemArea("Batata"), itemArea("Suco")}, 1);
     abrir(2);
