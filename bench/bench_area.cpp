@@ -6,7 +6,9 @@
 // statement alone; the writing of a panel's lines from its rows (no database); and the
 // window: the tick with every visible panel repainted, and one panel's grid taking new
 // lines. Reports the milliseconds (wall time in this process), the part of them spent
-// inside the statements, and the statements per tick and per panel.
+// inside the statements, and the statements per tick and per panel. Each tick runs in
+// rounds alternating with the reference query's, and is set against the reference of
+// the same rounds, so that another program's burst on the machine weighs on both.
 //
 //   trp-bench-area [history rows ...]   (default: 10000 1000000)
 //
@@ -27,6 +29,8 @@
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace trp;
@@ -40,18 +44,31 @@ const QRect kTela(0, 0, 1280, 1024);
 constexpr int kAlturaTitulo = 31;
 constexpr int kRodadas = 7;
 
-// Operation | history | open orders | panels | lines in the panels | ms | ms in statements | statements | per panel
-void linha(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas, const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %zu | %.2f | %.2f | %.1f | %.2f |\n", qPrintable(operacao), historico, abertos,
+// Operation | history | open orders | panels | lines in the panels | ms | ms in statements | statements |
+// per panel | the reference's ms in statements in the same rounds | the ratio of the two
+void linha(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas, const Medida& m,
+           const std::optional<Medida>& referencia = std::nullopt) {
+    std::printf("| %s | %d | %d | %d | %zu | %.2f | %.2f | %.1f | %.2f |", qPrintable(operacao), historico, abertos,
                 paineis, linhas, m.ms, m.msBanco, m.instrucoes, paineis > 0 ? m.instrucoes / paineis : m.instrucoes);
+    if (referencia)
+        std::printf(" %.2f | %.2f |\n", referencia->msBanco, m.msBanco / referencia->msBanco);
+    else
+        std::printf(" – | – |\n");
     std::fflush(stdout);
 }
 
 void linhaSemBanco(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas,
                    const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – |\n", qPrintable(operacao), historico, abertos, paineis,
-                linhas, m.ms);
+    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – | – | – |\n", qPrintable(operacao), historico, abertos,
+                paineis, linhas, m.ms);
     std::fflush(stdout);
+}
+
+// The tick measured in rounds alternating with the reference's.
+void linhaDoTique(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas, TMD& md,
+                  const std::function<void(int)>& tique) {
+    const bench::MedidaComReferencia m = bench::medirComReferencia(md, kRodadas, 20, tique);
+    linha(operacao, historico, abertos, paineis, linhas, m.operacao, m.referencia);
 }
 
 std::size_t linhasNosPaineis(const TRPQuenzoMultLogica& v) {
@@ -140,11 +157,11 @@ void medirJanela(TMD& md, int paineis, int historico, int abertos) {
     const auto repintar = [&] {
         for (int i = 1; i <= paineis; ++i) frm.painel(i).dbgConsulta->repaint();
     };
-    linha(QStringLiteral("refresh tick with the window (`tmHoraTimer`, the panels repainted)"), historico, abertos,
-          paineis, linhasNosPaineis(v), medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
-              v.tmHoraTimer();
-              repintar();
-          }));
+    linhaDoTique(QStringLiteral("refresh tick with the window (`tmHoraTimer`, the panels repainted)"), historico,
+                 abertos, paineis, linhasNosPaineis(v), md, [&](int) {
+                     v.tmHoraTimer();
+                     repintar();
+                 });
 
     TGradeArea* grade = frm.painel(1).dbgConsulta;
     const std::vector<area::LinhaArea> antes = v.painel(1).linhas;
@@ -200,8 +217,8 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
             v.tmHoraTimer();
             std::fprintf(stderr, "--\n");
         }
-        linha(QStringLiteral("refresh tick (`tmHoraTimer`)"), historico, abertos, paineis, linhasNosPaineis(v),
-              medirEmRodadas(kRodadas, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
+        linhaDoTique(QStringLiteral("refresh tick (`tmHoraTimer`)"), historico, abertos, paineis, linhasNosPaineis(v),
+                     md, [&](int) { v.tmHoraTimer(); });
         // With 2 panels the tills' statements are those of the first two of 4.
         if (paineis != 2) {
             medirInstrucoes(md, v, historico, abertos);
@@ -228,8 +245,9 @@ int main(int argc, char** argv) {
     if (historicos.empty()) historicos = {10000, 1000000};
 
     std::printf("| Operation | History rows | Open orders | Panels | Lines in the panels | ms per operation "
-                "| ms in statements | statements per operation | statements per panel |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| ms in statements | statements per operation | statements per panel "
+                "| reference in the same rounds, ms in statements | in statements ÷ reference |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
             // The history this view leaves: cancelled rows completed with their orders.

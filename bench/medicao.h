@@ -37,6 +37,14 @@ Medida medirEmRodadas(int rodadas, int n, const std::function<void(int)>& prepar
 // open orders" on this machine, which the views' ticks are set against.
 Medida medirReferencia(TMD& md);
 
+// The operation and the reference query in alternating rounds, so that both meet the
+// same load of the machine: the median round of each.
+struct MedidaComReferencia {
+    Medida operacao;
+    Medida referencia;
+};
+MedidaComReferencia medirComReferencia(TMD& md, int rodadas, int n, const std::function<void(int)>& operacao);
+
 // A line of the table: operation, history rows, open orders, ms, statements.
 void linha(const char* operacao, int historico, int abertos, const Medida& m);
 
