@@ -232,7 +232,7 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
     c.JvImage->setObjectName(QStringLiteral("JvImage") + n);
     c.JvImage->setCenter(true);
     c.JvImage->setGeometry(0, 0, kCabecalho.width(), kCabecalho.height());
-    c.JvImage->setPicture(FiguraCabecalho(quadro::imagem::Azul));
+    c.JvImage->setPicture(FiguraCabecalhoQuadro(quadro::imagem::Azul));
     c.lblTipoVenda = rotulo(c.pnlCabecalho, QStringLiteral("lblTipoVenda") + n, QRect(2, 0, 170, 13));
     c.lblTime = rotulo(c.pnlCabecalho, QStringLiteral("lblTime") + n, QRect(160, 0, 80, 13), Qt::AlignRight | Qt::AlignTop);
     c.lblPDV = rotulo(c.pnlCabecalho, QStringLiteral("lblPDV") + n, QRect(2, 13, 150, 13));
@@ -287,10 +287,10 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
     interno->setGeometry(5, 6, 150, 107);
     c.btnBaixaPedido = ui::BotaoBarra(interno, QStringLiteral("btnBaixaPedido") + n, QStringLiteral("Baixar Pedido"),
                                       QRect(7, 5, 136, 48), ui::fontePontos(8, true), Qt::StrongFocus);
-    c.btnBaixaPedido->setPicture(FiguraMarca(1));
+    c.btnBaixaPedido->setPicture(FiguraMarcaQuadro(1));
     c.btnCancel = ui::BotaoBarra(interno, QStringLiteral("btnCancel") + n, QStringLiteral("Cancelar"),
                                  QRect(7, 57, 136, 44), ui::fontePontos(8, true), Qt::StrongFocus);
-    c.btnCancel->setPicture(FiguraMarca(2));
+    c.btnCancel->setPicture(FiguraMarcaQuadro(2));
     connect(c.btnBaixaPedido, &QAbstractButton::clicked, this, [this, a] { executar([&] { logica_.BaixarPedido(a); }); });
     connect(c.btnCancel, &QAbstractButton::clicked, this, [this, a] { executar([&] { logica_.CancelarConfirmacao(a); }); });
 }
@@ -414,7 +414,7 @@ void TfrmTRPMultiplosPedidos::CabecalhosVinculados() {
         c.lblViagem->setVisible(h.Viagem);
         c.lblViagem->move(h.ViagemLeft, 13);
         c.lblInfAdic->setText(h.InfAdic);
-        c.JvImage->setPicture(FiguraCabecalho(h.idxImage));
+        c.JvImage->setPicture(FiguraCabecalhoQuadro(h.idxImage));
         c.lblPager->setText(h.Pager);
         c.lblPager->setVisible(h.PagerVisible);
         c.lblPager->move(h.PagerLeft, 13);

@@ -78,7 +78,7 @@ void TGradeQuadro::paintEvent(QPaintEvent*) {
         p.fillRect(linha, cores.fundo);
         if (const int marca = quadro::MarcaDaSituacao(item.TRP_SITUACAO)) {
             p.fillRect(QRect(0, y, kColunaSituacao, kAlturaLinha), Qt::white);
-            p.drawPixmap(3, y + 3, FiguraMarca(marca));
+            p.drawPixmap(3, y + 3, FiguraMarcaQuadro(marca));
         }
         QFont f = font();
         f.setStrikeOut(cores.riscado);
@@ -96,7 +96,7 @@ void TGradeQuadro::mousePressEvent(QMouseEvent* e) {
     emit linhaPressionada(linha);
 }
 
-QPixmap FiguraCabecalho(int indice) {
+QPixmap FiguraCabecalhoQuadro(int indice) {
     QPixmap px(275, 65);
     QPainter p(&px);
     QLinearGradient g(0, 0, 0, 65);
@@ -118,7 +118,7 @@ QPixmap FiguraCabecalho(int indice) {
     return px;
 }
 
-QPixmap FiguraMarca(int marca) {
+QPixmap FiguraMarcaQuadro(int marca) {
     QPixmap px(16, 16);
     px.fill(Qt::transparent);
     QPainter p(&px);

@@ -54,7 +54,7 @@ private:
 };
 
 // The header pictures (275 × 65: blue gradient, red, grey) and the state marks (16 × 16).
-QPixmap FiguraCabecalho(int indice);
-QPixmap FiguraMarca(int marca);
+QPixmap FiguraCabecalhoQuadro(int indice);
+QPixmap FiguraMarcaQuadro(int marca);
 
 }  // namespace trp
