@@ -20,26 +20,8 @@ bool QuantidadeVisivel(const QString& composto, const QString& combinado, int se
 }
 
 ItemQuadro ItemDaFila(const FilaQuadro& f) {
-    ItemQuadro i;
-    i.TRP_HRPRODUCAOINI = f.TRP_HRPRODUCAOINI;
-    i.TRP_HRPRODUCAOFIM = f.TRP_HRPRODUCAOFIM;
-    i.VEN_CONTROLE = f.VEN_CONTROLE;
-    i.CAI_DATA = f.CAI_DATA;
-    i.TRP_SITUACAO = f.TRP_SITUACAO;
-    i.TRP_CTRLVENDA = f.TRP_CTRLVENDA;
-    i.TRP_CTRLVENDA2 = f.TRP_CTRLVENDA2;
-    if (QuantidadeVisivel(f.TRP_COMPOSTO, f.TRP_COMBINADO, f.TRP_SEQAUX)) i.TRP_QTDE = f.TRP_QTDE;
-    i.TRP_DESCRICAO = f.TRP_DESCRICAO;
-    i.TRP_SEQ = f.TRP_SEQ;
-    i.VIT_NUMLANCTO = f.VIT_NUMLANCTO;
-    i.TRP_SEQAUX = f.TRP_SEQAUX;
-    i.TIPOVENDA = f.TIPOVENDA;
-    i.TRP_INFADICIONAL = f.TRP_INFADICIONAL;
-    i.TRP_HORA = f.TRP_HORA;
-    i.TRP_COMBINADO = f.TRP_COMBINADO;
-    i.TRP_OBSDIGITADA = f.TRP_OBSDIGITADA;
-    i.TRP_TIPOVENDA = f.TRP_TIPOVENDA;
-    i.VIT_TIPOVENDASITE = f.VIT_TIPOVENDASITE;
+    ItemQuadro i = f;
+    if (!QuantidadeVisivel(f.TRP_COMPOSTO, f.TRP_COMBINADO, f.TRP_SEQAUX)) i.TRP_QTDE.reset();
     return i;
 }
 

@@ -20,37 +20,6 @@ namespace trp::quadro {
 // The most areas a board shows.
 constexpr int kMaxAreas = 12;
 
-// One row of the item statement, with what the header needs.
-struct FilaQuadro {
-    QTime TRP_HRPRODUCAOINI;
-    std::optional<QTime> TRP_HRPRODUCAOFIM;
-    std::int64_t VEN_CONTROLE = 0;
-    QDate CAI_DATA;
-    int TRP_TIPOVENDA = 0;
-    QString TRP_SITUACAO;
-    std::int64_t TRP_CTRLVENDA = 0;
-    std::int64_t TRP_CTRLVENDA2 = 0;
-    QString TRP_INFADICIONAL;
-    QTime TRP_HORA;
-    QString TRP_VIAGEM;
-    std::optional<double> TRP_QTDE;
-    QString TRP_DESCRICAO;
-    int TRP_SEQAUX = 0;
-    QString TRP_COMBINADO;
-    QString TRP_OBSDIGITADA;
-    int TRP_SEQ = 0;
-    int VIT_NUMLANCTO = 0;
-    int VIT_TIPOVENDASITE = 0;
-    QString TRP_COMPOSTO;
-    QString TIPOVENDA;
-    QString PDV_CODIGO;
-    QString PDV_DESCRICAO;
-    QString PGE_CODIGO;                      // the sale's active pager; empty: none
-    std::optional<std::int64_t> PRV_CTRLALEAT;  // the counter pre-sale's random number
-
-    sql_quadro::ChavePedido chave() const { return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE}; }
-};
-
 // One row of an area's item list.
 struct ItemQuadro {
     QTime TRP_HRPRODUCAOINI;
@@ -60,7 +29,7 @@ struct ItemQuadro {
     QString TRP_SITUACAO;
     std::int64_t TRP_CTRLVENDA = 0;
     std::int64_t TRP_CTRLVENDA2 = 0;
-    std::optional<double> TRP_QTDE;  // empty: not shown
+    std::optional<double> TRP_QTDE;  // empty: not shown (in a row of the item statement: NULL)
     QString TRP_DESCRICAO;
     int TRP_SEQ = 0;
     int VIT_NUMLANCTO = 0;
@@ -72,6 +41,19 @@ struct ItemQuadro {
     QString TRP_OBSDIGITADA;
     int TRP_TIPOVENDA = 0;
     int VIT_TIPOVENDASITE = 0;
+};
+
+// One row of the item statement: an item row with its raw quantity and what the
+// header needs.
+struct FilaQuadro : ItemQuadro {
+    QString TRP_VIAGEM;
+    QString TRP_COMPOSTO;
+    QString PDV_CODIGO;
+    QString PDV_DESCRICAO;
+    QString PGE_CODIGO;                         // the sale's active pager; empty: none
+    std::optional<std::int64_t> PRV_CTRLALEAT;  // the counter pre-sale's random number
+
+    sql_quadro::ChavePedido chave() const { return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE}; }
 };
 
 // The header pictures.
