@@ -9,6 +9,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   fonts-wine fonts-dejavu-core
   xvfb xauth imagemagick
+  file
 )
 
 missing=()
