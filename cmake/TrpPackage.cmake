@@ -40,7 +40,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # plugin, the fonts it draws with (Tahoma of fonts-wine, else DejaVu Sans), the
 # players and the default sound of the new-order sound.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, pulseaudio-utils | pipewire-bin | alsa-utils, sound-theme-freedesktop")
 # The embedded engine, for a store whose database lives on this computer.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server-core")

@@ -62,15 +62,15 @@ test::TestDatabase* RegistroDoTerminal::banco = nullptr;
 
 TEST_F(RegistroDoTerminal, OrderCompletionLogsItsRowsItsCommitAndTheTicketCalled) {
     const tools::PedidoGravado v = umPedido(3);
-    baixa::BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
+    baixa::BaixarPedido(md, chave(v), baixa::SituacoesAbertas::Aberto, primeira(v));
 
-    const QStringList trp = log.com(QStringLiteral("UPDATE TRP SET"));
+    const QStringList trp = log.com(QStringLiteral("UPDATE TRP T SET"));
     ASSERT_EQ(trp.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(trp[0].startsWith(QStringLiteral("Gravação, 3 linha(s): UPDATE TRP SET"))) << trp[0].toStdString();
+    EXPECT_TRUE(trp[0].startsWith(QStringLiteral("Gravação, 3 linha(s): UPDATE TRP T SET"))) << trp[0].toStdString();
     // The row's keys are in the line: which order was completed.
     EXPECT_TRUE(trp[0].contains(QString::number(v.venControle))) << trp[0].toStdString();
     EXPECT_FALSE(trp[0].contains(QLatin1Char('\n')));
-    EXPECT_EQ(log.com(QStringLiteral("UPDATE VENDAITEM SET")).size(), 1);
+    EXPECT_EQ(log.com(QStringLiteral("UPDATE VENDAITEM")).size(), 1);
     // Both writes reach the log's commit line, before the ticket's own transaction.
     const QStringList confirmadas = log.com(QStringLiteral("Confirmadas"));
     ASSERT_EQ(confirmadas.size(), 2);
