@@ -289,6 +289,33 @@ TYPED_TEST(JanelasMontagem, FocoVoltaAoCaixaDoArquivoEAFaixaFicaAcima) {
     EXPECT_GT(this->x.altura(faixa), this->x.altura(caixa));
 }
 
+TYPED_TEST(JanelasMontagem, FaixaFicaAcimaDoCaixaAtivo) {
+    auto janelas = openAssemblyWindows(QGuiApplication::platformName());
+    const xcb_window_t caixa = this->abrirCaixa();
+    ASSERT_NE(caixa, 0u);
+    const auto faixa = xcb_window_t(this->faixa.winId());
+    ASSERT_TRUE(esperar([&] { return this->x.altura(caixa) > this->x.altura(faixa); }));
+
+    janelas->ManterAcima(this->faixa.winId());
+    EXPECT_TRUE(esperar([&] { return this->x.altura(faixa) > this->x.altura(caixa); }));
+    if (TypeParam::comGerenciador) {
+        // The manager keeps it there when the till's window is activated.
+        EXPECT_TRUE(this->x.estadoAcima(faixa));
+        this->x.focar(caixa);
+        ASSERT_TRUE(esperar([&] { return this->comFoco(caixa); }));
+        aguardar(50);
+        EXPECT_GT(this->x.altura(faixa), this->x.altura(caixa));
+
+        // Asked before the window is shown, it is above from the start.
+        QWidget outra;
+        outra.setGeometry(700, 0, 100, 100);
+        janelas->ManterAcima(outra.winId());
+        outra.show();
+        ASSERT_TRUE(esperar([&] { return this->x.visivel(xcb_window_t(outra.winId())); }));
+        EXPECT_TRUE(this->x.estadoAcima(xcb_window_t(outra.winId())));
+    }
+}
+
 TYPED_TEST(JanelasMontagem, SemJanelaDoCaixaNadaMuda) {
     auto janelas = openAssemblyWindows(QGuiApplication::platformName());
     const xcb_window_t caixa = this->abrirCaixa();
