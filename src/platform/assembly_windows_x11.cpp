@@ -146,7 +146,7 @@ private:
         xcb_window_t best = 0;
         int bestRank = 0;
         std::vector<xcb_window_t> level{root_};
-        for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
             std::vector<xcb_query_tree_cookie_t> trees;
             for (xcb_window_t w : level) trees.push_back(xcb_query_tree(c_, w));
             std::vector<xcb_window_t> children;  // bottom to top within each parent

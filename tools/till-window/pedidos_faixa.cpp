@@ -98,7 +98,7 @@ xcb_window_t ConexaoX::encontrar(const QString& alvo, xcb_window_t exceto) {
     xcb_window_t melhor = 0;
     bool melhorVisivel = false;
     std::vector<xcb_window_t> nivel{root_};
-    for (int profundidade = 0; profundidade < 3 && !nivel.empty(); ++profundidade) {
+    for (int profundidade = 0; profundidade < 4 && !nivel.empty(); ++profundidade) {
         std::vector<xcb_window_t> filhas;
         for (xcb_window_t w : nivel) {
             Resposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
