@@ -10,7 +10,11 @@
 #                (Quenzo.Ini and the skin), lock/ (the embedded engine's lock files)
 # TRP_DEMO_FEED  seconds between the simulated till's orders (default 8)
 # TRP_DEMO_STATION the station the terminal shows and the till feeds (default 1, the
-#                single-order view; 2 is the all-items view, see `trp-till setup`)
+#                single-order view; 2 is the all-items view, 3 the area view with
+#                tills 1 to 4, 5 the order board, see `trp-till setup`)
+# TRP_DEMO_AREAS the area view's number of panels, 1 to 4 (default: the station's, 4
+#                for station 3), or the order board's areas, 8 or 12 (default 8 for
+#                station 5); read by trp-demo only
 # BUILD_DIR      the build folder (default build)
 # TRP_DEMO_NO_RUN=1 prepares everything but does not open the terminal.
 set -euo pipefail
@@ -44,8 +48,11 @@ if [ ! -f "$DB" ]; then
   "$TILL" create "$DB"
   # Stations 1 to 5, one per display mode; the terminal is station 1, "P".
   "$TILL" setup "$DB"
-  # Every kind of order once, sent over the last 20 minutes.
-  "$TILL" orders "$DB" --count 12 --station "$STATION" --spread 20 --seed 7
+  # Every kind of order once, sent over the last 20 minutes; the order board gets
+  # enough orders for two pages of 12 areas.
+  COUNT=12
+  [ "$STATION" = 5 ] && COUNT=30
+  "$TILL" orders "$DB" --count "$COUNT" --station "$STATION" --spread 20 --seed 7
 else
   echo "Reusing the demo database $DB"
   "$TILL" orders "$DB" --count 3 --station "$STATION" --spread 5

@@ -207,7 +207,13 @@ void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& lin
 Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const DescricaoTipoVenda& descricao,
                    const CompletarVencido& completar) {
     Carga carga;
-    const std::vector<PedidoAgrupado> grupos = Agrupar(filas, p.pdv);
+    std::vector<PedidoAgrupado> grupos = Agrupar(filas, p.pdv);
+    if (p.maisNovosPrimeiro) {
+        std::erase_if(grupos, [](const PedidoAgrupado& g) { return !aberta(g.situacao); });
+        std::stable_sort(grupos.begin(), grupos.end(), [](const PedidoAgrupado& a, const PedidoAgrupado& b) {
+            return std::tie(b.ven, b.data) < std::tie(a.ven, a.data);
+        });
+    }
 
     // The rows of each sale, by business date and sale number.
     std::map<ChaveVenda, std::vector<FilaTRP*>> porVenda;

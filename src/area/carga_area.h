@@ -65,6 +65,8 @@ struct ParametrosCarga {
     int ordemInicial = 0;
     int passoOrdem = 1;       // -1 in assembly mode with a number of newest orders
     bool atualizarTotais = false;
+    // Assembly mode's newest orders: the open orders only, newest sale first.
+    bool maisNovosPrimeiro = false;
     int tamanhoFonte = 12;
     int larguraGrade = 0;
     QDateTime servidor;       // the server's clock for this load

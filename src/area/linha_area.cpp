@@ -107,6 +107,20 @@ std::vector<GeometriaPainel> LayoutPaineis(const QSize& tela, int alturaTitulo, 
     return r;
 }
 
+QRect JanelaMontagem(const QRect& tela) {
+    constexpr int kLarguraPDV = 800;  // the till program's part of the screen
+    return QRect(tela.left() + kLarguraPDV, tela.top(), tela.width() - kLarguraPDV, tela.height());
+}
+
+GeometriaPainel LayoutMontagem(const QSize& janela, int alturaTitulo) {
+    GeometriaPainel g;
+    g.moldura = QRect(0, alturaTitulo, janela.width(), janela.height() - alturaTitulo);
+    g.larguraTexto = g.moldura.width() - kBordasMoldura - kMargemTexto;
+    g.larguraGrade = g.moldura.width() + kSobraGrade;
+    g.comCabecalho = false;
+    return g;
+}
+
 CoresLinha CoresDaLinha(const LinhaArea& l, bool destacada, bool mudarCor, std::int64_t limiteCor,
                         const QDateTime& servidor) {
     if (l.TIPO == kTipoCabecalho) {

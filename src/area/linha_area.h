@@ -105,6 +105,11 @@ struct GeometriaPainel {
 // title bar. A single panel is half the screen wide, centred; several share the width.
 std::vector<GeometriaPainel> LayoutPaineis(const QSize& tela, int alturaTitulo, int modoVis);
 
+// Assembly mode's strip: the window right of the till program (from 800 pixels to the
+// screen's right edge, the whole height) and its one panel filling it below the title.
+QRect JanelaMontagem(const QRect& tela);
+GeometriaPainel LayoutMontagem(const QSize& janela, int alturaTitulo);
+
 // ---- Colours ------------------------------------------------------------------
 
 struct CoresLinha {

@@ -30,19 +30,23 @@ TRPQuenzoMultLogica::TRPQuenzoMultLogica(TMD& md, bool montagem, QObject* parent
 bool TRPQuenzoMultLogica::Exibir(const QRect& tela, int alturaTitulo) {
     bJaInicializou = false;
     tela_geometria_ = tela;
+    janela_ = bTRPMontagem ? area::JanelaMontagem(tela) : tela;
     alturaTitulo_ = alturaTitulo;
     ModoVis = bTRPMontagem ? 1 : std::clamp<int>(md_.iTRP_QTDEAREA, 0, kMaxPaineis);
     if (!ConfigurarPaineis()) return false;
     tamanhoFonte_ = md_.iFontTRP > 0 ? md_.iFontTRP : kFontePadrao;
-    for (int i = 1; i <= kMaxPaineis; ++i) CarregarArea(i);
+    // The tick runs even when a first load fails (its error shown): the next tick tries again.
     tmHora.start();
+    for (int i = 1; i <= kMaxPaineis; ++i) ExecutarTique([&] { CarregarArea(i); });
     return true;
 }
 
 bool TRPQuenzoMultLogica::ConfigurarPaineis() {
     for (PainelArea& p : paineis_) p.visivel = false;
+    // The strip's one panel fills its window; the view's panels share the screen.
     const std::vector<area::GeometriaPainel> layout =
-        area::LayoutPaineis(tela_geometria_.size(), alturaTitulo_, ModoVis);
+        bTRPMontagem ? std::vector<area::GeometriaPainel>{area::LayoutMontagem(janela_.size(), alturaTitulo_)}
+                     : area::LayoutPaineis(tela_geometria_.size(), alturaTitulo_, ModoVis);
     bool pdvAusente = false;
     for (int i = 1; i <= ModoVis; ++i) {
         PainelArea& p = painelMut(i);
@@ -59,6 +63,7 @@ bool TRPQuenzoMultLogica::ConfigurarPaineis() {
         p.legendaPDV = QLatin1Char(' ') + QString::number(p.pdv) + QStringLiteral(" - ") +
                        q->fieldByName(QStringLiteral("PDV_DESCRICAO")).asString();
     }
+    if (bTRPMontagem) LerConfigMontagem();
     cdsTotalItensPedido_.clear();
     bAtualizarTotais = true;
     tela_->PaineisConfigurados();
@@ -119,15 +124,17 @@ void TRPQuenzoMultLogica::CarregarArea(int i) {
     if (!p.visivel) return;
 
     const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
+    const bool contagemRegressiva = bTRPMontagem && i == 1 && iCFG_TRPMONTAGEMQTDE > 0;
+    sql_area::Filtro filtro{md_.iLojaPadrao, md_.iTRP_CODIGO, pdv, !bTRPMontagem};
+    if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
     Query q;
-    md_.Consultar(sql_area::linhasDoPainel(sql_area::Filtro{md_.iLojaPadrao, md_.iTRP_CODIGO, pdv, !bTRPMontagem}),
-                  q, transacao::Principal);
+    md_.Consultar(sql_area::linhasDoPainel(filtro), q, transacao::Principal);
     q->recordCount();  // throws when the statement failed: the lines shown stay
     std::vector<area::FilaTRP> filas = area::LerFilas(*q);
     q.reset();
 
-    const bool contagemRegressiva = bTRPMontagem && i == 1 && iCFG_TRPMONTAGEMQTDE > 0;
     area::ParametrosCarga par;
+    par.maisNovosPrimeiro = contagemRegressiva;
     par.pdv = pdv;
     par.comOrdem = i == 1;
     par.ordemInicial = contagemRegressiva ? iCFG_TRPMONTAGEMQTDE : 0;
@@ -147,8 +154,19 @@ void TRPQuenzoMultLogica::CarregarArea(int i) {
 
     area::Ordenar(carga.linhas, bTRPMontagem && i == 1 ? area::OrdemLista::PorOrdem : area::OrdemLista::PorControle);
     p.linhas = std::move(carga.linhas);
-    if (bAtualizarTotais)
-        cdsTotalItensPedido_.insert(cdsTotalItensPedido_.end(), carga.totais.begin(), carga.totais.end());
+    if (bAtualizarTotais) {
+        // An order already listed gets its new count: assembly mode asks for totals
+        // without emptying the list first, and a second row would never be read.
+        for (const area::TotalPedido& t : carga.totais) {
+            const auto it = std::find_if(cdsTotalItensPedido_.begin(), cdsTotalItensPedido_.end(),
+                                         [&](const area::TotalPedido& x) {
+                                             return x.CONTROLE == t.CONTROLE && x.CONTROLEVENDA == t.CONTROLEVENDA &&
+                                                    x.HRPRODUCAOINI == t.HRPRODUCAOINI;
+                                         });
+            if (it == cdsTotalItensPedido_.end()) cdsTotalItensPedido_.push_back(t);
+            else *it = t;
+        }
+    }
     voltarPara(i, bm1);
     bAtualizarTotais = false;
     tela_->PainelAlterado(i);
@@ -182,7 +200,10 @@ void TRPQuenzoMultLogica::tmHoraTimer() {
             l->relogioDoTique_.reset();
         }
     } fim{this};
-    if (painel(1).visivel && (!bTRPMontagem || bRecarregarConsulta)) CarregarArea(1);
+    if (painel(1).visivel) {
+        if (!bTRPMontagem || bRecarregarConsulta) CarregarArea(1);
+        else AvancarTempoPedidos();
+    }
     bRecarregarConsulta = false;
     for (int i = 2; i <= kMaxPaineis; ++i)
         if (painel(i).visivel) CarregarArea(i);
@@ -190,6 +211,7 @@ void TRPQuenzoMultLogica::tmHoraTimer() {
 
 void TRPQuenzoMultLogica::Paginar(int i, int linhasPorPagina, bool paraBaixo) {
     tmHora.stop();
+    if (i == 1) devolverFoco();
     PainelArea& p = painelMut(i);
     const int n = static_cast<int>(p.linhas.size());
     if (n > 0) {

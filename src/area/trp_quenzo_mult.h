@@ -40,6 +40,11 @@ public:
     virtual void FocarGrade(int) {}
     // A till of a visible panel does not exist: the program ends.
     virtual void Encerrar() {}
+    // Assembly mode: the keyboard focus goes back to the till program.
+    virtual void DevolverFocoPDV() {}
+    // Assembly mode's window requests: the program restored, or minimised instead of closed.
+    virtual void Restaurar() {}
+    virtual void Minimizar() {}
 };
 
 // One panel: its till, its lines and where it lies.
@@ -93,7 +98,21 @@ public:
 
     // ---- Operations of the view ----
     void SelecionarItemPorArea();
-    int ItensAtivosPedido(std::int64_t controle, std::int64_t controleVenda, const QTime& inicio) const;
+    // Assembly mode: the headers' waiting times one second on, without reading the database.
+    void AvancarTempoPedidos();
+    // Assembly mode, after an item change: the order's lines take the new situation in memory.
+    void AtualizarItensCDS(int iArea, std::optional<int> iOrdem, const QString& sTipo, const QString& sTRP_SEQBaixa);
+    // The window requests of the till program (honoured once the first tick ran): resized
+    // asks for a reload, moved restores the program, a close request minimises it.
+    // A click on a panel's frame, a menu's background or the window: in assembly mode
+    // the focus goes back to the till program.
+    void CliqueForaDasLinhas() { devolverFoco(); }
+    void JanelaRedimensionada();
+    void JanelaMovida();
+    void PedidoFechamento();
+    // Where the view's window lies: the whole screen, or the strip in assembly mode.
+    const QRect& GeometriaJanela() const { return janela_; }
+    int ItensAtivosPedido(std::int64_t controle, std::int64_t controleVenda, const QTime& inicio);
     void BaixarItem(const QDate& CAI_DATA, int iArea, std::int64_t iVEN_CONTROLEBaixa, std::int64_t iCTRLVenda,
                     std::optional<int> iOrdem, int iNumLancto, const QString& sTRP_SEQBaixa);
     void BaixarPedido(const QDate& CAI_DATA, const QTime& HRProducaoIni, int iArea, std::int64_t iVEN_CONTROLEBaixa,
@@ -140,6 +159,11 @@ private:
     };
     Marca marcar(int i) const;
     void voltarPara(int i, const Marca& m);
+    void LerConfigMontagem();
+    void removerPedido(int i, const QTime& ini, std::optional<int> ordem, std::int64_t ven);
+    void devolverFoco() {
+        if (bTRPMontagem) tela_->DevolverFocoPDV();
+    }
     void CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv);
     int primeiroItemDoPedido(int i, const QDate& data, const QTime& ini, std::int64_t ven, std::int64_t ctrl) const;
     PainelArea& painelMut(int i) { return paineis_[static_cast<std::size_t>(i - 1)]; }
@@ -154,6 +178,7 @@ private:
     std::array<PainelArea, 4> paineis_;
     std::vector<area::TotalPedido> cdsTotalItensPedido_;
     QRect tela_geometria_;
+    QRect janela_;
     int alturaTitulo_ = 31;
     int tamanhoFonte_ = 12;
     // The server's clock, read once per tick for every panel it loads.

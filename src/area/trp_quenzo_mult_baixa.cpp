@@ -13,7 +13,7 @@ namespace trp {
 using namespace trp::db;
 
 void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int64_t iVEN_CONTROLEBaixa,
-                                     std::int64_t iCTRLVenda, std::optional<int>, int iNumLancto,
+                                     std::int64_t iCTRLVenda, std::optional<int> iOrdem_, int iNumLancto,
                                      const QString& sTRP_SEQBaixa) {
     if (painel(iArea_).linhas.empty()) {
         semPedido();
@@ -46,9 +46,13 @@ void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int
         // the pre-sale's own number.
         executar(sql_area::sqlV5(c, CAI_DATA, venda.asInteger(), iVEN_CONTROLEBaixa, sTRP_SEQBaixa));
     });
-    cdsTotalItensPedido_.clear();
-    bAtualizarTotais = true;
-    CarregarArea(iArea_);
+    if (bTRPMontagem) {
+        AtualizarItensCDS(iArea_, iOrdem_, sit, sTRP_SEQBaixa);
+    } else {
+        cdsTotalItensPedido_.clear();
+        bAtualizarTotais = true;
+        CarregarArea(iArea_);
+    }
     tmHora.start();
 }
 
@@ -63,7 +67,8 @@ int TRPQuenzoMultLogica::primeiroItemDoPedido(int i, const QDate& data, const QT
 
 void TRPQuenzoMultLogica::BaixarPedido(const QDate& CAI_DATA, const QTime& HRProducaoIni, int iArea_,
                                        std::int64_t iVEN_CONTROLEBaixa, std::int64_t iTRP_CTRLVENDA,
-                                       std::optional<int>) {
+                                       std::optional<int> iOrdem_) {
+    devolverFoco();
     if (painel(iArea_).linhas.empty()) {
         semPedido();
         return;
@@ -82,7 +87,13 @@ void TRPQuenzoMultLogica::BaixarPedido(const QDate& CAI_DATA, const QTime& HRPro
     });
     if (md_.bTRP_ENVIARPEDIDOPAINELSENHA && seqPainel > 0)
         ChamarPainelSenha(md_, CAI_DATA, md_.iTRP_CODIGO, seqPainel, 0);
-    CarregarArea(iArea_);
+    if (bTRPMontagem) {
+        // The strip reloads only when the till program asks: the order leaves it at once.
+        removerPedido(iArea_, HRProducaoIni, iOrdem_, iVEN_CONTROLEBaixa);
+        devolverFoco();
+    } else {
+        CarregarArea(iArea_);
+    }
     bBaixarPedido = true;
     bAtualizarTotais = true;
     tmHora.start();

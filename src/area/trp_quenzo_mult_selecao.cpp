@@ -65,6 +65,7 @@ void TRPQuenzoMultLogica::ToqueLinha(int i, int linha) {
 void TRPQuenzoMultLogica::TeclaEnter(int i) { tocarOuEnter(i, true); }
 
 void TRPQuenzoMultLogica::tocarOuEnter(int i, bool enter) {
+    if (!enter) devolverFoco();
     if (MenuAberto()) return;
     iArea = i;
     const PainelArea& p = painel(i);
@@ -76,6 +77,7 @@ void TRPQuenzoMultLogica::tocarOuEnter(int i, bool enter) {
     lerLinhaTocada(i);
     const Marca bmAux = marcar(i);
     SelecionarItemPorArea();
+    if (!enter) devolverFoco();
     if (enter && ModoVis > 1) {
         ExibirMenu(iArea, true);
     } else if (!enter && bTRPMontagem && !md_.bTRP_PERMITIRBAIXA) {
@@ -88,12 +90,14 @@ void TRPQuenzoMultLogica::tocarOuEnter(int i, bool enter) {
     } else {
         ExibirMenu(iArea, true);
     }
+    if (enter) devolverFoco();
     if (enter && !bTRPMontagem) tela_->FocarGrade(i);
     voltarPara(i, bmAux);
     tela_->LinhaAtualAlterada(i);
 }
 
 void TRPQuenzoMultLogica::DuploClique(int i) {
+    devolverFoco();
     const PainelArea& p = painel(i);
     if (p.linhaAtual < 0 || p.linhaAtual >= static_cast<int>(p.linhas.size()) ||
         p.linhas[static_cast<std::size_t>(p.linhaAtual)].LINHA.isEmpty()) {
@@ -116,6 +120,7 @@ void TRPQuenzoMultLogica::BotaoBaixarPedido(int i) {
 void TRPQuenzoMultLogica::BotaoCancelar(int i) { FecharMenu(i); }
 
 void TRPQuenzoMultLogica::SelecionarItemPorArea() {
+    devolverFoco();
     aSeqItem.fill(0);
     const std::vector<LinhaArea>& L = painel(iArea).linhas;
     const int n = static_cast<int>(L.size());
@@ -140,6 +145,7 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
         sPedido = linha(k).LINHA.trimmed();
     }
     MontarLegendasMenu(iArea);
+    devolverFoco();
 
     sSeqItem.clear();
     sBaixado = tocada.SITUACAO;
@@ -206,7 +212,9 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
         sSeqItem = QString::number(linha(pos).SEQ);
         if (slot < aSeqItem.size()) aSeqItem[slot++] = linha(pos).SEQ;
     }
-    if (!bTRPMontagem) {
+    if (bTRPMontagem) {
+        devolverFoco();
+    } else {
         cdsTotalItensPedido_.clear();
         bAtualizarTotais = true;
         CarregarArea(iArea);
@@ -214,7 +222,8 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
 }
 
 int TRPQuenzoMultLogica::ItensAtivosPedido(std::int64_t controle, std::int64_t controleVenda,
-                                           const QTime& inicio) const {
+                                           const QTime& inicio) {
+    devolverFoco();
     for (const area::TotalPedido& t : cdsTotalItensPedido_) {
         if (t.HRPRODUCAOINI != inicio) continue;
         if (controle <= 0 ? t.CONTROLEVENDA != controleVenda : t.CONTROLE != controle) continue;

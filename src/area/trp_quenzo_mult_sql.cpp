@@ -47,9 +47,16 @@ QString ibqTRPAgrupado(const Filtro& f) {
 }
 
 QString linhasDoPainel(const Filtro& f) {
-    const QString vendas = QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
-                           condicoes(f, situacao::Aberto) + QStringLiteral(" UNION SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") +
-                           juncaoEstacao(f) + condicoes(f, situacao::Cancelado);
+    // The sales to read: those with an open or cancelled row, or the newest sales with an open row.
+    const QString vendas =
+        f.maisNovos ? QStringLiteral("SELECT FIRST ") + n(*f.maisNovos) +
+                          QStringLiteral(" T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
+                          condicoes(f, situacao::Aberto) +
+                          QStringLiteral(" GROUP BY T.VEN_CONTROLE, T.CAI_DATA ORDER BY T.VEN_CONTROLE DESC, T.CAI_DATA DESC")
+                    : QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
+                          condicoes(f, situacao::Aberto) +
+                          QStringLiteral(" UNION SELECT T.CAI_DATA, T.VEN_CONTROLE FROM TRP T") + juncaoEstacao(f) +
+                          condicoes(f, situacao::Cancelado);
     return QStringLiteral(
                "SELECT R.CAI_DATA, R.VEN_CONTROLE, R.TRP_CTRLVENDA, R.TRP_CTRLVENDA2, R.TRP_HRPRODUCAOINI, "
                "R.TRP_TIPOVENDA, R.VIT_TIPOVENDASITE, R.TRP_SITUACAO, R.PDV_CODIGO, R.TRP_PEDIDOBAIXADO, "

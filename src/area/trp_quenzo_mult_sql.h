@@ -20,6 +20,8 @@ struct Filtro {
     std::int32_t trp = 0;
     std::optional<int> pdv;      // the panel's till when several panels are shown; none: every till
     bool exigirTipoArea = true;  // only while the station's display mode is "A" (off in assembly mode)
+    // Assembly mode's limit: only the sales of the newest open orders, by sale number.
+    std::optional<int> maisNovos;
 };
 
 // The grouped open orders of a panel, one row per order and situation, in the order

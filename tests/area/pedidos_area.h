@@ -42,7 +42,13 @@ public:
 class TelaGravada : public TelaTRPQuenzoMult {
 public:
     void Encerrar() override { encerrado = true; }
+    void DevolverFocoPDV() override { ++focosDevolvidos; }
+    void Restaurar() override { ++restauracoes; }
+    void Minimizar() override { ++minimizacoes; }
     bool encerrado = false;
+    int focosDevolvidos = 0;
+    int restauracoes = 0;
+    int minimizacoes = 0;
 };
 
 class AreaFixture : public ::testing::Test {

@@ -5,18 +5,40 @@
 //   TRP_DEMO_FEED=SECONDS trp-demo [the terminal's options]
 //
 // TRP_DEMO_FEED sets the seconds between the simulated till's orders, 8 by default;
-// 0 opens the terminal without the till.
+// 0 opens the terminal without the till. TRP_DEMO_AREAS (1 to 4) sets how many panels
+// the area view shows, and 8 or 12 how many areas the order board shows, whatever the
+// station's CADTRP row says.
 
 #include "alimentador_demo.h"
 
 #include "app/parada.h"
 #include "app/programa.h"
+#include "app/visoes.h"
 #include "core/dialogos.h"
 #include "platform/stop_signals.h"
+#include "services/tmd.h"
 
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// The area view opens with that many panels (the tills of the station's first
+// entries), so the demo shows one, two or four panels on the same station.
+// The same for the order board (mode letter 'M') with 8 or 12 areas.
+void paineisDaVisaoPorArea(int paineis) {
+    const QChar modo = paineis > 4 ? QLatin1Char('M') : QLatin1Char('A');
+    const trp::AbrirVisao* registrada = trp::visaoRegistrada(modo);
+    if (!registrada) return;
+    trp::registrarVisao(modo, [abrir = *registrada, paineis](trp::TMD& md) {
+        md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
+        return abrir(md);
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const QString feed = qEnvironmentVariable("TRP_DEMO_FEED", QStringLiteral("8"));
@@ -26,12 +48,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trp-demo: TRP_DEMO_FEED wants a number of seconds, not '%s'\n", qUtf8Printable(feed));
         return 2;
     }
+    std::optional<int> paineis;
+    if (const QString areas = qEnvironmentVariable("TRP_DEMO_AREAS"); !areas.isEmpty()) {
+        const int n = areas.toInt(&numero);
+        if (!numero || ((n < 1 || n > 4) && n != 8 && n != 12)) {
+            std::fprintf(stderr,
+                         "trp-demo: TRP_DEMO_AREAS wants a number of panels from 1 to 4 (area view) or 8 or 12 "
+                         "(order board), not '%s'\n",
+                         qUtf8Printable(areas));
+            return 2;
+        }
+        paineis = n;
+    }
     trp::platform::StopSignals::takeOnOwnThread();  // before any thread starts
     int status = 0;
     {
         QApplication app(argc, argv);
         trp::instalarDialogosQt();
-        status = trp::ExecutarPrograma([segundos] {
+        status = trp::ExecutarPrograma([segundos, paineis] {
+            if (paineis) paineisDaVisaoPorArea(*paineis);
             if (segundos > 0)
                 trp::demo::RegistrarAlimentadorDemonstracao(
                     std::chrono::milliseconds(static_cast<long long>(segundos * 1000)));

@@ -1,0 +1,90 @@
+#pragma once
+// The list grid of one panel of the area view (dbgConsulta1 to dbgConsulta4): the
+// panel's lines in two columns, the mark (green check mark for a produced item, red
+// cross for a cancelled one) and the text, coloured by kind, situation and waiting
+// time, the whole current line highlighted. No title row, no grid lines, no scroll
+// bar: the page buttons under it and the keys move through the list. The grid paints
+// the lines it was given and only those on screen, so a refresh is one repaint.
+
+#include "area/linha_area.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace trp {
+
+class TGradeArea : public QWidget {
+    Q_OBJECT
+public:
+    // painel: 1 to 4. The mark column is 22 pixels wide in panel 1, 20 in the others.
+    explicit TGradeArea(int painel, QWidget* parent = nullptr);
+
+    int painel() const { return painel_; }
+
+    // The panel's lines after a load and its current line (-1: none); the first line
+    // on screen stays where it was as far as the current line allows.
+    void definirLinhas(const std::vector<area::LinhaArea>& linhas, int linhaAtual);
+    const std::vector<area::LinhaArea>& linhas() const { return linhas_; }
+    int linhaAtual() const { return atual_; }
+    // Moves the current line into view. A move of a page or more (paging) scrolls the
+    // view by as much, so the line keeps its place on screen where the list allows.
+    void definirLinhaAtual(int linha);
+
+    int topo() const { return topo_; }
+    // The whole lines that fit: a page.
+    int linhasVisiveis() const;
+    int alturaLinha() const { return alturaLinha_; }
+    // The line under a point of the grid, -1 below the last line.
+    int linhaEm(const QPoint& ponto) const;
+    // Where a line lies on screen (empty when it is not shown).
+    QRect retanguloDaLinha(int linha) const;
+
+    int larguraMarca() const { return larguraMarca_; }
+    int larguraTexto() const { return larguraTexto_; }
+    void definirLarguraTexto(int largura);
+
+    void definirFontePontos(int pontos);
+    int fontePontos() const { return pontos_; }
+
+    // What turns header and information lines red: the station's switch and limit in
+    // seconds, and the server's current time, asked for once per repaint.
+    void definirRegraCor(bool mudarCor, std::int64_t limiteSegundos);
+    void definirRelogio(std::function<QDateTime()> agoraServidor);
+
+signals:
+    // A press of any mouse button, or a touch: the line under it (made current), or -1
+    // when it fell below the last line.
+    void linhaPressionada(int linha);
+    // The arrow or page keys moved the current line.
+    void linhaMovida(int linha);
+    void teclaEnter();
+    // A double click, after its two presses were reported.
+    void duploClique();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void ajustarTopo();
+
+    int painel_;
+    std::vector<area::LinhaArea> linhas_;
+    int atual_ = -1;
+    int topo_ = 0;
+    int larguraMarca_;
+    int larguraTexto_ = 0;
+    int pontos_ = 12;
+    int alturaLinha_ = 24;
+    bool mudarCor_ = false;
+    std::int64_t limite_ = 0;
+    std::function<QDateTime()> agoraServidor_;
+};
+
+}  // namespace trp

@@ -1,0 +1,261 @@
+// The area view's window on the offscreen platform: the panels where the layout puts
+// them, a touch on a line and the order menu reaching the logic and the database, and
+// the panel grid's drawing and keys.
+
+#include "area/frm_trp_quenzo_mult.h"
+#include "area/grade_area.h"
+#include "core/telas_da_barra.h"
+
+#include "pedidos_area.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+using test::kHoje;
+const QRect kTela(0, 0, 1280, 800);
+
+void pressionar(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    QMouseEvent solta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+}
+void pressionar(QWidget* w) { pressionar(w, w->rect().center()); }
+
+class FrmMultTeste : public test::AreaFixture {
+protected:
+    static void SetUpTestSuite() { criarBanco(QStringLiteral("frm_trp_quenzo_mult")); }
+    static void TearDownTestSuite() { apagarBanco(); }
+    void TearDown() override { frm.reset(); }
+
+    void abrirForm(int paineis) {
+        md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
+        frm = std::make_unique<TfrmTRPQuenzoMult>(md, kTela);
+        frm->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    TGradeArea* grade(int i) { return frm->painel(i).dbgConsulta; }
+    // The first line of panel i whose text holds that text.
+    int linhaCom(int i, const QString& texto) {
+        const auto& linhas = grade(i)->linhas();
+        for (std::size_t l = 0; l < linhas.size(); ++l)
+            if (linhas[l].LINHA.contains(texto)) return static_cast<int>(l);
+        return -1;
+    }
+    void tocarNaGrade(int i, int linha) {
+        ASSERT_GE(linha, 0);
+        pressionar(grade(i), grade(i)->retanguloDaLinha(linha).center());
+    }
+    QString situacaoDe(const char* descricao) {
+        return banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = '%1'")
+                                 .arg(QLatin1String(descricao)));
+    }
+
+    std::unique_ptr<TfrmTRPQuenzoMult> frm;
+};
+
+// Each visible panel's frame lies where the layout puts it, with its parts inside; a
+// single panel is centred, half the screen wide, without the till's caption.
+TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
+    const struct {
+        int paineis;
+        std::vector<int> esquerdas;
+        int largura;
+        bool comCabecalho;
+    } casos[] = {{3, {0, 426, 852}, 426, true}, {1, {320}, 640, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.paineis);
+        abrirForm(caso.paineis);
+        for (int i = 1; i <= 4; ++i) {
+            const TfrmTRPQuenzoMult::ControlesPainel& c = frm->painel(i);
+            const bool visivel = i <= caso.paineis;
+            ASSERT_EQ(c.pn->isVisible(), visivel) << i;
+            if (!visivel) continue;
+            const int altura = kTela.height() - 31;
+            EXPECT_EQ(c.pn->geometry(), QRect(caso.esquerdas[static_cast<std::size_t>(i - 1)], 31, caso.largura, altura));
+            EXPECT_EQ(c.pnTopo->isVisible(), caso.comCabecalho);
+            if (caso.comCabecalho) {
+                EXPECT_EQ(c.pnlPDV->text(), QStringLiteral(" %1 - Caixa %1").arg(i));
+            }
+            EXPECT_EQ(c.dbgConsulta->width(), frm->logica().painel(i).geometria.larguraGrade);
+            EXPECT_EQ(c.dbgConsulta->larguraTexto(), frm->logica().painel(i).geometria.larguraTexto);
+            EXPECT_EQ(c.dbgConsulta->larguraMarca(), i == 1 ? 22 : 20);
+            // The footer at the frame's bottom with its two page buttons side by side.
+            EXPECT_EQ(c.pnl->geometry().bottom(), altura - 3);
+            EXPECT_EQ(c.btnUp->x(), c.btnDown->geometry().right() + 1);
+            EXPECT_FALSE(c.pnMenuPDV->isVisible());
+        }
+        frm.reset();
+    }
+}
+
+// A touch on an open item of an order with others open marks it produced; a touch on
+// the header opens the panel's menu over the panel, captioned with the order; the
+// menu's "Cancelar" closes it and "Baixar Pedido" completes the order.
+TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata"), test::itemArea("Refrigerante")}, 2);
+    abrirForm(3);
+    ASSERT_FALSE(grade(2)->linhas().empty());
+
+    tocarNaGrade(2, linhaCom(2, QStringLiteral("Batata")));
+    EXPECT_EQ(situacaoDe("Batata"), QStringLiteral("F"));
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
+    const int batata = linhaCom(2, QStringLiteral("Batata"));
+    ASSERT_GE(batata, 0);
+    EXPECT_EQ(grade(2)->linhas()[static_cast<std::size_t>(batata)].SITUACAO, QStringLiteral("F"));
+
+    const TfrmTRPQuenzoMult::ControlesPainel& c = frm->painel(2);
+    tocarNaGrade(2, 0);  // the order's header
+    ASSERT_TRUE(c.pnMenuPDV->isVisible());
+    EXPECT_EQ(c.pnMenuPDV->geometry(), QRect(426 / 2 - 120, (800 - 31) / 2 - 105, 240, 210));
+    const QStringList legenda = c.btBaixarPedidoPDV->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(legenda.size(), 2);
+    EXPECT_EQ(legenda[0], QStringLiteral("Baixar Pedido"));
+    EXPECT_EQ(legenda[1], grade(2)->linhas()[0].LINHA.trimmed());
+    EXPECT_FALSE(c.btBaixarItemPDV->isVisible());
+
+    pressionar(c.btCancelarPedidoPDV);
+    EXPECT_FALSE(c.pnMenuPDV->isVisible());
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
+
+    tocarNaGrade(2, 0);
+    ASSERT_TRUE(c.pnMenuPDV->isVisible());
+    pressionar(c.btBaixarPedidoPDV);
+    EXPECT_FALSE(c.pnMenuPDV->isVisible());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO <> 'F' OR TRP_PEDIDOBAIXADO <> 'S'")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(grade(2)->linhas().empty());
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
+}
+
+// The keys reach the first panel's grid from the start: with several panels Enter
+// opens the menu of the current line's order.
+TEST_F(FrmMultTeste, EnterReachesTheFirstPanelFromTheStart) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata")}, 1);
+    abrirForm(2);
+    ASSERT_EQ(QApplication::focusWidget(), grade(1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    EXPECT_TRUE(frm->painel(1).pnMenuPDV->isVisible());
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
+}
+
+// A till of a visible panel that does not exist: the message, then the view closes
+// (which ends the program).
+TEST_F(FrmMultTeste, AMissingTillClosesTheView) {
+    md.aPDV_CODIGOAREA[2] = 9;
+    abrirForm(2);
+    EXPECT_EQ(dialogos.mensagens,
+              QStringList{QStringLiteral("Algum PDV configurado para esse TRP não foi encontrado.")});
+    EXPECT_FALSE(frm->isVisible());
+}
+
+// The title bar's font button sizes every panel's lines, and the next load writes its
+// headers for that size.
+TEST_F(FrmMultTeste, TheFontButtonSizesEveryPanel) {
+    abrirForm(4);
+    ASSERT_TRUE(telaAberta(tela::Area));
+    ajustarFonteDasGrades(tela::Area, 14);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(grade(i)->fontePontos(), 14) << i;
+    EXPECT_EQ(frm->logica().TamanhoFonte(), 14);
+    frm.reset();
+    EXPECT_FALSE(telaAberta(tela::Area));
+}
+
+// ---- The panel grid alone -----------------------------------------------------------
+
+area::LinhaArea linha(const char* texto, const char* tipo, const char* situacao, QTime tempo = QTime(9, 50)) {
+    area::LinhaArea l;
+    l.LINHA = QString::fromLatin1(texto);
+    l.TIPO = QString::fromLatin1(tipo);
+    l.SITUACAO = QString::fromLatin1(situacao);
+    l.DATA = kHoje;
+    l.TEMPO = tempo;
+    return l;
+}
+
+// Each line in its colours, produced and cancelled items with their marks, the header
+// red once its order waited past the limit.
+TEST(GradeArea, DrawsEachLineInItsColoursWithItsMark) {
+    TGradeArea g(2);
+    g.resize(476, 400);
+    g.definirLarguraTexto(420);
+    g.definirRegraCor(true, 600);
+    g.definirRelogio([] { return QDateTime(kHoje, QTime(10, 0)); });
+    g.definirLinhas({linha("Balcão Nº 1", "V", "N", QTime(9, 49, 59)),  // 601 s: late
+                     linha("Balcão Nº 2", "V", "N", QTime(9, 50)),      // 600 s: not yet
+                     linha("   1    Suco", "I", "A"), linha("   1    Batata", "I", "F"),
+                     linha("   1    Salada", "I", "C"), linha("   1    Pudim", "I", "A")},
+                    5);
+    const QImage img = g.grab().toImage();
+    const int h = g.alturaLinha();
+    const auto fundo = [&](int l) { return QColor(img.pixel(300, l * h + 2)).name(); };
+    EXPECT_EQ(fundo(0), QStringLiteral("#ff0000"));
+    EXPECT_EQ(fundo(1), QStringLiteral("#000080"));
+    EXPECT_EQ(fundo(2), QStringLiteral("#d8e4f8"));
+    EXPECT_EQ(fundo(3), QStringLiteral("#c0dcc0"));
+    EXPECT_EQ(fundo(4), QStringLiteral("#c0c0c0"));
+    EXPECT_EQ(fundo(5), QStringLiteral("#0000ff"));  // the current line
+
+    // The mark cell: green strokes on the produced line, red on the cancelled one,
+    // nothing on an open one.
+    const auto tracos = [&](int l, auto cor) {
+        int n = 0;
+        for (int y = l * h + 5; y < l * h + 21; ++y)
+            for (int x = 6; x < 22; ++x) n += cor(QColor(img.pixel(x, y))) ? 1 : 0;
+        return n;
+    };
+    const auto verde = [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+    const auto vermelho = [](QColor c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+    EXPECT_GT(tracos(3, verde), 10);
+    EXPECT_GT(tracos(4, vermelho), 10);
+    EXPECT_EQ(tracos(2, verde) + tracos(2, vermelho), 0);
+}
+
+// The keys move the current line and report it, a page at a time with the view; a
+// press below the last line reports -1 and leaves the current line.
+TEST(GradeArea, KeysAndPressesMoveTheCurrentLine) {
+    TGradeArea g(1);
+    std::vector<area::LinhaArea> linhas;
+    for (int i = 0; i < 100; ++i) linhas.push_back(linha("item", "I", "A"));
+    g.resize(476, g.alturaLinha() * 10 + 5);
+    g.definirLinhas(linhas, -1);
+    std::vector<int> movida, pressionada;
+    int enter = 0;
+    QObject::connect(&g, &TGradeArea::linhaMovida, [&](int l) { movida.push_back(l); });
+    QObject::connect(&g, &TGradeArea::linhaPressionada, [&](int l) { pressionada.push_back(l); });
+    QObject::connect(&g, &TGradeArea::teclaEnter, [&] { ++enter; });
+    const auto tecla = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&g, &e);
+        return std::pair{g.linhaAtual(), g.topo()};
+    };
+    EXPECT_EQ(tecla(Qt::Key_Down), std::pair(0, 0));
+    EXPECT_EQ(tecla(Qt::Key_PageDown), std::pair(10, 10));
+    EXPECT_EQ(tecla(Qt::Key_Up), std::pair(9, 9));
+    EXPECT_EQ(tecla(Qt::Key_PageUp), std::pair(0, 0));
+    g.definirLinhaAtual(95);
+    EXPECT_EQ(tecla(Qt::Key_PageDown), std::pair(99, 90));
+    EXPECT_EQ(movida, (std::vector<int>{0, 10, 9, 0, 99}));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(enter, 1);
+
+    g.definirLinhas(std::vector<area::LinhaArea>(linhas.begin(), linhas.begin() + 3), 1);
+    pressionar(&g, QPoint(100, g.alturaLinha() * 2 + 3));
+    pressionar(&g, QPoint(100, g.alturaLinha() * 5));
+    EXPECT_EQ(pressionada, (std::vector<int>{2, -1}));
+    EXPECT_EQ(g.linhaAtual(), 2);
+}
+
+}  // namespace
