@@ -1,5 +1,6 @@
 #include "board/trp_multiplos_pedidos.h"
 
+#include "core/aviso_novo_pedido.h"
 #include "core/regras_pedido.h"
 #include "db/schema_names.h"
 
@@ -372,6 +373,7 @@ void TRPMultiplosPedidosLogica::atualizarRolagem() {
 // ---- Ticks ---------------------------------------------------------------------------
 
 void TRPMultiplosPedidosLogica::tmrHoraTimer() {
+    AvisarNovoPedido(md_);
     // One reading of the server's clock serves every step of the tick.
     if (profundidadeTique_++ == 0) servidorDoTique_.reset();
     struct Fim {

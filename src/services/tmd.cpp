@@ -141,9 +141,13 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
         db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
         const std::uint64_t linhas = ibdConexao.execute(tr, sSQL);
         conexaoRespondeu();
-        // Every write of the terminal, with what it changed; its commit follows.
-        registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(linhas).arg(SqlEmUmaLinha(sSQL)));
-        if (&tr == &ibtPrincipal) ++escritasPendentes_;
+        // Every write of the terminal, with what it changed; its commit follows. A
+        // statement that changed nothing (the refreshes' automatic completion finding
+        // no order past its time) would only bury the writes.
+        if (linhas > 0) {
+            registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(linhas).arg(SqlEmUmaLinha(sSQL)));
+            if (&tr == &ibtPrincipal) ++escritasPendentes_;
+        }
     } catch (const db::DbError& e) {
         result = falhaDeBanco(e, sSQL);
     }

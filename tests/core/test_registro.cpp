@@ -92,6 +92,13 @@ TEST_F(RegistroDoTerminal, FailedAndUncommittedWritesAreLoggedAsSuch) {
     EXPECT_EQ(log.linhas.back().first, Gravidade::Erro);
     md.EncerrarOperacao();
 
+    // A statement that changes nothing, as the refreshes' automatic completion runs
+    // every few seconds, writes no line.
+    log.limpar();
+    md.ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_CODIGO = 1"),
+                   modo_transacao::IniciarEConfirmar, transacao::Principal);
+    EXPECT_TRUE(log.linhas.empty()) << log.linhas.front().second.toStdString();
+
     // A write that its action rolls back is not reported as kept.
     umPedido(1);
     log.limpar();
