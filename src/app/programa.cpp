@@ -6,6 +6,7 @@
 #include "app/visoes.h"
 #include "services/registro.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 #include "ui/fontes.h"
 
 #include <QApplication>
@@ -35,8 +36,12 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
         status = dm.semBanco ? kSaidaSemBanco : kSaidaRecusada;
     else if (!dm.InicializarTRP())
         status = kSaidaRecusada;
-    registrarInfo(status == kSaidaFechada ? QStringLiteral("Fim do Terminal Produção: fechado na tela")
-                                          : QStringLiteral("Fim do Terminal Produção: o início foi recusado (situação %1)").arg(status));
+    if (const int sinal = platform::StopSignals::requested())
+        registrarInfo(QStringLiteral("Fim do Terminal Produção: parado pelo sinal %1").arg(sinal));
+    else if (status == kSaidaFechada)
+        registrarInfo(QStringLiteral("Fim do Terminal Produção: fechado na tela"));
+    else
+        registrarAviso(QStringLiteral("Fim do Terminal Produção: o início foi recusado (situação %1)").arg(status));
     return status;
     // Leaving the scope ends the start-up object, which releases the terminal lock.
 }
