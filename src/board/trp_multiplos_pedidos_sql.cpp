@@ -1,6 +1,7 @@
 #include "board/trp_multiplos_pedidos_sql.h"
 
 #include "db/schema_names.h"
+#include "core/baixa_sql.h"
 #include "db/sql_text.h"
 
 #include <QStringList>
@@ -23,28 +24,57 @@ QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& si
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
 }
 
+// The business dates still in production: those of the station's open, cancelled and
+// held rows (index look-ups by situation) and the server's date.
+QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+    QString s;
+    for (const QString& sit : {situacao::Aberto, situacao::Cancelado, situacao::EmEspera})
+        s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
+             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" UNION ");
+    return s + QStringLiteral("SELECT CAST(") + sql::date(hoje.isValid() ? hoje : QDate(1900, 1, 1)) +
+           QStringLiteral(" AS DATE) FROM RDB$DATABASE");
+}
+
+// No row of the order's sale (its store, date and sale number) on the station in one
+// of the situations: the sale index, never the station's history. The station is
+// compared as an expression so that the server takes that index and not the station's.
+QString semOutras(std::int32_t trp, const QString& outras) {
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = T.LOJ_CODIGO AND TR.CAI_DATA = "
+                          "T.CAI_DATA AND TR.VEN_CONTROLE = T.VEN_CONTROLE AND TR.TRP_CODIGO + 0 = ") +
+           n(trp) + QStringLiteral(" AND ") + outras + QLatin1Char(')');
+}
+
+const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
+
+// The produced orders over the dates in production, read through the sale index.
+QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
+    return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM (") +
+           datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
+           QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
+}
+
+// The orders whose every row of the sale is in one situation (hold or cancelled rows,
+// found by their situation).
+QString pedidosSoNaSituacao(std::int32_t loja, std::int32_t trp, const QString& sit, const QString& outras) {
+    return pedidosNaSituacao(loja, trp, sit) + semOutras(trp, outras) + kGrupo;
+}
+
 // The distinct orders of a view as a derived table K. The open view reads its two
 // situations as two index look-ups joined by UNION (which also drops the repeats),
 // never as an OR, which would make the server walk the station's history.
-QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool aposMudarPagina) {
+QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool aposMudarPagina, const QDate& hoje) {
     switch (visao) {
     case Visao::Abertos:
         return pedidosNaSituacao(loja, trp, situacao::Aberto) + QStringLiteral(" UNION ") +
                pedidosNaSituacao(loja, trp, situacao::Cancelado);
-    case Visao::Espera:
-        return pedidosNaSituacao(loja, trp, situacao::EmEspera) +
-               QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
-    case Visao::Baixados: {
+    case Visao::Espera: return pedidosNaSituacao(loja, trp, situacao::EmEspera) + kGrupo;
+    case Visao::Baixados:
         // A sale's orders are completed when the sale has no row on the station in
         // another situation (after a page change: in an open, cancelled or held one).
-        const QString outras = aposMudarPagina ? QStringLiteral("TR.TRP_SITUACAO IN ('A', 'C', 'E')")
-                                               : QStringLiteral("TR.TRP_SITUACAO <> 'F'");
-        return pedidosNaSituacao(loja, trp, situacao::Baixado) +
-               QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE ") + estacao(QStringLiteral("TR"), loja, trp) +
-               QStringLiteral(" AND ") + outras +
-               QStringLiteral(" AND TR.VEN_CONTROLE = T.VEN_CONTROLE) GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, "
-                              "T.VEN_CONTROLE");
-    }
+        return pedidosBaixados(loja, trp, hoje,
+                               aposMudarPagina ? QStringLiteral("TR.TRP_SITUACAO IN ('A', 'C', 'E')")
+                                               : QStringLiteral("TR.TRP_SITUACAO <> 'F'"));
     }
     return {};
 }
@@ -78,16 +108,37 @@ Visao VisaoDaSituacao(QChar s) {
 }
 
 QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int qtde, int deslocamento,
-                      bool aposMudarPagina) {
+                      bool aposMudarPagina, const QDate& hoje) {
+    const QString ordem = visao == Visao::Baixados
+                              ? QStringLiteral(") K ORDER BY K.CAI_DATA DESC, K.TRP_HRPRODUCAOINI DESC, K.VEN_CONTROLE DESC")
+                              : QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE");
     return QStringLiteral("SELECT FIRST ") + n(qtde) + QStringLiteral(" SKIP ") + n(std::max(0, deslocamento)) +
            QStringLiteral(" K.VEN_CONTROLE, K.TRP_HRPRODUCAOINI, K.CAI_DATA FROM (") +
-           pedidosDaVisao(loja, trp, visao, aposMudarPagina) +
-           QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE");
+           pedidosDaVisao(loja, trp, visao, aposMudarPagina, hoje) + ordem;
 }
 
-QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao) {
-    return QStringLiteral("SELECT COUNT(1) AS PEDIDOS FROM (") + pedidosDaVisao(loja, trp, visao, false) +
+QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje) {
+    return QStringLiteral("SELECT COUNT(1) AS PEDIDOS FROM (") + pedidosDaVisao(loja, trp, visao, false, hoje) +
            QStringLiteral(") K");
+}
+
+QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+    const auto contar = [](const QString& pedidos, const char* nome) {
+        return QStringLiteral("(SELECT COUNT(1) FROM (") + pedidos + QStringLiteral(") K) AS ") + QLatin1String(nome);
+    };
+    return QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
+           contar(pedidosNaSituacao(loja, trp, situacao::Aberto) + kGrupo, "COM_ABERTO") + QStringLiteral(", ") +
+           contar(pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje), "ABERTOS") + QStringLiteral(", ") +
+           contar(pedidosDaVisao(loja, trp, Visao::Espera, false, hoje), "ESPERA") + QStringLiteral(", ") +
+           contar(pedidosSoNaSituacao(loja, trp, situacao::EmEspera, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'C')")),
+                  "SO_ESPERA") +
+           QStringLiteral(", ") +
+           contar(pedidosSoNaSituacao(loja, trp, situacao::Cancelado, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'E')")),
+                  "SO_CANCELADOS") +
+           QStringLiteral(", ") +
+           contar(pedidosBaixados(loja, trp, hoje, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'E', 'C')")), "BAIXADOS") +
+           QStringLiteral(" FROM RDB$DATABASE");
 }
 
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
@@ -126,6 +177,129 @@ QString situacaoVendas(std::int32_t loja, const std::vector<ChavePedido>& vendas
     condicoes.removeDuplicates();
     return QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = ") +
            n(loja) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')');
+}
+
+namespace {
+QString letra(QChar s) { return sql::text(QString(s)); }
+
+// The order's key: the pre-sale's control below sale 1, else the sale.
+QString chaveBaixa(const PedidoBaixa& p) {
+    return (p.ven < 1 ? QStringLiteral("TRP_CTRLVENDA = ") + n(p.ctrl) : QStringLiteral("VEN_CONTROLE = ") + n(p.ven)) +
+           QStringLiteral(" AND CAI_DATA = ") + sql::date(p.data) + QStringLiteral(" AND TRP_HRPRODUCAOINI = ") +
+           sql::time(p.ini);
+}
+
+QString situacaoOuCancelado(QChar s) {
+    return QStringLiteral("(T.TRP_SITUACAO = ") + letra(s) + QStringLiteral(" OR T.TRP_SITUACAO = 'C' )");
+}
+
+QString seqsDe(const QString& seqs) { return baixa::listaInteiros(seqs); }
+}  // namespace
+
+QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p) {
+    return QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
+           QStringLiteral(" FOR UPDATE WITH LOCK");
+}
+
+QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s) {
+    return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
+           QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) +
+           QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = VI.VEN_CONTROLE AND ") +
+           situacaoOuCancelado(s) + QStringLiteral(")");
+}
+
+QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s) {
+    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
+           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND ") + situacaoOuCancelado(s) +
+           QStringLiteral(")");
+}
+
+QString sqlBQ(std::int32_t loja, std::int64_t ctrl) {
+    return QStringLiteral("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl);
+}
+
+QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, QChar s) {
+    return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
+           QStringLiteral(" AND VEN_CONTROLE = ") + n(qven) +
+           QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") + n(ven) +
+           QStringLiteral(" AND ") + situacaoOuCancelado(s) + QStringLiteral(")");
+}
+
+QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S', TRP_HRPRODUCAOFIM = ") +
+           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) + QStringLiteral(" AND TRP_SITUACAO IN (") + letra(s) +
+           QStringLiteral(", 'C')");
+}
+
+QString sqlIT(std::int32_t loja, std::int32_t trp, const QTime& fim, QChar novo, std::int64_t ven,
+              const QString& seqs, const QDate& data) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(novo) + QStringLiteral(", TRP_HRPRODUCAOFIM = ") +
+           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND TRP_SEQ IN (") +
+           seqsDe(seqs) + QStringLiteral(") AND CAI_DATA = ") + sql::date(data);
+}
+
+QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven,
+              const QString& seqs) {
+    return sqlIW(loja, trp, fim, data, ven, ven, seqs);
+}
+
+QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs) {
+    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
+           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND T.TRP_SEQ IN (") + seqsDe(seqs) +
+           QStringLiteral(") )");
+}
+
+QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto) {
+    return QStringLiteral("SELECT VEN_CONTROLE, VIT_NUMLANCTO FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) + QStringLiteral(" AND PVI_NUMLANCTO = ") + n(lancto);
+}
+
+QString sqlIW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, const QString& seqs) {
+    return QStringLiteral("UPDATE VENDAITEM VI SET VI.VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE VI.LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND VI.CAI_DATA = ") +
+           sql::date(data) + QStringLiteral(" AND VI.VEN_CONTROLE = ") + n(qven) +
+           QStringLiteral(" AND VI.VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
+           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND T.TRP_SEQ IN (") +
+           seqsDe(seqs) + QStringLiteral(") )");
+}
+
+QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar nova, QChar antiga) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(nova) +
+           QStringLiteral(", TRP_PEDIDOBAIXADO = 'N' WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
+           QStringLiteral(" AND TRP_SITUACAO = ") + letra(antiga);
+}
+
+QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data) {
+    // The station is compared as an expression and the situation as text, so that the
+    // server reads the date's rows through the sale index, never the station's history.
+    return QStringLiteral(
+               "SELECT DISTINCT VEN_CONTROLE, EXTRACT(HOUR FROM TRP_HRPRODUCAOFIM) AS HORA_PEDIDO, (CASE WHEN "
+               "TRP_HRPRODUCAOINI > TRP_HRPRODUCAOFIM THEN (CAST('23:59:59' AS TIME) - CAST(TRP_HRPRODUCAOINI AS "
+               "TIME)) + (CAST(TRP_HRPRODUCAOFIM AS TIME) - CAST('00:00:00' AS TIME)) + 1 ELSE TRP_HRPRODUCAOFIM - "
+               "TRP_HRPRODUCAOINI END) AS TEMPO_PRODUCAO FROM TRP WHERE LOJ_CODIGO = ") +
+           n(loja) + QStringLiteral(" AND TRP_CODIGO + 0 = ") + n(trp) + QStringLiteral(" AND CAI_DATA = ") +
+           sql::date(data) + QStringLiteral(" AND TRP_SITUACAO || '' = 'F' ORDER BY 1, 2, 3");
 }
 
 }  // namespace trp::sql_quadro
