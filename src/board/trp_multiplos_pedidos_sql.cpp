@@ -24,11 +24,12 @@ QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& si
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
 }
 
-// The business dates still in production: those of the station's open, cancelled and
-// held rows (index look-ups by situation) and the server's date.
+// The business dates still in production: those of the station's open and held rows
+// (index look-ups by situation) and the server's date. Cancelled rows do not keep a
+// date in production: a history may hold many left cancelled.
 QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
     QString s;
-    for (const QString& sit : {situacao::Aberto, situacao::Cancelado, situacao::EmEspera})
+    for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
         s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
              QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" UNION ");
     return s + QStringLiteral("SELECT CAST(") + sql::date(hoje.isValid() ? hoje : QDate(1900, 1, 1)) +
@@ -46,12 +47,18 @@ QString semOutras(std::int32_t trp, const QString& outras) {
 
 const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
 
-// The produced orders over the dates in production, read through the sale index.
-QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
+// The orders over the dates in production whose sale is all in one situation (produced
+// or cancelled), read through the sale index: the station's history is never walked.
+QString pedidosSoNasDatas(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& sit,
+                          const QString& outras) {
     return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM (") +
            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
-           QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
+           QStringLiteral(" AND T.TRP_SITUACAO || '' = ") + sql::text(sit) + semOutras(trp, outras) + kGrupo;
+}
+
+QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
+    return pedidosSoNasDatas(loja, trp, hoje, situacao::Baixado, outras);
 }
 
 // The orders whose every row of the sale is in one situation (hold or cancelled rows,
@@ -134,7 +141,8 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
            contar(pedidosSoNaSituacao(loja, trp, situacao::EmEspera, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'C')")),
                   "SO_ESPERA") +
            QStringLiteral(", ") +
-           contar(pedidosSoNaSituacao(loja, trp, situacao::Cancelado, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'E')")),
+           contar(pedidosSoNasDatas(loja, trp, hoje, situacao::Cancelado,
+                                    QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'E')")),
                   "SO_CANCELADOS") +
            QStringLiteral(", ") +
            contar(pedidosBaixados(loja, trp, hoje, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'E', 'C')")), "BAIXADOS") +
