@@ -495,7 +495,9 @@ void TfrmTRPMultiplosPedidos::ExibirAjuda() {
     QTimer::singleShot(0, this, [this] {
         const int a = logica_.nAreaSelecionada;
         TfrmAjuda::ExibirForm(this);
-        if (isVisible()) executar([&] { logica_.SelecionarArea(a); });
+        if (!isVisible()) return;
+        activateWindow();
+        executar([&] { logica_.SelecionarArea(a); });
     });
 }
 
