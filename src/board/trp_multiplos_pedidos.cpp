@@ -810,21 +810,14 @@ void TRPMultiplosPedidosLogica::CalcularTempoMedio(const QDate& data) {
     tela_->EstatisticasAlteradas();
 }
 
-void TRPMultiplosPedidosLogica::DesabilitarDestaqueBaixado() {
-    destaqueBaixado = false;
+void TRPMultiplosPedidosLogica::destacar(bool& destaque, bool ligado) {
+    destaque = ligado;
     tela_->BotoesAlterados();
 }
-void TRPMultiplosPedidosLogica::DesabilitarDestaquePendente() {
-    destaqueEmEspera = false;
-    tela_->BotoesAlterados();
-}
-void TRPMultiplosPedidosLogica::HabilitarDestaqueBaixado() {
-    destaqueBaixado = true;
-    tela_->BotoesAlterados();
-}
-void TRPMultiplosPedidosLogica::HabilitarDestaquePendente() {
-    destaqueEmEspera = true;
-    tela_->BotoesAlterados();
-}
+
+void TRPMultiplosPedidosLogica::DesabilitarDestaqueBaixado() { destacar(destaqueBaixado, false); }
+void TRPMultiplosPedidosLogica::DesabilitarDestaquePendente() { destacar(destaqueEmEspera, false); }
+void TRPMultiplosPedidosLogica::HabilitarDestaqueBaixado() { destacar(destaqueBaixado, true); }
+void TRPMultiplosPedidosLogica::HabilitarDestaquePendente() { destacar(destaqueEmEspera, true); }
 
 }  // namespace trp

@@ -220,6 +220,7 @@ private:
     void aplicarVisao(const quadro::Transicao& t);
     void atualizarBotoes();
     void clicarBotaoVisao(quadro::BotaoVisao b);
+    void destacar(bool& destaque, bool ligado);
     int paginasDaVisao() const;
     QDate hojeServidor();
     bool escreveu_ = false;  // a completion or hold wrote during the running tick

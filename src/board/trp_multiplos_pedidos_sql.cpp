@@ -211,13 +211,7 @@ QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p) 
 }
 
 QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s) {
-    return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
-           QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) +
-           QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = VI.VEN_CONTROLE AND ") +
-           situacaoOuCancelado(s) + QStringLiteral(")");
+    return sqlBW(loja, trp, fim, data, ven, ven, s);
 }
 
 QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s) {
@@ -236,13 +230,15 @@ QString sqlBQ(std::int32_t loja, std::int64_t ctrl) {
 
 QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
               std::int64_t ven, QChar s) {
+    // BV is the same statement for the order's own sale: its rows match the item's sale.
     return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
            QStringLiteral(" AND VEN_CONTROLE = ") + n(qven) +
            QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
                           "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") + n(ven) +
-           QStringLiteral(" AND ") + situacaoOuCancelado(s) + QStringLiteral(")");
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
+           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND ") +
+           situacaoOuCancelado(s) + QStringLiteral(")");
 }
 
 QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s) {
