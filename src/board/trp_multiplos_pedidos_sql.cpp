@@ -47,24 +47,14 @@ QString semOutras(std::int32_t trp, const QString& outras) {
 
 const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
 
-// The orders over the dates in production whose sale is all in one situation (produced
-// or cancelled), read through the sale index: the station's history is never walked.
-QString pedidosSoNasDatas(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& sit,
-                          const QString& outras) {
+// The produced orders over the dates in production (their sale has no row of the
+// station in another situation on its date), read through the sale index: the
+// station's history is never walked.
+QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
     return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM (") +
            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
-           QStringLiteral(" AND T.TRP_SITUACAO || '' = ") + sql::text(sit) + semOutras(trp, outras) + kGrupo;
-}
-
-QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
-    return pedidosSoNasDatas(loja, trp, hoje, situacao::Baixado, outras);
-}
-
-// The orders whose every row of the sale is in one situation (hold or cancelled rows,
-// found by their situation).
-QString pedidosSoNaSituacao(std::int32_t loja, std::int32_t trp, const QString& sit, const QString& outras) {
-    return pedidosNaSituacao(loja, trp, sit) + semOutras(trp, outras) + kGrupo;
+           QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
 }
 
 // The distinct orders of a view as a derived table K. The open view reads its two
@@ -130,23 +120,27 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 }
 
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
-    const auto contar = [](const QString& pedidos, const char* nome) {
-        return QStringLiteral("(SELECT COUNT(1) FROM (") + pedidos + QStringLiteral(") K) AS ") + QLatin1String(nome);
-    };
+    // One pass over the station's rows of the dates in production (the sale index),
+    // grouped by sale: how many of its orders have an open or a held row, and whether
+    // all its rows are held, cancelled or produced. The open view's count reads its
+    // two situations as the page does.
+    const QString porVenda =
+        QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
+                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'A', T.TRP_HRPRODUCAOINI, NULL)) AS COM_ABERTO, "
+                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'E', T.TRP_HRPRODUCAOINI, NULL)) AS ESPERA, "
+                       "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
+                       "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
+        datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+        QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
+        QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE");
     return QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
-           contar(pedidosNaSituacao(loja, trp, situacao::Aberto) + kGrupo, "COM_ABERTO") + QStringLiteral(", ") +
-           contar(pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje), "ABERTOS") + QStringLiteral(", ") +
-           contar(pedidosDaVisao(loja, trp, Visao::Espera, false, hoje), "ESPERA") + QStringLiteral(", ") +
-           contar(pedidosSoNaSituacao(loja, trp, situacao::EmEspera, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'C')")),
-                  "SO_ESPERA") +
-           QStringLiteral(", ") +
-           contar(pedidosSoNasDatas(loja, trp, hoje, situacao::Cancelado,
-                                    QStringLiteral("TR.TRP_SITUACAO IN ('A', 'F', 'E')")),
-                  "SO_CANCELADOS") +
-           QStringLiteral(", ") +
-           contar(pedidosBaixados(loja, trp, hoje, QStringLiteral("TR.TRP_SITUACAO IN ('A', 'E', 'C')")), "BAIXADOS") +
-           QStringLiteral(" FROM RDB$DATABASE");
+           QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
+           QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
+                          "AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
+                          "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
+                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
+           porVenda + QStringLiteral(") S");
 }
 
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
