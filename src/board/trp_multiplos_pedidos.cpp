@@ -413,9 +413,10 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
         }
     } fim{this};
 
-    const QDateTime agora = lerServidor();
-    // The page count of the view comes with the footer's counts, in one statement.
+    // The page count of the view comes with the footer's counts and the server's clock,
+    // in one statement.
     LerContagens();
+    const QDateTime agora = lerServidor();
     nTotalPaginas = paginasDaVisao();
     tela_->Relogio(agora.time().toString(QStringLiteral("HH:mm")));
     mostrarPagina();
@@ -734,10 +735,19 @@ void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
 // ---- Buttons and statistics -----------------------------------------------------------------
 
 void TRPMultiplosPedidosLogica::LerContagens() {
+    // The server's clock comes with the counts, unless the tick has read it already or
+    // a clock of the caller's answers for the server.
+    const bool comRelogio = !md_.relogioServidor && !(profundidadeTique_ > 0 && servidorDoTique_);
     Query q;
-    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO, lerServidor().date()), q,
-                  transacao::Principal);
+    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
+                                                comRelogio ? QDate() : lerServidor().date()),
+                  q, transacao::Principal);
     const auto n = [&](const char* coluna) { return q->fieldByName(QString::fromLatin1(coluna)).asInteger(); };
+    if (comRelogio) {
+        servidor_ = QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
+                              q->fieldByName(QStringLiteral("HORASERV")).asTime());
+        if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
+    }
     contagens.estacaoM = n("ESTACAO_M") > 0;
     contagens.comAberto = n("COM_ABERTO");
     contagens.abertos = n("ABERTOS");

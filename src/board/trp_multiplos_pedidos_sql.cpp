@@ -32,7 +32,7 @@ QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) 
     for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
         s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
              QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" UNION ");
-    return s + QStringLiteral("SELECT CAST(") + sql::date(hoje.isValid() ? hoje : QDate(1900, 1, 1)) +
+    return s + QStringLiteral("SELECT CAST(") + (hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE")) +
            QStringLiteral(" AS DATE) FROM RDB$DATABASE");
 }
 
@@ -139,7 +139,8 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
            QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
                           "AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
                           "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
-                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
+                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS, MAX(CURRENT_DATE) AS DATASERV, "
+                          "MAX(CURRENT_TIME) AS HORASERV FROM (") +
            porVenda + QStringLiteral(") S");
 }
 

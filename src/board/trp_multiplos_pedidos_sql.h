@@ -48,7 +48,9 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 // The counts of one tick in one row: ESTACAO_M (the station's row has type 'M'),
 // COM_ABERTO (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view),
 // SO_ESPERA, SO_CANCELADOS and BAIXADOS (orders whose sale has no row of the station in
-// another situation on its date; the produced ones over the dates in production).
+// another situation on its date; the held, cancelled and produced ones over the dates
+// in production), and the server's date and time (DATASERV, HORASERV). hoje: the
+// server's date when the caller knows it; otherwise the server's own.
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje);
 
 // Statement I: every row (of any situation) of the given orders, with the till's

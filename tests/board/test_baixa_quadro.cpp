@@ -354,6 +354,21 @@ TEST_F(BaixaQuadroTeste, TheCompletedViewAndTheCountsCoverTheDatesStillInProduct
                                                        feitoOntem.venControle}));
 }
 
+TEST_F(BaixaQuadroTeste, TheTickReadsTheServersClockWithItsCounts) {
+    md.relogioServidor = nullptr;
+    tools::NovoPedido p;  // the server's date
+    p.hora = QTime::currentTime();
+    p.itens = {item("Feito", "F")};
+    cenario->venda(p);
+    abrirQuadro();
+    logica->Executar([&] { logica->tmrHoraTimer(); });
+    const QDateTime servidor = QDateTime::fromString(
+        banco->scalar(QStringLiteral("SELECT CAST(CURRENT_TIMESTAMP AS VARCHAR(24)) FROM RDB$DATABASE")).left(19),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_LE(std::abs(logica->HoraServidor().secsTo(servidor)), 5);
+    EXPECT_EQ(logica->nQtdeBaixados, 1) << "the server's date is in production";
+}
+
 // Two terminals on the same order: the other terminal's transaction holds the rows when
 // this one acts, and commits while this one waits.
 class DoisTerminaisTeste : public BaixaQuadroTeste {
