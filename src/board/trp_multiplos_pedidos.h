@@ -4,8 +4,11 @@
 // keep it current: every second the page count, the clock, the elapsed times, the
 // header pictures and the rows of orders whose sale still receives items; every five
 // seconds the page is read again, keeping the selected area, its row, the open
-// confirmation panels and the header pictures. The form TfrmTRPMultiplosPedidos draws
-// the areas and forwards keys, touches and ticks.
+// confirmation panels and the header pictures. The cook completes orders and items,
+// holds and releases orders and switches between the open, hold and completed views;
+// the one-second tick also keeps the footer's counts and the view buttons' states, and
+// completes the orders older than the station's limit. The form TfrmTRPMultiplosPedidos
+// draws the areas and forwards keys, touches and ticks.
 
 #include "board/regras_quadro.h"
 #include "board/trp_multiplos_pedidos_sql.h"
