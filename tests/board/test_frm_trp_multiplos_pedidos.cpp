@@ -146,6 +146,14 @@ TEST_F(FormQuadroTeste, HoldCompletionAndViewKeysReachTheBoardAndTheToolbarFollo
     EXPECT_EQ(frm->lblTempoMedio->geometry().left(), 665);
     EXPECT_EQ(frm->lblBaixadosHora->toolTip(), QStringLiteral("Total de pedidos baixados durante na hora atual."));
 
+    // The header's "Baixar" selects its area and opens its confirmation; "Cancelar" closes it.
+    clicar(frm->area(1).btnBaixa);
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 1);
+    EXPECT_TRUE(frm->area(1).pnlConfirmaArea->isVisible());
+    frm->area(1).btnCancel->click();
+    EXPECT_FALSE(frm->area(1).pnlConfirmaArea->isVisible());
+    clicar(frm->area(0).lblPDV);
+
     // Pad 5 holds the selected order: the hold button wakes up.
     tecla(Qt::Key_5);
     EXPECT_EQ(frm->logica().nQtdeEspera, 1);
