@@ -781,10 +781,15 @@ void TRPMultiplosPedidosLogica::AtualizarEstatisticas() {
     atualizarBotoes();
 }
 
-void TRPMultiplosPedidosLogica::atualizarBotoes() {
+quadro::EstadoBotoes TRPMultiplosPedidosLogica::estadoBotoes() const {
+    // The counting statements select the stations of the board's type only.
     const bool m = contagens.estacaoM;
-    const quadro::EstadoBotoes b = quadro::BotoesDasContagens(Visoes(), m ? contagens.comAberto : 0,
-                                                              m ? contagens.espera : 0, m ? contagens.baixados : 0);
+    return quadro::BotoesDasContagens(Visoes(), m ? contagens.comAberto : 0, m ? contagens.espera : 0,
+                                      m ? contagens.baixados : 0);
+}
+
+void TRPMultiplosPedidosLogica::atualizarBotoes() {
+    const quadro::EstadoBotoes b = estadoBotoes();
     btnEmEsperaHabilitado = b.emEspera.habilitado;
     if (!b.emEspera.habilitado) destaqueEmEspera = false;
     else if (b.emEspera.piscando) destaqueEmEspera = !destaqueEmEspera;
@@ -793,9 +798,7 @@ void TRPMultiplosPedidosLogica::atualizarBotoes() {
 }
 
 void TRPMultiplosPedidosLogica::AtualizarBotaoBaixado() {
-    const bool m = contagens.estacaoM;
-    const quadro::EstadoBotoes b = quadro::BotoesDasContagens(Visoes(), m ? contagens.comAberto : 0,
-                                                              m ? contagens.espera : 0, m ? contagens.baixados : 0);
+    const quadro::EstadoBotoes b = estadoBotoes();
     btnBaixadoHabilitado = b.baixado.habilitado;
     if (!b.baixado.piscando) destaqueBaixado = false;
     else destaqueBaixado = !destaqueBaixado;

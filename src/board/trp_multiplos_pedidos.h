@@ -222,6 +222,7 @@ private:
     void atualizarRolagem();
     void aplicarVisao(const quadro::Transicao& t);
     void atualizarBotoes();
+    quadro::EstadoBotoes estadoBotoes() const;
     void clicarBotaoVisao(quadro::BotaoVisao b);
     void destacar(bool& destaque, bool ligado);
     int paginasDaVisao() const;

@@ -197,6 +197,15 @@ QString situacaoOuCancelado(QChar s) {
 }
 
 QString seqsDe(const QString& seqs) { return baixa::listaInteiros(seqs); }
+
+// The pre-sale's items of the station's rows that meet the condition get the finish time.
+QString itensPreVenda(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& condicao) {
+    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
+           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND ") + condicao + QStringLiteral(" )");
+}
 }  // namespace
 
 QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p) {
@@ -210,12 +219,7 @@ QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate
 }
 
 QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s) {
-    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
-           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND ") + situacaoOuCancelado(s) +
-           QStringLiteral(")");
+    return itensPreVenda(loja, trp, fim, ctrl, situacaoOuCancelado(s));
 }
 
 QString sqlBQ(std::int32_t loja, std::int64_t ctrl) {
@@ -257,12 +261,7 @@ QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate
 }
 
 QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs) {
-    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
-           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND T.TRP_SEQ IN (") + seqsDe(seqs) +
-           QStringLiteral(") )");
+    return itensPreVenda(loja, trp, fim, ctrl, QStringLiteral("T.TRP_SEQ IN (") + seqsDe(seqs) + QLatin1Char(')'));
 }
 
 QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto) {
