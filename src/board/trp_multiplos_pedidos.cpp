@@ -223,7 +223,12 @@ void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& fi
         linhaAtual[static_cast<std::size_t>(a)] = 0;
         arrayCabecalho[static_cast<std::size_t>(a)] = quadro::CabecalhoDaFila(
             pedido.back(), [this](int site, int tipo) { return descricoes_(md_, site, tipo); });
-        if (baixados) tempos[static_cast<std::size_t>(a)] = quadro::TempoProducao(lista);
+        // The completed view shows the production time; the others the time since the
+        // start, from the server's time read last, so that a reloaded area never shows
+        // a blank time until the next tick.
+        tempos[static_cast<std::size_t>(a)] =
+            baixados ? quadro::TempoProducao(lista)
+                     : quadro::TempoDecorrido(servidor_, arrayCabecalho[static_cast<std::size_t>(a)].HrInicio);
         tela_->AreaAlterada(a);
         ++a;
     }
