@@ -1,6 +1,8 @@
-// Benchmark of the order board: the one-second tick (page count, clock, elapsed times,
-// header pictures with the sale states of per-entry orders, the per-entry reload), the
-// five-second tick (the page read again) and a page change, with 8 and 12 areas,
+// Benchmark of the order board: the one-second tick (clock, page count and footer counts,
+// elapsed times, header pictures with the sale states of per-entry orders, the
+// per-entry reload) in the open, hold and completed views, the five-second tick (the
+// page read again), a page change, a view switch, a hold and an order completion, with
+// 8 and 12 areas,
 // against station databases with 10 000 and 1 000 000 produced history rows and 30
 // and 300 open orders. Reports the milliseconds (wall time in this process), the part
 // of them spent inside the statements, and the statements per operation, beside one
@@ -40,6 +42,7 @@ void medirQuadro(const db::ConnectionParams& params, int historico, int abertos)
     TMD md;
     bench::conectarEstacao(md, params);
     md.bTRP_MUDARCOR = true;
+    md.bTRP_REGTEMPOPRODUCAO = true;
     md.bCFG_BALTRPPORLANCTO = md.bCFG_DELTRPPORLANCTO = md.bCFG_MESTRPPORLANCTO = md.bCFG_CARTRPPORLANCTO = true;
     linha("reference: one query of the station's open rows", historico, abertos, 0, bench::medirReferencia(md));
     for (const int areas : {8, 12}) {
@@ -57,6 +60,23 @@ void medirQuadro(const db::ConnectionParams& params, int historico, int abertos)
               medir(10, [&](int) {
                   if (quadro.nPaginaAtual > 1) quadro.PaginaAnterior();
               }, [&](int) { quadro.ProximaPagina(); }));
+        if (quadro.nPaginaAtual > 1) quadro.PaginaAnterior();
+        // Area 1's order put on hold (4 orders move to the hold view).
+        linha("hold (pad 5)", historico, abertos, areas, medir(4, nullptr, [&](int) { quadro.AlternarEspera(0); }));
+        // Open to hold view and back, one switch per run.
+        linha("view switch (open / hold)", historico, abertos, areas,
+              medir(10, nullptr, [&](int) { quadro.AlternarTelaEspera(); }));
+        quadro.AlternarTelaEspera();
+        linha("1-second tick, hold view", historico, abertos, areas,
+              medirEmRodadas(5, 20, nullptr, [&](int) { quadro.tmrHoraTimer(); }));
+        quadro.AlternarTelaEspera();
+        // Area 1's order completed (sale items, averages, ticket panel when set).
+        linha("order completion", historico, abertos, areas, medir(4, nullptr, [&](int) { quadro.BaixarPedido(0); }));
+        quadro.AlternarTelaBaixados();
+        linha("1-second tick, completed view", historico, abertos, areas,
+              medirEmRodadas(5, 20, nullptr, [&](int) { quadro.tmrHoraTimer(); }));
+        linha("view switch (completed / open)", historico, abertos, areas,
+              medir(10, nullptr, [&](int) { quadro.AlternarTelaBaixados(); }));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "board/frm_trp_multiplos_pedidos.h"
 
+#include "board/frm_ajuda.h"
 #include "board/grade_quadro.h"
+#include "core/funcoes_texto.h"
 #include "core/barra_titulo.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
@@ -159,6 +161,7 @@ void TfrmTRPMultiplosPedidos::FormCreate() {
     pnlRodape->setGeometry(0, kAltura - kAlturaRodape, kLargura, kAlturaRodape);
     MontarRodape(pnlRodape, true);
     criarBarraFerramentas();
+    CriarEstatisticas();
 
     for (int a = 0; a < quadro::kMaxAreas; ++a) criarArea(a);
     aplicarLayout();
@@ -210,6 +213,38 @@ void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
     connect(btnEmEspera, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.AlternarTelaEspera(); }); });
     connect(btnVoltarPagina, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.PaginaAnterior(); }); });
     connect(btnAvancarPagina, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.ProximaPagina(); }); });
+}
+
+void TfrmTRPMultiplosPedidos::CriarEstatisticas() {
+    const auto criar = [this](const char* nome, int esquerda, const QString& legenda, const QString& dica) {
+        auto* l = new QLabel(legenda, pnlRodape);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(ui::fontePontos(8, true));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kMarinho);
+        l->setPalette(p);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->move(esquerda, 3);
+        l->setToolTip(dica);
+        l->adjustSize();
+        l->show();
+        return l;
+    };
+    lblPedidos = criar("lblPedidos", 15, QStringLiteral("PEDIDOS: "), QStringLiteral("Estatística de Pedidos."));
+    lblBaixados = criar("lblBaixados", 75, QStringLiteral("Baixados: 0"), QStringLiteral("Total de pedidos baixados."));
+    lblEmAberto = criar("lblEmAberto", 180, QStringLiteral("Em Aberto: 0"), QStringLiteral("Total de pedidos em aberto."));
+    lblEmEspera = criar("lblEmEspera", 285, QStringLiteral("Em Espera: 0"), QStringLiteral("Total de pedidos em espera."));
+    lblCancelados = criar("lblCancelados", 390, QStringLiteral("Cancelados: 0"),
+                          QStringLiteral("Total de pedidos cancelados."));
+    lblBaixadosHora = criar("lblBaixadosHora", 495, QStringLiteral("Baixados Hora Atual: 0"),
+                            QStringLiteral("Total de pedidos baixados durante na hora atual."));
+    lblTempoMedio = criar("lblTempoMedio", 665, QStringLiteral("TEMPO MÉDIO: "),
+                          QStringLiteral("Tempo médio de baixa de pedidos."));
+    lblDiario = criar("lblDiario", 765, QStringLiteral("Diário: 00:00:00"),
+                      QStringLiteral("Tempo médio de baixa de pedidos no dia."));
+    lblHoraAtual = criar("lblHoraAtual", 886, QStringLiteral("Hora Atual: 00:00:00"),
+                         QStringLiteral("Tempo médio de baixa de pedidos na hora atual."));
 }
 
 void TfrmTRPMultiplosPedidos::criarArea(int a) {
@@ -291,7 +326,7 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
     c.btnCancel = ui::BotaoBarra(interno, QStringLiteral("btnCancel") + n, QStringLiteral("Cancelar"),
                                  QRect(7, 57, 136, 44), ui::fontePontos(8, true), Qt::StrongFocus);
     c.btnCancel->setPicture(FiguraMarcaQuadro(2));
-    connect(c.btnBaixaPedido, &QAbstractButton::clicked, this, [this, a] { executar([&] { logica_.BaixarPedido(a); }); });
+    connect(c.btnBaixaPedido, &QAbstractButton::clicked, this, [this, a] { executar([&] { logica_.BotaoBaixarPedido(a); }); });
     connect(c.btnCancel, &QAbstractButton::clicked, this, [this, a] { executar([&] { logica_.CancelarConfirmacao(a); }); });
 }
 
@@ -453,6 +488,50 @@ void TfrmTRPMultiplosPedidos::AreaSelecionada(int anterior, int a) {
     ControlesArea& c = area(a);
     if (logica_.arrayCabecalho[static_cast<std::size_t>(a)].StatusMenu) c.btnBaixaPedido->setFocus();
     else c.GridArea->setFocus();
+}
+
+void TfrmTRPMultiplosPedidos::ExibirAjuda() {
+    // The help opens outside the key's action, so the board's ticks keep running behind it.
+    QTimer::singleShot(0, this, [this] {
+        const int a = logica_.nAreaSelecionada;
+        TfrmAjuda::ExibirForm(this);
+        if (!isVisible()) return;
+        activateWindow();
+        executar([&] { logica_.SelecionarArea(a); });
+    });
+}
+
+void TfrmTRPMultiplosPedidos::VisaoAlterada() {
+    hdrSituacao->setCaption(logica_.legendaSituacao);
+    btnEmEspera->setText(logica_.legendaEmEspera);
+    btnBaixado->setText(logica_.legendaBaixado);
+}
+
+void TfrmTRPMultiplosPedidos::BotoesAlterados() {
+    // A highlighted button shows its red; otherwise it is transparent on the title bar.
+    btnEmEspera->setEnabled(logica_.btnEmEsperaHabilitado);
+    btnEmEspera->setFaceColor(logica_.destaqueEmEspera ? kVermelhoBotao : QColor());
+    btnBaixado->setEnabled(logica_.btnBaixadoHabilitado);
+    btnBaixado->setFaceColor(logica_.destaqueBaixado ? kVermelhoBotao : QColor());
+}
+
+void TfrmTRPMultiplosPedidos::EstatisticasAlteradas() {
+    const auto mostrar = [](QLabel* l, const QString& texto, std::int64_t valor) {
+        l->setText(texto);
+        l->adjustSize();
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, quadro::CorEstatistica(valor));
+        l->setPalette(p);
+    };
+    const TRPMultiplosPedidosLogica& l = logica_;
+    mostrar(lblBaixados, QStringLiteral("Baixados: ") + QString::number(l.nQtdeBaixados), l.nQtdeBaixados);
+    mostrar(lblEmAberto, QStringLiteral("Em Aberto: ") + QString::number(l.nQtdeAbertos), l.nQtdeAbertos);
+    mostrar(lblEmEspera, QStringLiteral("Em Espera: ") + QString::number(l.nQtdeEspera), l.nQtdeEspera);
+    mostrar(lblCancelados, QStringLiteral("Cancelados: ") + QString::number(l.nQtdeCancelados), l.nQtdeCancelados);
+    mostrar(lblBaixadosHora, QStringLiteral("Baixados Hora Atual: ") + QString::number(l.nQtdeBaixadosHora),
+            l.nQtdeBaixadosHora);
+    mostrar(lblDiario, QStringLiteral("Diário: ") + FormatarSegundos(l.nTempoMedioDia), l.nTempoMedioDia);
+    mostrar(lblHoraAtual, QStringLiteral("Hora Atual: ") + FormatarSegundos(l.nTempoMedioHora), l.nQtdeBaixadosHora);
 }
 
 void TfrmTRPMultiplosPedidos::IndicadorPagina(const QString& texto) { hdrPagina->setCaption(texto); }

@@ -80,6 +80,16 @@ public:
     ui::FlatButton* btnVoltarPagina = nullptr;
     ui::QuenzoPanelColor* hdrPagina = nullptr;
     ui::FlatButton* btnAvancarPagina = nullptr;
+    // The footer's statistics (created when the board is shown).
+    QLabel* lblPedidos = nullptr;
+    QLabel* lblBaixados = nullptr;
+    QLabel* lblEmAberto = nullptr;
+    QLabel* lblEmEspera = nullptr;
+    QLabel* lblCancelados = nullptr;
+    QLabel* lblBaixadosHora = nullptr;
+    QLabel* lblTempoMedio = nullptr;
+    QLabel* lblDiario = nullptr;
+    QLabel* lblHoraAtual = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -90,6 +100,7 @@ private:
     void FormCreate();
     void criarArea(int a);
     void criarBarraFerramentas();
+    void CriarEstatisticas();
     void aplicarLayout();
     void FormShow();
     void executar(const std::function<void()>& acao);
@@ -106,6 +117,10 @@ private:
     void TemposAlterados() override;
     void RolagemAlterada() override;
     FocoConfirmacao FocoDaConfirmacao(int a) override;
+    void ExibirAjuda() override;
+    void VisaoAlterada() override;
+    void BotoesAlterados() override;
+    void EstatisticasAlteradas() override;
     void FocarConfirmacao(int a, FocoConfirmacao foco) override;
 
     TMD& md_;

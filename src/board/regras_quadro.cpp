@@ -2,6 +2,7 @@
 
 #include "db/schema_names.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -165,5 +166,116 @@ int MarcaDaSituacao(const QString& situacao) {
 }
 
 int LinhasSemRolagem(int nAreas) { return nAreas == 8 ? 11 : 6; }
+
+// ---- Completion and hold ----------------------------------------------------------
+
+QString SeqsDoItem(const std::vector<ItemQuadro>& itens, int linha) {
+    if (itens.empty()) return QString();
+    int l = std::clamp(linha, 0, static_cast<int>(itens.size()) - 1);
+    while (l > 0 && itens[static_cast<std::size_t>(l)].TRP_SEQAUX >= 2) --l;
+    QStringList seqs{QString::number(itens[static_cast<std::size_t>(l)].TRP_SEQ)};
+    for (std::size_t i = static_cast<std::size_t>(l) + 1; i < itens.size() && itens[i].TRP_SEQAUX >= 2; ++i)
+        seqs << QString::number(itens[i].TRP_SEQ);
+    return seqs.join(QLatin1Char(','));
+}
+
+int ContarItensAbertos(const std::vector<ItemQuadro>& itens, QChar s) {
+    return static_cast<int>(std::count_if(itens.begin(), itens.end(), [s](const ItemQuadro& i) {
+        return i.TRP_SITUACAO == QString(s) && i.TRP_SEQAUX == SeqAuxPrincipal;
+    }));
+}
+
+bool BaixaProcede(const SituacoesDoPedido& agora, bool areaMostravaSituacao) {
+    if (agora.naSituacao + agora.cancelados == 0) return false;
+    return !(areaMostravaSituacao && agora.naSituacao == 0);
+}
+
+// ---- Views and the toolbar's buttons ---------------------------------------------------
+
+Transicao TransicaoTelaEspera(const EstadoVisoes& e) {
+    Transicao t{e};
+    EstadoVisoes& n = t.estado;
+    if (e.btnEmEspera == kAbertos) {
+        n.sTrp_Situacao = QLatin1Char('A');
+        n.btnEmEspera = kEmEspera;
+        n.hdrSituacao = kEmAberto;
+        if (e.btnBaixado == kAbertos) {
+            n.bExibirAbertos = true;
+            n.btnBaixado = kBaixado;
+            t.desabilitarDestaqueBaixado = true;
+        }
+    } else {
+        n.sTrp_Situacao = QLatin1Char('E');
+        n.btnEmEspera = kAbertos;
+        n.hdrSituacao = kEmEspera;
+        if (e.btnBaixado == kAbertos) n.bExibirAbertos = true;
+    }
+    t.desabilitarDestaquePendente = true;
+    return t;
+}
+
+Transicao TransicaoTelaBaixados(const EstadoVisoes& e) {
+    Transicao t{e};
+    EstadoVisoes& n = t.estado;
+    if (e.btnBaixado == kBaixado) {
+        n.sTrp_Situacao = QLatin1Char('F');
+        n.bExibirAbertos = false;
+        n.btnBaixado = kAbertos;
+        n.hdrSituacao = kBaixados;
+    } else {
+        if (e.btnEmEspera == kAbertos) n.btnEmEspera = kEmEspera;
+        n.sTrp_Situacao = QLatin1Char('A');
+        n.bExibirAbertos = true;
+        n.btnBaixado = kBaixado;
+        n.hdrSituacao = kEmAberto;
+    }
+    t.desabilitarDestaqueBaixado = true;
+    return t;
+}
+
+BotaoVisao BotaoDaTeclaVisao(QChar s, bool emEsperaHabilitado, bool baixadoHabilitado) {
+    if (s == QLatin1Char('A') && emEsperaHabilitado) return BotaoVisao::EmEspera;
+    if (s == QLatin1Char('F') && emEsperaHabilitado) return BotaoVisao::EmEspera;
+    if (s == QLatin1Char('E') && baixadoHabilitado) return BotaoVisao::Baixado;
+    if (emEsperaHabilitado) return BotaoVisao::EmEspera;
+    if (baixadoHabilitado) return BotaoVisao::Baixado;
+    return BotaoVisao::Nenhum;
+}
+
+EstadoBotoes BotoesDasContagens(const EstadoVisoes& e, std::int64_t pedidosA, std::int64_t pedidosE,
+                                std::int64_t produzidos) {
+    EstadoBotoes b;
+    const bool espera = e.sTrp_Situacao == QLatin1Char('E');
+    const std::int64_t outros = espera ? pedidosA : pedidosE;
+    b.emEspera = {outros > 0, outros > 0};
+    if (e.btnBaixado == kBaixado) b.baixado = {produzidos >= 1, false};
+    else b.baixado = {pedidosA >= 1, pedidosA >= 1};
+    if (espera) b.trocarVisao = pedidosE == 0 && pedidosA != 0;
+    else if (e.sTrp_Situacao == QLatin1Char('A')) b.trocarVisao = pedidosA == 0 && pedidosE != 0;
+    return b;
+}
+
+// ---- Statistics ---------------------------------------------------------------------------
+
+Medias CalcularMedias(const std::vector<LinhaTempo>& linhas, int horaAtual) {
+    Medias m;
+    std::int64_t somaDia = 0, qtdeDia = 0, somaHora = 0;
+    std::int64_t ultima = 0;
+    for (const LinhaTempo& l : linhas) {
+        if (l.ven == ultima) continue;
+        ultima = l.ven;
+        ++qtdeDia;
+        somaDia += l.segundos;
+        if (l.hora == horaAtual) {
+            ++m.nQtdeBaixadosHora;
+            somaHora += l.segundos;
+        }
+    }
+    if (qtdeDia >= 1) m.nTempoMedioDia = somaDia / qtdeDia;
+    if (m.nQtdeBaixadosHora >= 1) m.nTempoMedioHora = somaHora / m.nQtdeBaixadosHora;
+    return m;
+}
+
+QColor CorEstatistica(std::int64_t valor) { return valor <= 0 ? QColor(0x00, 0x00, 0x80) : QColor(0x00, 0x00, 0xFF); }
 
 }  // namespace trp::quadro

@@ -147,4 +147,90 @@ int MarcaDaSituacao(const QString& situacao);
 // Rows over which the scroll strip shows: 11 with 8 areas, 6 with 12.
 int LinhasSemRolagem(int nAreas);
 
+// ---- Completion and hold ----------------------------------------------------------
+
+// The TRP_SEQ of an item's group: its main row (the row itself, or the nearest row
+// above with TRP_SEQAUX below 2) and the components that follow it, "1,2,3".
+QString SeqsDoItem(const std::vector<ItemQuadro>& itens, int linha);
+// The main rows of an area in the situation s: the open items of the view.
+int ContarItensAbertos(const std::vector<ItemQuadro>& itens, QChar s);
+
+// What an order completion finds when it holds the order's rows.
+struct SituacoesDoPedido {
+    int naSituacao = 0;   // rows in the view's situation
+    int cancelados = 0;   // rows in 'C'
+};
+// A completion goes ahead while the order still has rows to complete in the state the
+// area showed: when every row it showed in the view's situation has left it meanwhile
+// (another terminal completed or held the order), nothing is written.
+bool BaixaProcede(const SituacoesDoPedido& agora, bool areaMostravaSituacao);
+
+// ---- Views and the toolbar's buttons ---------------------------------------------------
+
+inline const QString kEmAberto = QStringLiteral("Em Aberto");
+inline const QString kEmEspera = QStringLiteral("Em Espera");
+inline const QString kBaixado = QStringLiteral("Baixado");
+inline const QString kBaixados = QStringLiteral("Baixados");
+inline const QString kAbertos = QStringLiteral("Abertos");
+
+// The view and the captions that carry it: each button names the view it leads to.
+struct EstadoVisoes {
+    QChar sTrp_Situacao = QLatin1Char('A');
+    QString hdrSituacao = kEmAberto;
+    QString btnEmEspera = kEmEspera;
+    QString btnBaixado = kBaixado;
+    bool bExibirAbertos = true;
+    bool operator==(const EstadoVisoes&) const = default;
+};
+// A switch: the new state and the highlights it switches off.
+struct Transicao {
+    EstadoVisoes estado;
+    bool desabilitarDestaqueBaixado = false;
+    bool desabilitarDestaquePendente = false;
+};
+// The clicks of btnEmEspera and btnBaixado.
+Transicao TransicaoTelaEspera(const EstadoVisoes& e);
+Transicao TransicaoTelaBaixados(const EstadoVisoes& e);
+
+enum class BotaoVisao { Nenhum, EmEspera, Baixado };
+// Which button numeric-pad 1 clicks.
+BotaoVisao BotaoDaTeclaVisao(QChar sTrp_Situacao, bool emEsperaHabilitado, bool baixadoHabilitado);
+
+// A toolbar button's state: piscando, its highlight switches on and off every second.
+struct EstadoBotao {
+    bool habilitado = false;
+    bool piscando = false;
+    bool operator==(const EstadoBotao&) const = default;
+};
+struct EstadoBotoes {
+    EstadoBotao emEspera;
+    EstadoBotao baixado;
+    // The automatic switch between the open and hold views: btnEmEspera is clicked.
+    bool trocarVisao = false;
+};
+// The button states from the order counts: pedidosA and pedidosE the orders with an
+// 'A' (an 'E') row, produzidos the produced orders.
+EstadoBotoes BotoesDasContagens(const EstadoVisoes& e, std::int64_t pedidosA, std::int64_t pedidosE,
+                                std::int64_t produzidos);
+
+// ---- Statistics ---------------------------------------------------------------------------
+
+// One row of the averages statement: the sale, the hour of its finish and its
+// production seconds.
+struct LinhaTempo {
+    std::int64_t ven = 0;
+    int hora = 0;
+    std::int64_t segundos = 0;
+};
+struct Medias {
+    int nQtdeBaixadosHora = 0;
+    std::int64_t nTempoMedioDia = 0;
+    std::int64_t nTempoMedioHora = 0;
+};
+// The averages over the rows in the statement's order: each sale counts once, with its
+// first row; sale 0 never counts; the hour's figures take the rows of horaAtual.
+Medias CalcularMedias(const std::vector<LinhaTempo>& linhas, int horaAtual);
+// A statistics label's colour: navy for 0 or less, blue otherwise.
+QColor CorEstatistica(std::int64_t valor);
+
 }  // namespace trp::quadro

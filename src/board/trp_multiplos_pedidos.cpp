@@ -1,6 +1,9 @@
 #include "board/trp_multiplos_pedidos.h"
 
 #include "core/aviso_novo_pedido.h"
+#include "core/baixa_trp.h"
+#include "core/dialogos.h"
+#include "core/painel_senha.h"
 #include "core/regras_pedido.h"
 #include "db/schema_names.h"
 
@@ -17,7 +20,10 @@ using quadro::ItemQuadro;
 
 namespace {
 
-const QString kAbertos = QStringLiteral("Abertos");
+using quadro::kAbertos;
+const QString kSemPedido = QStringLiteral("Não há pedido para ser baixado.");
+
+void semPedido() { ExibirMensagem(QStringLiteral("Atenção"), kSemPedido); }
 
 // Switches the board's timers off while a page changes and puts them back as they
 // were, on every way out.
@@ -108,9 +114,14 @@ void TRPMultiplosPedidosLogica::Exibir() {
     bExibirAbertos = true;
     bVoltandoPagina = false;
     sTrp_Situacao = QLatin1Char('A');
-    legendaSituacao = QStringLiteral("Em Aberto");
-    legendaEmEspera = QStringLiteral("Em Espera");
-    legendaBaixado = QStringLiteral("Baixado");
+    legendaSituacao = quadro::kEmAberto;
+    legendaEmEspera = quadro::kEmEspera;
+    legendaBaixado = quadro::kBaixado;
+    nQtdeAbertos = nQtdeEspera = nQtdeCancelados = nQtdeBaixados = 0;
+    nQtdeBaixadosHora = 0;
+    nTempoMedioDia = nTempoMedioHora = 0;
+    destaqueEmEspera = destaqueBaixado = false;
+    tela_->VisaoAlterada();
     esvaziarAreas();
     // The ticks run even when the first load fails (its error shown): the next one tries again.
     struct Ligar {
@@ -126,7 +137,13 @@ void TRPMultiplosPedidosLogica::Exibir() {
     indicadorPagina = QStringLiteral("1/") + QString::number(nTotalPaginas);
     tela_->IndicadorPagina(indicadorPagina);
     atualizarRolagem();
+    // The averages of the business date of area 1's order (none on an empty board).
+    if (!vazia(0)) CalcularTempoMedio(cdsClientAreas[0].front().CAI_DATA);
+    else tela_->EstatisticasAlteradas();
     SelecionarArea(0);
+    LerContagens();
+    AtualizarEstatisticas();
+    AtualizarBotaoBaixado();
 }
 
 // ---- Pages --------------------------------------------------------------------------
@@ -139,7 +156,8 @@ int TRPMultiplosPedidosLogica::ContarAreasVazias() const {
 
 int TRPMultiplosPedidosLogica::ContarPaginas() {
     Query q;
-    md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao()), q, transacao::Principal);
+    md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), hojeServidor()), q,
+                  transacao::Principal);
     const std::int64_t pedidos = q->isEmpty() ? 0 : q->fieldByName(QStringLiteral("PEDIDOS")).asInteger();
     return quadro::PaginasPara(pedidos, nAreas);
 }
@@ -153,7 +171,7 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     if (vazias == 0) return;
     Query p;
     md_.Consultar(sql_quadro::paginaPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), nAreas, nInicioPagina,
-                                            aposMudarPagina),
+                                            aposMudarPagina, hojeServidor()),
                   p, transacao::Principal);
     const int pedidosDaPagina = p->recordCount();
     if (pedidosDaPagina == 0) {
@@ -180,7 +198,16 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
         Query i;
         md_.Consultar(sql_quadro::itensDosPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, novos), i, transacao::Principal);
         i->recordCount();  // throws when the statement failed
-        preencherAreas(lerFilas(*i), vazias);
+        std::vector<FilaQuadro> filas = lerFilas(*i);
+        if (visao() == sql_quadro::Visao::Baixados) {
+            // The completed view shows its newest orders first: the areas follow the page.
+            const auto posicao = [&](const FilaQuadro& f) {
+                return std::find(novos.begin(), novos.end(), f.chave()) - novos.begin();
+            };
+            std::stable_sort(filas.begin(), filas.end(),
+                             [&](const FilaQuadro& x, const FilaQuadro& y) { return posicao(x) < posicao(y); });
+        }
+        preencherAreas(filas, vazias);
     }
     LinkCabecalho();
     if (vazias == nAreas) SelecionarArea(aposMudarPagina && bVoltandoPagina ? nAreas - 1 : 0);
@@ -197,7 +224,12 @@ void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& fi
         linhaAtual[static_cast<std::size_t>(a)] = 0;
         arrayCabecalho[static_cast<std::size_t>(a)] = quadro::CabecalhoDaFila(
             pedido.back(), [this](int site, int tipo) { return descricoes_(md_, site, tipo); });
-        if (baixados) tempos[static_cast<std::size_t>(a)] = quadro::TempoProducao(lista);
+        // The completed view shows the production time; the others the time since the
+        // start, from the server's time read last, so that a reloaded area never shows
+        // a blank time until the next tick.
+        tempos[static_cast<std::size_t>(a)] =
+            baixados ? quadro::TempoProducao(lista)
+                     : quadro::TempoDecorrido(servidor_, arrayCabecalho[static_cast<std::size_t>(a)].HrInicio);
         tela_->AreaAlterada(a);
         ++a;
     }
@@ -260,6 +292,11 @@ QDateTime TRPMultiplosPedidosLogica::lerServidor() {
     servidor_ = md_.DataHoraServidor();
     if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
     return servidor_;
+}
+
+QDate TRPMultiplosPedidosLogica::hojeServidor() {
+    // Only the completed view is bounded by the server's date.
+    return visao() == sql_quadro::Visao::Baixados ? lerServidor().date() : QDate();
 }
 
 void TRPMultiplosPedidosLogica::AtualizarTempos() {
@@ -383,17 +420,31 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
         }
     } fim{this};
 
-    nTotalPaginas = ContarPaginas();
-    tela_->Relogio(lerServidor().time().toString(QStringLiteral("HH:mm")));
+    // The page count of the view comes with the footer's counts and the server's clock,
+    // in one statement.
+    LerContagens();
+    const QDateTime agora = lerServidor();
+    nTotalPaginas = paginasDaVisao();
+    tela_->Relogio(agora.time().toString(QStringLiteral("HH:mm")));
     mostrarPagina();
-    if (visao() == sql_quadro::Visao::Baixados) return;
+    if (visao() == sql_quadro::Visao::Baixados) {
+        AtualizarEstatisticas();
+        AtualizarBotaoBaixado();
+        return;
+    }
     if (nPaginaAtual != nTotalPaginas) {
         if (legendaEmEspera != kAbertos && legendaBaixado != kAbertos) MontarAreas();
         LinkCabecalho();
     }
     AtualizarTempos();
+    escreveu_ = false;
+    if (md_.bTRP_OCULTARPEDIDO) VerificarTempoOcultarAreas();
     AtualizarCorAreas();
     RecarregarPorLancamento();
+    // An order completed by this tick changed the counts read at its start.
+    if (escreveu_) LerContagens();
+    AtualizarEstatisticas();
+    AtualizarBotaoBaixado();
     atualizarRolagem();
 }
 
@@ -449,7 +500,9 @@ void TRPMultiplosPedidosLogica::Tecla(TeclaQuadro tecla) {
     case TeclaQuadro::Enter: ConfirmarBaixaPedido(a); break;
     case TeclaQuadro::Item: BaixarItem(a); break;
     case TeclaQuadro::Espera: AlternarEspera(a); break;
-    case TeclaQuadro::Visao: AlternarTelaEspera(); break;
+    case TeclaQuadro::Visao:
+        clicarBotaoVisao(quadro::BotaoDaTeclaVisao(sTrp_Situacao, btnEmEsperaHabilitado, btnBaixadoHabilitado));
+        break;
     case TeclaQuadro::PaginaAnterior: PaginaAnterior(); break;
     case TeclaQuadro::ProximaPagina: ProximaPagina(); break;
     }
@@ -493,15 +546,298 @@ void TRPMultiplosPedidosLogica::CancelarConfirmacao(int a) {
     SelecionarArea(nAreaSelecionada);
 }
 
-void TRPMultiplosPedidosLogica::BaixarPedido(int a) {
+void TRPMultiplosPedidosLogica::BotaoBaixarPedido(int a) {
     if (a < 0 || a >= nAreas) return;
     arrayCabecalho[static_cast<std::size_t>(a)].StatusMenu = false;
     LinkCabecalho();
+    BaixarPedido(a);
+    LinkCabecalho();
 }
 
-void TRPMultiplosPedidosLogica::BaixarItem(int) {}
-void TRPMultiplosPedidosLogica::AlternarEspera(int) {}
-void TRPMultiplosPedidosLogica::AlternarTelaEspera() {}
-void TRPMultiplosPedidosLogica::AlternarTelaBaixados() {}
+bool TRPMultiplosPedidosLogica::BaixarPedido(int a) {
+    if (a < 0 || a >= nAreas) return false;
+    const std::vector<ItemQuadro> lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    if (lista.empty()) {
+        semPedido();
+        return false;
+    }
+    const QString s(sTrp_Situacao);
+    if (std::all_of(lista.begin(), lista.end(), [](const ItemQuadro& i) { return i.TRP_SITUACAO == situacao::Baixado; }))
+        return false;
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    const ItemQuadro& primeiro = lista.front();
+    const sql_quadro::PedidoBaixa p{primeiro.CAI_DATA, primeiro.TRP_HRPRODUCAOINI, primeiro.VEN_CONTROLE,
+                                    primeiro.TRP_CTRLVENDA};
+    const bool mostravaSituacao =
+        std::any_of(lista.begin(), lista.end(), [&](const ItemQuadro& i) { return i.TRP_SITUACAO == s; });
+    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
+    bool baixou = false;
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
+        const auto executar = [&](const QString& sqlText) {
+            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
+        };
+        baixou = false;
+        // The order's rows are held first: another terminal completing or holding the
+        // same order makes this try wait for it, and what that terminal did decides.
+        {
+            Query q;
+            const std::uint8_t r = md_.Consultar(sql_quadro::travarPedido(loja, trp, p), q, transacao::Principal);
+            if (r == resultado::Conflito) return;
+            if (r == resultado::Sucesso) {
+                quadro::SituacoesDoPedido agora;
+                for (int i = 0; i < q->recordCount(); ++i) {
+                    const QString sit = q->value(i, 0).asString().trimmed();
+                    if (sit == s) ++agora.naSituacao;
+                    else if (sit == situacao::Cancelado) ++agora.cancelados;
+                }
+                if (!quadro::BaixaProcede(agora, mostravaSituacao)) return;
+            }
+        }
+        if (md_.bTRP_REGTEMPOPRODUCAO) {
+            if (p.ven > 0) {
+                executar(sql_quadro::sqlBV(loja, trp, c.fim, p.data, p.ven, sTrp_Situacao));
+            } else {
+                executar(sql_quadro::sqlBP(loja, trp, c.fim, p.ctrl, sTrp_Situacao));
+                Query q;
+                if (md_.Consultar(sql_quadro::sqlBQ(loja, p.ctrl), q, transacao::Principal) == resultado::Sucesso &&
+                    !q->isEmpty() && !q->fieldByName(QStringLiteral("VEN_CONTROLE")).isNull())
+                    executar(sql_quadro::sqlBW(loja, trp, c.fim, p.data,
+                                               q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(), p.ven,
+                                               sTrp_Situacao));
+            }
+        }
+        executar(sql_quadro::sqlBT(loja, trp, c.fim, p, sTrp_Situacao));
+        // Inside the transaction: the averages already count this order.
+        CalcularTempoMedio(p.data);
+        baixou = true;
+    });
+    escreveu_ = true;
+    if (baixou && md_.bTRP_ENVIARPEDIDOPAINELSENHA)
+        ChamarPainelSenha(md_, p.data, md_.iTRP_CODIGO, primeiro.TRP_SEQ, primeiro.TRP_SEQAUX);
+    esvaziarAreas();
+    MontarAreas();
+    if (!vazia(0) && nAreaSelecionada != 0) SelecionarArea(0);
+    atualizarRolagem();
+    return baixou;
+}
+
+void TRPMultiplosPedidosLogica::BaixarItem(int a) {
+    if (a < 0 || a >= nAreas) return;
+    auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    if (lista.empty()) {
+        semPedido();
+        return;
+    }
+    const int linha = std::clamp(linhaAtual[static_cast<std::size_t>(a)], 0, static_cast<int>(lista.size()) - 1);
+    const ItemQuadro atual = lista[static_cast<std::size_t>(linha)];
+    const QString s(sTrp_Situacao);
+    if (atual.TRP_SITUACAO == situacao::Cancelado) return;
+    if (legendaBaixado == kAbertos && atual.TRP_SITUACAO == situacao::Baixado) return;
+    // The order's last open item: the whole order is completed, after the confirmation.
+    if (quadro::ContarItensAbertos(lista, sTrp_Situacao) <= 1 && atual.TRP_SITUACAO != situacao::Baixado) {
+        ConfirmarBaixaPedido(a);
+        return;
+    }
+    const QChar novo = atual.TRP_SITUACAO == s ? QLatin1Char('F') : sTrp_Situacao;
+    const QString seqs = quadro::SeqsDoItem(lista, linha);
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
+        const auto executar = [&](const QString& sqlText) {
+            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
+        };
+        executar(sql_quadro::sqlIT(loja, trp, c.fim, novo, atual.VEN_CONTROLE, seqs, atual.CAI_DATA));
+        if (!md_.bTRP_REGTEMPOPRODUCAO) return;
+        if (atual.VEN_CONTROLE > 0) {
+            executar(sql_quadro::sqlIV(loja, trp, c.fim, atual.CAI_DATA, atual.VEN_CONTROLE, seqs));
+            return;
+        }
+        executar(sql_quadro::sqlIP(loja, trp, c.fim, atual.TRP_CTRLVENDA, seqs));
+        Query q;
+        if (md_.Consultar(sql_quadro::sqlIQ(loja, atual.TRP_CTRLVENDA, atual.VIT_NUMLANCTO), q, transacao::Principal) !=
+                resultado::Sucesso ||
+            q->isEmpty())
+            return;
+        const Value& venda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
+        if (venda.isNull() || q->fieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull()) return;
+        executar(sql_quadro::sqlIW(loja, trp, c.fim, atual.CAI_DATA, venda.asInteger(), atual.VEN_CONTROLE, seqs));
+    });
+    const QStringList lista_seqs = seqs.split(QLatin1Char(','));
+    for (ItemQuadro& i : lista)
+        if (lista_seqs.contains(QString::number(i.TRP_SEQ))) i.TRP_SITUACAO = QString(novo);
+    linhaAtual[static_cast<std::size_t>(a)] = linha;
+    tela_->AreaAlterada(a);
+}
+
+void TRPMultiplosPedidosLogica::AlternarEspera(int a) {
+    if (visao() == sql_quadro::Visao::Baixados || a < 0 || a >= nAreas) return;
+    const ItemQuadro* i = itemAtual(a);
+    if (!i) {
+        semPedido();
+        return;
+    }
+    const bool porEmEspera = legendaSituacao == quadro::kEmAberto;
+    const QChar nova = porEmEspera ? QLatin1Char('E') : QLatin1Char('A');
+    const QChar antiga = porEmEspera ? QLatin1Char('A') : QLatin1Char('E');
+    const sql_quadro::PedidoBaixa p{i->CAI_DATA, i->TRP_HRPRODUCAOINI, i->VEN_CONTROLE, i->TRP_CTRLVENDA};
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto&) {
+        md_.ExecutarSQL(sql_quadro::sqlH(md_.iLojaPadrao, md_.iTRP_CODIGO, p, nova, antiga), modo_transacao::Nenhum,
+                        transacao::Principal);
+    });
+    escreveu_ = true;
+    esvaziarAreas();
+    tmrUpdateAllTimer();
+    LerContagens();
+    AtualizarEstatisticas();
+}
+
+// ---- Views ------------------------------------------------------------------------------
+
+quadro::EstadoVisoes TRPMultiplosPedidosLogica::Visoes() const {
+    return {sTrp_Situacao, legendaSituacao, legendaEmEspera, legendaBaixado, bExibirAbertos};
+}
+
+void TRPMultiplosPedidosLogica::aplicarVisao(const quadro::Transicao& t) {
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    esvaziarAreas();
+    sTrp_Situacao = t.estado.sTrp_Situacao;
+    legendaSituacao = t.estado.hdrSituacao;
+    legendaEmEspera = t.estado.btnEmEspera;
+    legendaBaixado = t.estado.btnBaixado;
+    bExibirAbertos = t.estado.bExibirAbertos;
+    if (t.desabilitarDestaqueBaixado) DesabilitarDestaqueBaixado();
+    if (t.desabilitarDestaquePendente) DesabilitarDestaquePendente();
+    tela_->VisaoAlterada();
+    nPaginaAtual = 1;
+    nInicioPagina = 0;
+    nTotalPaginas = ContarPaginas();
+    indicadorPagina = QStringLiteral("1/") + QString::number(nTotalPaginas);
+    tela_->IndicadorPagina(indicadorPagina);
+    MontarAreas();
+    LinkCabecalho();
+    AtualizarTempos();
+    atualizarRolagem();
+}
+
+void TRPMultiplosPedidosLogica::AlternarTelaEspera() { aplicarVisao(quadro::TransicaoTelaEspera(Visoes())); }
+
+void TRPMultiplosPedidosLogica::AlternarTelaBaixados() { aplicarVisao(quadro::TransicaoTelaBaixados(Visoes())); }
+
+void TRPMultiplosPedidosLogica::clicarBotaoVisao(quadro::BotaoVisao b) {
+    if (b == quadro::BotaoVisao::EmEspera) AlternarTelaEspera();
+    else if (b == quadro::BotaoVisao::Baixado) AlternarTelaBaixados();
+}
+
+void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
+    const QDateTime agora = lerServidor();
+    for (int a = 0; a < nAreas; ++a) {
+        const ItemQuadro* i = itemAtual(a);
+        if (!i) continue;
+        if (TempoDecorridoPedido(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a);
+    }
+    LinkCabecalho();
+}
+
+// ---- Buttons and statistics -----------------------------------------------------------------
+
+void TRPMultiplosPedidosLogica::LerContagens() {
+    // The server's clock comes with the counts, unless the tick has read it already or
+    // a clock of the caller's answers for the server.
+    const bool comRelogio = !md_.relogioServidor && !(profundidadeTique_ > 0 && servidorDoTique_);
+    Query q;
+    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
+                                                comRelogio ? QDate() : lerServidor().date()),
+                  q, transacao::Principal);
+    const auto n = [&](const char* coluna) { return q->fieldByName(QString::fromLatin1(coluna)).asInteger(); };
+    if (comRelogio) {
+        servidor_ = QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
+                              q->fieldByName(QStringLiteral("HORASERV")).asTime());
+        if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
+    }
+    contagens.estacaoM = n("ESTACAO_M") > 0;
+    contagens.comAberto = n("COM_ABERTO");
+    contagens.abertos = n("ABERTOS");
+    contagens.espera = n("ESPERA");
+    contagens.soEspera = n("SO_ESPERA");
+    contagens.soCancelados = n("SO_CANCELADOS");
+    contagens.baixados = n("BAIXADOS");
+}
+
+int TRPMultiplosPedidosLogica::paginasDaVisao() const {
+    switch (visao()) {
+    case sql_quadro::Visao::Abertos: return quadro::PaginasPara(contagens.abertos, nAreas);
+    case sql_quadro::Visao::Espera: return quadro::PaginasPara(contagens.espera, nAreas);
+    case sql_quadro::Visao::Baixados: return quadro::PaginasPara(contagens.baixados, nAreas);
+    }
+    return 1;
+}
+
+void TRPMultiplosPedidosLogica::AtualizarEstatisticas() {
+    // The counting statements select the stations of the board's type only.
+    const bool m = contagens.estacaoM;
+    nQtdeAbertos = m ? contagens.comAberto : 0;
+    nQtdeEspera = m ? contagens.soEspera : 0;
+    nQtdeCancelados = m ? contagens.soCancelados : 0;
+    nQtdeBaixados = m ? contagens.baixados : 0;
+    if (nQtdeBaixados == 0) {
+        nQtdeBaixadosHora = 0;
+        nTempoMedioDia = nTempoMedioHora = 0;
+    }
+    tela_->EstatisticasAlteradas();
+    atualizarBotoes();
+}
+
+quadro::EstadoBotoes TRPMultiplosPedidosLogica::estadoBotoes() const {
+    // The counting statements select the stations of the board's type only.
+    const bool m = contagens.estacaoM;
+    return quadro::BotoesDasContagens(Visoes(), m ? contagens.comAberto : 0, m ? contagens.espera : 0,
+                                      m ? contagens.baixados : 0);
+}
+
+void TRPMultiplosPedidosLogica::atualizarBotoes() {
+    const quadro::EstadoBotoes b = estadoBotoes();
+    btnEmEsperaHabilitado = b.emEspera.habilitado;
+    if (!b.emEspera.habilitado) destaqueEmEspera = false;
+    else if (b.emEspera.piscando) destaqueEmEspera = !destaqueEmEspera;
+    tela_->BotoesAlterados();
+    if (b.trocarVisao) AlternarTelaEspera();
+}
+
+void TRPMultiplosPedidosLogica::AtualizarBotaoBaixado() {
+    const quadro::EstadoBotoes b = estadoBotoes();
+    btnBaixadoHabilitado = b.baixado.habilitado;
+    if (!b.baixado.piscando) destaqueBaixado = false;
+    else destaqueBaixado = !destaqueBaixado;
+    tela_->BotoesAlterados();
+}
+
+void TRPMultiplosPedidosLogica::CalcularTempoMedio(const QDate& data) {
+    Query q;
+    md_.Consultar(sql_quadro::tempoMedio(md_.iLojaPadrao, md_.iTRP_CODIGO, data), q, transacao::Principal);
+    std::vector<quadro::LinhaTempo> linhas;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        const Value& hora = q->value(r, 1);
+        const Value& tempo = q->value(r, 2);
+        linhas.push_back({q->value(r, 0).isNull() ? 0 : q->value(r, 0).asInteger(),
+                          hora.isNull() ? -1 : static_cast<int>(hora.asInteger()),
+                          tempo.isNull() ? 0 : static_cast<std::int64_t>(tempo.asDouble())});
+    }
+    const quadro::Medias m = quadro::CalcularMedias(linhas, relogioLocal().hour());
+    nQtdeBaixadosHora = m.nQtdeBaixadosHora;
+    nTempoMedioDia = m.nTempoMedioDia;
+    nTempoMedioHora = m.nTempoMedioHora;
+    tela_->EstatisticasAlteradas();
+}
+
+void TRPMultiplosPedidosLogica::destacar(bool& destaque, bool ligado) {
+    destaque = ligado;
+    tela_->BotoesAlterados();
+}
+
+void TRPMultiplosPedidosLogica::DesabilitarDestaqueBaixado() { destacar(destaqueBaixado, false); }
+void TRPMultiplosPedidosLogica::DesabilitarDestaquePendente() { destacar(destaqueEmEspera, false); }
+void TRPMultiplosPedidosLogica::HabilitarDestaqueBaixado() { destacar(destaqueBaixado, true); }
+void TRPMultiplosPedidosLogica::HabilitarDestaquePendente() { destacar(destaqueEmEspera, true); }
 
 }  // namespace trp

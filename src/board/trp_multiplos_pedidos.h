@@ -4,8 +4,11 @@
 // keep it current: every second the page count, the clock, the elapsed times, the
 // header pictures and the rows of orders whose sale still receives items; every five
 // seconds the page is read again, keeping the selected area, its row, the open
-// confirmation panels and the header pictures. The form TfrmTRPMultiplosPedidos draws
-// the areas and forwards keys, touches and ticks.
+// confirmation panels and the header pictures. The cook completes orders and items,
+// holds and releases orders and switches between the open, hold and completed views;
+// the one-second tick also keeps the footer's counts and the view buttons' states, and
+// completes the orders older than the station's limit. The form TfrmTRPMultiplosPedidos
+// draws the areas and forwards keys, touches and ticks.
 
 #include "board/regras_quadro.h"
 #include "board/trp_multiplos_pedidos_sql.h"
@@ -17,6 +20,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +68,12 @@ public:
     // The focus inside an area's confirmation panel, read before and put back after a reload.
     virtual FocoConfirmacao FocoDaConfirmacao(int) { return FocoConfirmacao::Nenhum; }
     virtual void FocarConfirmacao(int, FocoConfirmacao) {}
+    // The view's captions (hdrSituacao, btnEmEspera, btnBaixado) changed.
+    virtual void VisaoAlterada() {}
+    // The toolbar buttons' enabled states or highlights changed.
+    virtual void BotoesAlterados() {}
+    // The footer's counts or averages changed.
+    virtual void EstatisticasAlteradas() {}
 };
 
 class TRPMultiplosPedidosLogica : public LogicaTela {
@@ -111,13 +121,38 @@ public:
     void ConfirmarBaixaPedido(int a);
     // The confirmation panel's "Cancelar".
     void CancelarConfirmacao(int a);
-    // Completion, hold and the view switches are written elsewhere; the keys and the
-    // buttons reach these already.
-    void BaixarPedido(int a);
+    // The confirmation panel's "Baixar Pedido": the panel closes and the order is completed.
+    void BotaoBaixarPedido(int a);
+    // Completes area a's order: its rows in the view's situation and its cancelled ones,
+    // the sale items' finish times, the averages, then the ticket. Returns whether this
+    // terminal completed it (another terminal may have completed or held it meanwhile).
+    bool BaixarPedido(int a);
+    // Completes or reopens the current item of area a (its main row and components).
     void BaixarItem(int a);
+    // Puts area a's order on hold, or takes it off hold in the hold view.
     void AlternarEspera(int a);
+    // The clicks of btnEmEspera and btnBaixado.
     void AlternarTelaEspera();
     void AlternarTelaBaixados();
+    // Completes the orders older than the station's limit (every second).
+    void VerificarTempoOcultarAreas();
+
+    // ---- Buttons and statistics ----
+    // Reads the counts of the footer and of the button states, in one statement.
+    void LerContagens();
+    // The footer's counts, the hold button and the automatic switch between the open
+    // and hold views, from the counts read last.
+    void AtualizarEstatisticas();
+    // The completed-view button from the counts read last.
+    void AtualizarBotaoBaixado();
+    // The averages and the current hour's produced orders of a business date.
+    void CalcularTempoMedio(const QDate& data);
+    void DesabilitarDestaqueBaixado();
+    void DesabilitarDestaquePendente();
+    void HabilitarDestaqueBaixado();
+    void HabilitarDestaquePendente();
+    // The view state of the toolbar.
+    quadro::EstadoVisoes Visoes() const;
 
     // ---- State ----
     int nAreas = 12;
@@ -139,6 +174,33 @@ public:
     QString legendaBaixado = QStringLiteral("Baixado");
     QString indicadorPagina = QStringLiteral("1/1");
 
+    // The toolbar's view buttons: enabled, highlighted (colour on) now.
+    bool btnEmEsperaHabilitado = false;
+    bool btnBaixadoHabilitado = false;
+    bool destaqueEmEspera = false;
+    bool destaqueBaixado = false;
+
+    // The footer's statistics.
+    std::int64_t nQtdeAbertos = 0;
+    std::int64_t nQtdeEspera = 0;
+    std::int64_t nQtdeCancelados = 0;
+    std::int64_t nQtdeBaixados = 0;
+    int nQtdeBaixadosHora = 0;
+    std::int64_t nTempoMedioDia = 0;
+    std::int64_t nTempoMedioHora = 0;
+    // The counts read last (LerContagens).
+    struct Contagens {
+        bool estacaoM = false;
+        std::int64_t comAberto = 0;  // orders with an 'A' row
+        std::int64_t abertos = 0;    // the open view's orders
+        std::int64_t espera = 0;     // the hold view's orders
+        std::int64_t soEspera = 0;
+        std::int64_t soCancelados = 0;
+        std::int64_t baixados = 0;   // the completed view's orders
+    } contagens;
+    // The terminal's own clock, for the current hour of the averages (tests fix it).
+    std::function<QTime()> relogioLocal = [] { return QTime::currentTime(); };
+
     QTimer tmrHora;       // 1000 ms
     QTimer tmrUpdateAll;  // 5000 ms
 
@@ -158,6 +220,14 @@ private:
     quadro::PorLancamento porLancamento() const;
     const quadro::ItemQuadro* itemAtual(int a) const;
     void atualizarRolagem();
+    void aplicarVisao(const quadro::Transicao& t);
+    void atualizarBotoes();
+    quadro::EstadoBotoes estadoBotoes() const;
+    void clicarBotaoVisao(quadro::BotaoVisao b);
+    void destacar(bool& destaque, bool ligado);
+    int paginasDaVisao() const;
+    QDate hojeServidor();
+    bool escreveu_ = false;  // a completion or hold wrote during the running tick
 
     TMD& md_;
     TelaTRPMultiplosPedidos telaNula_;

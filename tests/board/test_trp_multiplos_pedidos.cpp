@@ -169,6 +169,9 @@ TEST_F(QuadroTeste, TheFiveSecondReloadKeepsSelectionRowAndConfirmation) {
     EXPECT_EQ(logica->linhaAtual[3], 2);
     EXPECT_TRUE(logica->arrayCabecalho[1].StatusMenu);
     EXPECT_EQ(areasComPedido(), 5);
+    // The reloaded areas keep showing their times until the next tick.
+    EXPECT_EQ(logica->tempos[0], QStringLiteral("02:00:00"));
+    EXPECT_EQ(logica->tempos[4], QStringLiteral("00:30:00"));
 }
 
 TEST_F(QuadroTeste, HeaderRecordPerSaleType) {
