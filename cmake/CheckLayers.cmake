@@ -23,6 +23,8 @@ set(uses_scenario "db;platform")
 set(uses_till "scenario;db;platform")
 set(uses_gallery "core;services;db;platform;ui")
 set(uses_demo "scenario;app;views;area;board;core;services;db;platform;ui")
+# The till's window beside the assembly strip: the paths of the till window file.
+set(uses_till-window "platform")
 set(layers_without_gui platform db services scenario till)
 set(layers_with_firebird db)
 set(project_folders platform db services ui core views area board app scenario)

@@ -11,9 +11,14 @@
 # TRP_DEMO_FEED  seconds between the simulated till's orders (default 8)
 # TRP_DEMO_STATION the station the terminal shows and the till feeds (default 1, the
 #                single-order view; 2 is the all-items view, 3 the area view with
-#                tills 1 to 4, see `trp-till setup`)
+#                tills 1 to 4, 5 the order board, see `trp-till setup`)
 # TRP_DEMO_AREAS the area view's number of panels, 1 to 4 (default: the station's, 4
-#                for station 3); read by trp-demo only
+#                for station 3), or the order board's areas, 8 or 12 (default 8 for
+#                station 5); read by trp-demo only
+# TRP_DEMO_MONTAGEM=1 runs the area view in assembly mode for the station: the strip
+#                right of a stand-in till window (trp-till-window, X11 only) that
+#                gets the focus back after every touch and sends the reload, restore
+#                and minimise requests from its buttons
 # BUILD_DIR      the build folder (default build)
 # TRP_DEMO_NO_RUN=1 prepares everything but does not open the terminal.
 set -euo pipefail
@@ -29,7 +34,9 @@ esac
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j2 --target trp-demo trp-till
+TARGETS="trp-demo trp-till"
+[ "${TRP_DEMO_MONTAGEM:-}" = 1 ] && TARGETS="$TARGETS trp-till-window"
+cmake --build "$BUILD_DIR" -j2 --target $TARGETS
 
 TILL="$BUILD_DIR/tools/trp-till"
 # The demo program: the terminal's screens with the simulated till in one process.
@@ -47,8 +54,11 @@ if [ ! -f "$DB" ]; then
   "$TILL" create "$DB"
   # Stations 1 to 5, one per display mode; the terminal is station 1, "P".
   "$TILL" setup "$DB"
-  # Every kind of order once, sent over the last 20 minutes.
-  "$TILL" orders "$DB" --count 12 --station "$STATION" --spread 20 --seed 7
+  # Every kind of order once, sent over the last 20 minutes; the order board gets
+  # enough orders for two pages of 12 areas.
+  COUNT=12
+  [ "$STATION" = 5 ] && COUNT=30
+  "$TILL" orders "$DB" --count "$COUNT" --station "$STATION" --spread 20 --seed 7
 else
   echo "Reusing the demo database $DB"
   "$TILL" orders "$DB" --count 3 --station "$STATION" --spread 5
@@ -81,9 +91,18 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
+ARGS=()
+if [ "${TRP_DEMO_MONTAGEM:-}" = 1 ]; then
+  # The stand-in till writes its window's class into the till window file.
+  "$BUILD_DIR/tools/till-window/trp-till-window" --root "$DEMO_DIR/root" --class PDVQuenzo --target trpquenzo &
+  till_window=$!
+  trap 'kill $till_window 2>/dev/null' EXIT
+  ARGS=(MONTAGEM "$STATION")
+fi
+
 echo "Opening the terminal (station $STATION); a new order every $FEED s."
 echo "Close it with \"Fechar\" or the title bar's close button."
-TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" TRP_DEMO_FEED="$FEED" "$TERMINAL" &
+TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" TRP_DEMO_FEED="$FEED" "$TERMINAL" "${ARGS[@]}" &
 terminal=$!
 # Ctrl+C here (or a SIGTERM or SIGHUP to this script) stops the terminal the way a
 # service manager does: it closes its view, detaches and ends within a few seconds.

@@ -4,8 +4,10 @@
 #include "services/dialogs_service.h"
 #include "services/error_guard.h"
 #include "services/ini_files.h"
+#include "services/registro.h"
 #include "app/conexao_banco.h"
 #include "app/visoes.h"
+#include "core/aviso_novo_pedido.h"
 #include "core/configurar_trp.h"
 #include "core/travamento_aviso_atualizacao.h"
 #include "db/sql_text.h"
@@ -189,12 +191,30 @@ bool Inicializacao::criar(const QStringList& argumentos) {
     md.sArquivoTRPIni = platform::localPath(QLatin1String(kArquivoTRPIni));
     ExcluirExecutavelAntigo();
     local = LerQuenzoIni(md);
+    registrarInfo(QStringLiteral("Configuração lida de %1: loja %2, servidor \"%3\", PathDB \"%4\"")
+                      .arg(platform::programFile(QLatin1String(kQuenzoIni)))
+                      .arg(md.iLojaPadrao)
+                      .arg(local.servidor, local.pathDB));
     AplicarPadroes(md);
-    if (!LerConfiguracaoTerminal(md, servicos_.configurarTerminal)) return false;
+    if (!LerConfiguracaoTerminal(md, servicos_.configurarTerminal)) {
+        registrarAviso(QStringLiteral("Início recusado: a estação e o terminal não foram configurados"));
+        return false;
+    }
+    registrarInfo(QStringLiteral("Estação %1, terminal %2%3 (%4)")
+                      .arg(md.iTRP_CODIGO)
+                      .arg(md.iTerminalTRP)
+                      .arg(md.bTRPMontagem ? QStringLiteral(", modo montagem") : QString())
+                      .arg(md.sArquivoTRPIni));
 
     if (!CriarArquivoTravamento(md.iTerminalTRP, md.sSistema, ArqTravamento, QString())) {
         // Only a lock that another instance holds is "already running"; a folder the
         // program cannot write to is told as it is.
+        registrarAviso(ArqTravamento.heldByAnother()
+                           ? QStringLiteral("Início recusado: o terminal %1 já está em uso por outra instância")
+                                 .arg(md.iTerminalTRP)
+                           : QStringLiteral("Início recusado: arquivo de travamento do terminal %1: %2")
+                                 .arg(md.iTerminalTRP)
+                                 .arg(ArqTravamento.errorString()));
         if (ArqTravamento.heldByAnother())
             dialogs().caixaMensagem(MensagemTerminalEmUso(md.iTerminalTRP), TipoCaixa::Aviso);
         else
@@ -210,6 +230,11 @@ bool Inicializacao::criar(const QStringList& argumentos) {
     try {
         md.Conectar(conexao);
     } catch (const db::DbError& e) {
+        semBanco = true;
+        registrarErro(QStringLiteral("Início recusado: sem conexão com o banco de dados %1 (código %2): %3")
+                          .arg(conexao.database)
+                          .arg(e.code())
+                          .arg(e.message()));
         dialogs().caixaMensagem(QStringLiteral("Não foi possível conectar ao banco de dados %1.\r%2")
                                     .arg(conexao.database, e.message()),
                                 TipoCaixa::Erro);
@@ -218,13 +243,21 @@ bool Inicializacao::criar(const QStringList& argumentos) {
     AvisarIndicesAusentes(md.ibdConexao);
 
     VerificarPDV(md);
-    return VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao);
+    if (!VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao)) {
+        registrarAviso(QStringLiteral("Início recusado: uma atualização do sistema está em andamento"));
+        return false;
+    }
+    return true;
 }
 
 bool Inicializacao::InicializarTRP() {
     bool aberta = false;
     executarProtegido([&] {
         md.CarregarConfigTRP();
+        const ConfigSomNovoPedido som = LerConfigSomNovoPedido(md.sArquivoTRPIni);
+        ConfigurarAvisoNovoPedido(som);
+        registrarInfo(QStringLiteral("Modo de exibição \"%1\"; som de pedido novo %2")
+                          .arg(md.sTRP_TIPO, som.ativo ? som.arquivo : QStringLiteral("desligado")));
         const QChar modo = ModoDaVisao(md.bTRPMontagem, md.sTRP_TIPO);
         const AbrirVisao* visao = visaoRegistrada(modo);
         if (!visao) {

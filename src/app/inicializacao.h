@@ -86,6 +86,8 @@ public:
     TMD md;
     ArquivoTravamento ArqTravamento;
     ConfiguracaoLocal local;
+    // DataModuleCreate failed because the database could not be reached.
+    bool semBanco = false;
 
     // False when the program has to end: the reason has been shown.
     bool DataModuleCreate(const QStringList& argumentos);

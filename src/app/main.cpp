@@ -1,4 +1,5 @@
 // The production terminal: everything but this entry point lives in the libraries.
+#include "app/ajuda.h"
 #include "app/parada.h"
 #include "app/preparar_banco.h"
 #include "app/programa.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = trp::OpcaoInformativa(argumentos)) return *status;
     if (trp::PedePrepararBanco(argumentos)) {
         // A command of the console: it runs where no display is.
         QCoreApplication app(argc, argv);

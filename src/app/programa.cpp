@@ -1,9 +1,12 @@
 #include "app/programa.h"
 
+#include "app/ajuda.h"
 #include "app/inicializacao.h"
 #include "app/parada.h"
 #include "app/visoes.h"
+#include "services/registro.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 #include "ui/fontes.h"
 
 #include <QApplication>
@@ -23,9 +26,23 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
     RegistrarVisoesDoPrograma();
     if (aposRegistrarVisoes) aposRegistrarVisoes();
 
+    registrarInfo(QStringLiteral("Início do Terminal Produção %1 (pid %2): pasta do programa %3, \"C:\\\" em %4")
+                      .arg(VersaoDoPrograma())
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(platform::programFolder(), platform::rootFolder()));
     Inicializacao dm;
-    if (!dm.DataModuleCreate(argumentos)) return kSaidaRecusada;
-    return dm.InicializarTRP() ? kSaidaFechada : kSaidaRecusada;
+    int status = kSaidaFechada;
+    if (!dm.DataModuleCreate(argumentos))
+        status = dm.semBanco ? kSaidaSemBanco : kSaidaRecusada;
+    else if (!dm.InicializarTRP())
+        status = kSaidaRecusada;
+    if (const int sinal = platform::StopSignals::requested())
+        registrarInfo(QStringLiteral("Fim do Terminal Produção: parado pelo sinal %1").arg(sinal));
+    else if (status == kSaidaFechada)
+        registrarInfo(QStringLiteral("Fim do Terminal Produção: fechado na tela"));
+    else
+        registrarAviso(QStringLiteral("Fim do Terminal Produção: o início foi recusado (situação %1)").arg(status));
+    return status;
     // Leaving the scope ends the start-up object, which releases the terminal lock.
 }
 

@@ -7,6 +7,7 @@
 #include "services/tmd.h"
 #include "core/frm_cons_senhas.h"
 #include "area/frm_trp_quenzo_mult.h"
+#include "board/frm_trp_multiplos_pedidos.h"
 #include "core/resolucao_tela.h"
 #include "views/frm_trp_quenzo_consolidado.h"
 #include "views/frm_trp_quenzo.h"
@@ -45,6 +46,10 @@ void RegistrarVisoesDoPrograma() {
     registrarVisao(QLatin1Char('T'), visaoPrincipal('T', [](TMD& md) { TfrmTRPQuenzoTodos::ExibirForm(md); }));
     registrarVisao(QLatin1Char('A'), visaoPrincipal('A', [](TMD& md) { TfrmTRPQuenzoMult::ExibirForm(md); }));
     registrarVisao(QLatin1Char('C'), visaoPrincipal('C', [](TMD& md) { TfrmTRPQuenzoConsolidado::ExibirForm(md); }));
+    // The order board: "M" and every display mode without a view of its own.
+    registrarVisao(QLatin1Char('M'), visaoPrincipal('M', [](TMD& md) {
+                       TfrmTRPMultiplosPedidos::ExibirForm(md, md.iTRP_QTDEAREA);
+                   }));
 
     // What the title bar's "Senhas" and "Consolidado" buttons open over any view.
     RegistrarTelaSenhas();

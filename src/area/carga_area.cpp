@@ -14,11 +14,8 @@ using namespace trp::db;
 
 namespace {
 
-std::optional<std::int64_t> inteiro(const Value& v) {
-    if (v.isNull()) return std::nullopt;
-    return v.asInteger();
-}
-QString texto(const Value& v) { return v.isNull() ? QString() : v.asString(); }
+std::optional<std::int64_t> inteiro(const Value& v) { return v.asOptionalInteger(); }
+QString texto(const Value& v) { return v.asString(); }
 std::optional<QString> textoOpcional(const Value& v) {
     if (v.isNull()) return std::nullopt;
     return v.asString().trimmed();

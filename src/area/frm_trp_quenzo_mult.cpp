@@ -6,6 +6,9 @@
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
+#include "platform/assembly_windows.h"
+#include "platform/till_window_file.h"
+#include "platform/window_requests.h"
 #include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
@@ -13,7 +16,10 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -72,6 +78,47 @@ TfrmTRPQuenzoMult::TfrmTRPQuenzoMult(TMD& md, const QRect& tela, QWidget* parent
     setGeometry(md.bTRPMontagem ? area::JanelaMontagem(tela_) : tela_);
     FormCreate();
     logica_.definirTela(this);
+    if (md.bTRPMontagem) prepararMontagem();
+}
+
+// The strip follows the till program: it stays above it, hands the focus back after
+// every touch, and answers the till's three window requests.
+void TfrmTRPQuenzoMult::prepararMontagem() {
+    janelas_ = platform::openAssemblyWindows(QGuiApplication::platformName());
+    auto* pedidos = new platform::WindowRequests(this);
+    connect(pedidos, &platform::WindowRequests::reloadRequested, this,
+            [this] { executar([&] { logica_.JanelaRedimensionada(); }); });
+    connect(pedidos, &platform::WindowRequests::restoreRequested, this,
+            [this] { executar([&] { logica_.JanelaMovida(); }); });
+    connect(pedidos, &platform::WindowRequests::minimizeRequested, this,
+            [this] { executar([&] { logica_.PedidoFechamento(); }); });
+    // A click anywhere but on a line (a frame, a menu's background, the window) gives
+    // the focus back too.
+    installEventFilter(this);
+    for (ControlesPainel& c : paineis_)
+        for (QWidget* w : {static_cast<QWidget*>(c.pn), static_cast<QWidget*>(c.pnMenuPDV),
+                           static_cast<QWidget*>(c.pnlMenu), c.pnlFundo})
+            w->installEventFilter(this);
+}
+
+void TfrmTRPQuenzoMult::definirJanelas(std::unique_ptr<platform::AssemblyWindows> janelas) {
+    janelas_ = std::move(janelas);
+}
+
+bool TfrmTRPQuenzoMult::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && objeto->isWidgetType()) {
+        executar([&] { logica_.CliqueForaDasLinhas(); });
+        // Taken here, so the press does not reach the window behind and ask again.
+        if (objeto != this) return true;
+    }
+    return QDialog::eventFilter(objeto, e);
+}
+
+void TfrmTRPQuenzoMult::DevolverFocoPDV() {
+    if (!janelas_) return;
+    janelas_->DevolverFoco(platform::LerClasseJanelaPDV(), winId());
+    // The window system's answers are taken now; the cook's next touches wait for this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TfrmTRPQuenzoMult::~TfrmTRPQuenzoMult() {
@@ -84,7 +131,10 @@ void TfrmTRPQuenzoMult::ExibirForm(TMD& md) {
     if (!VerificarResolucao(tela.width())) return;
     TfrmTRPQuenzoMult frm(md, tela);
     // In assembly mode the view stays above the till program beside it.
-    if (md.bTRPMontagem) frm.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (md.bTRPMontagem) {
+        frm.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (frm.janelas_) frm.janelas_->ManterAcima(frm.winId());
+    }
     frm.exec();
 }
 

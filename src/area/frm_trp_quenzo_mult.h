@@ -15,6 +15,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -29,6 +30,10 @@ class QuenzoPanelColor;
 }  // namespace ui
 
 class TGradeArea;
+
+namespace platform {
+class AssemblyWindows;
+}
 
 class TfrmTRPQuenzoMult : public ui::TelaPrincipal, private TelaTRPQuenzoMult {
     Q_OBJECT
@@ -62,12 +67,15 @@ public:
     };
     // Panel i, 1 to 4.
     ControlesPainel& painel(int i) { return paineis_[static_cast<std::size_t>(i - 1)]; }
+    // Assembly mode's window operations (the platform's; tests put a recorder here).
+    void definirJanelas(std::unique_ptr<platform::AssemblyWindows> janelas);
 
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int resultado) override;
 
@@ -91,6 +99,8 @@ private:
     void Encerrar() override;
     void Restaurar() override;
     void Minimizar() override;
+    void DevolverFocoPDV() override;
+    void prepararMontagem();
 
     TMD& md_;
     QRect tela_;
@@ -100,6 +110,7 @@ private:
     bool exibido_ = false;
     QDateTime relogioServidor_;
     QElapsedTimer desdeRelogio_;
+    std::unique_ptr<platform::AssemblyWindows> janelas_;
 };
 
 }  // namespace trp

@@ -1,6 +1,7 @@
 #include "area/trp_quenzo_mult.h"
 
 #include "area/trp_quenzo_mult_sql.h"
+#include "core/aviso_novo_pedido.h"
 #include "core/baixa_trp.h"
 #include "core/dialogos.h"
 
@@ -188,6 +189,7 @@ void TRPQuenzoMultLogica::CompletarVencido(const area::PedidoVencido& v, std::op
 // ---- The tick and paging --------------------------------------------------------
 
 void TRPQuenzoMultLogica::tmHoraTimer() {
+    AvisarNovoPedido(md_);
     tela_->Relogio(QTime::currentTime().toString(QStringLiteral("HH:mm")));
     bJaInicializou = true;
     // One reading of the server's clock serves every panel of the tick.

@@ -125,6 +125,9 @@ int TagFonteTRP(const QString& sTRP_TIPO) {
 void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimizar, const QString& Caption) {
     const int W = Painel->width();
     const bool configuracao = ehFormulario(Painel, kFormConfiguracao);
+    // Assembly mode's strip beside a till, narrower than the design's 1024 pixels,
+    // leaves out the system's name and the date, and closes up its buttons.
+    const bool estreita = md.bTRPMontagem && W < 1024;
 
     ui::PictureBox* fundo = criarFigura(Painel, "imgBarraTitulo", ui::figura(QStringLiteral("BARRA")), Painel->rect());
     fundo->lower();
@@ -137,7 +140,7 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
     caption->setGeometry(x, 7, QFontMetrics(caption->font()).horizontalAdvance(Caption), caption->sizeHint().height());
     x += 4 + caption->width();
 
-    ui::FlatButton* fonte = criarBotao(Painel, "btnFontePedido", QRect(x + 80, 3, 35, 23),
+    ui::FlatButton* fonte = criarBotao(Painel, "btnFontePedido", QRect(estreita ? x : x + 80, 3, 35, 23),
                                        QStringLiteral("Aumentar/Diminuir a fonte dos itens nas áreas"));
     fonte->setCheckable(true);
     fonte->setFont(ui::fontePontos(9, true));
@@ -156,13 +159,16 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
     nome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     nome->setAttribute(Qt::WA_TransparentForMouseEvents);
     nome->show();
-    if (md.sTRP_TIPO != QLatin1String("M")) nome->setText(QStringLiteral("Terminal de Requisição de Produtos"));
+    if (md.sTRP_TIPO != QLatin1String("M") && !estreita)
+        nome->setText(QStringLiteral("Terminal de Requisição de Produtos"));
     const int larguraNome = nome->text().isEmpty() ? 0 : nome->sizeHint().width();
     nome->setGeometry(arredondar(W / 2.0) - arredondar(larguraNome / 2.0), 1, larguraNome, 70);
 
     if (!configuracao) {
         const QChar modo = primeiraLetra(md.sTRP_TIPO);
-        const int esquerda = (modo == 'A' || modo == 'P' || modo == 'T') ? W - arredondar(W / 4.0) - 35 - 20 : 0;
+        const int esquerda = estreita                                          ? W - 160
+                             : (modo == 'A' || modo == 'P' || modo == 'T') ? W - arredondar(W / 4.0) - 35 - 20
+                                                                           : 0;
         ui::FlatButton* senhas = criarBotaoVermelho(Painel, "btnSenhas", QRect(esquerda, 3, 70, 23), QStringLiteral("Senhas"),
                                                     QStringLiteral("Exibir senhas para chamar no Painel de Senha"));
         aoClicar(senhas, [&md, senhas] { ExibirSenhas(md, senhas); });
@@ -192,6 +198,7 @@ void MontarBarraTitulo(TMD& md, QWidget* Painel, bool ComFechar, bool ComMinimiz
     data->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     data->adjustSize();
     data->setGeometry(W - 160, 7, 70, data->height());
+    data->setVisible(!estreita);
 
     // The screens' mark of a lost connection; the setup dialog runs before any refresh.
     if (!configuracao) new MarcaConexao(md, Painel);

@@ -140,12 +140,19 @@ void Connection::dropLostAttachment() {
     attachment_ = nullptr;
 }
 
-void Connection::execute(Transaction& tr, const QString& sql) {
+std::uint64_t Connection::execute(Transaction& tr, const QString& sql) {
     ITransaction* t = tr.ensureStarted();
     const QByteArray text = encode(sql);
-    fb::call([&](ThrowStatusWrapper* st) {
-        attachment_->execute(st, t, static_cast<unsigned>(text.size()), text.constData(),
-                             SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+    // Prepared rather than executed at once, so the server tells the rows it changed.
+    return fb::call([&](ThrowStatusWrapper* st) {
+        IStatement* stmt = attachment_->prepare(st, t, static_cast<unsigned>(text.size()), text.constData(),
+                                                SQL_DIALECT_V6, 0);
+        struct StmtGuard {
+            IStatement* s;
+            ~StmtGuard() { s->release(); }
+        } sg{stmt};
+        stmt->execute(st, t, nullptr, nullptr, nullptr, nullptr);
+        return static_cast<std::uint64_t>(stmt->getAffectedRecords(st));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -76,8 +77,8 @@ public:
     void dropDatabase();
 
     // Runs a statement that returns no rows in the given transaction (started if
-    // needed). Throws DbError.
-    void execute(Transaction& tr, const QString& sql);
+    // needed); the number of rows it inserted, updated or deleted. Throws DbError.
+    std::uint64_t execute(Transaction& tr, const QString& sql);
     // The attachment's server-side id (MON$ATTACHMENT_ID).
     long long attachmentId();
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace trp::db {
@@ -48,6 +49,11 @@ public:
 
     // NULL reads as 0, an empty text, an invalid date or time.
     std::int64_t asInteger() const;
+    // The integer, or nothing for NULL (where NULL and 0 mean different things).
+    std::optional<std::int64_t> asOptionalInteger() const {
+        if (isNull()) return std::nullopt;
+        return asInteger();
+    }
     double asDouble() const;
     Decimal asDecimal() const;
     QString asString() const;

@@ -1,6 +1,7 @@
 #include "services/error_guard.h"
 
 #include "services/dialogs_service.h"
+#include "services/registro.h"
 #include "db/db_error.h"
 #include "db/value.h"
 
@@ -17,10 +18,13 @@ void TratarExcecaoGeral() {
         // The data module has already told the user once; every refresh tick until
         // the server is back would otherwise repeat it.
     } catch (const db::DbError& e) {
+        registrarErro(QStringLiteral("Ação abandonada, erro do banco de dados %1: %2").arg(e.code()).arg(e.message()));
         dialogs().caixaMensagem(e.message(), TipoCaixa::Erro);
     } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("Ação abandonada: %1").arg(QString::fromUtf8(e.what())));
         dialogs().caixaMensagem(QString::fromUtf8(e.what()), TipoCaixa::Erro);
     } catch (...) {
+        registrarErro(QStringLiteral("Ação abandonada: erro desconhecido"));
         dialogs().caixaMensagem(QStringLiteral("Erro desconhecido."), TipoCaixa::Erro);
     }
 }

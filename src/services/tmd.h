@@ -124,7 +124,9 @@ public:
     int marcasDeConexao = 0;
 
 private:
-    std::uint8_t falhaDeBanco(const db::DbError& e);
+    std::uint8_t falhaDeBanco(const db::DbError& e, const QString& sql);
+    // The log's note of the principal transaction's writes that its end discards.
+    void desfazendoGravacoes(const QString& motivo);
     void encerrarSemErro(db::Transaction& tr);
     // Transaction operations: a lost connection is reported once and then abandons
     // the action quietly; any other database error reaches the general handler.
@@ -136,6 +138,8 @@ private:
     std::optional<QDateTime> semConexaoDesde_;
     std::optional<QDateTime> acaoNaoRegistradaEm_;
     std::uint64_t falhasDeConexao_ = 0;
+    // Writes of the principal transaction since its start, not yet committed.
+    int escritasPendentes_ = 0;
 };
 
 // While alive, a statement that meets a row held by another terminal's uncommitted

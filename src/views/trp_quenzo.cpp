@@ -1,5 +1,6 @@
 #include "views/trp_quenzo.h"
 
+#include "core/aviso_novo_pedido.h"
 #include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "services/error_guard.h"
@@ -209,6 +210,7 @@ void TRPQuenzoLogica::reselecionarPedido(const QTime& horaEscolha) {
 }
 
 void TRPQuenzoLogica::tmHoraTimer() {
+    AvisarNovoPedido(md_);
     tela_->Relogio(md_.DataHoraServidor().time());
     const QString situacao = situacaoAtual();
     if (situacao == situacao::Baixado || situacao == situacao::Cancelado) {

@@ -1,5 +1,6 @@
 #include "views/trp_quenzo_consolidado.h"
 
+#include "core/aviso_novo_pedido.h"
 #include "core/dialogos.h"
 #include "services/ini_files.h"
 #include "db/schema_names.h"
@@ -96,7 +97,10 @@ void TRPQuenzoConsolidadoLogica::Atualizar() {
     tmHora.start();
 }
 
-void TRPQuenzoConsolidadoLogica::tmHoraTimer() { Atualizar(); }
+void TRPQuenzoConsolidadoLogica::tmHoraTimer() {
+    AvisarNovoPedido(md_);
+    Atualizar();
+}
 
 void TRPQuenzoConsolidadoLogica::AplicarOrdem(int ordem) {
     ordem_ = OrdemValida(ordem);

@@ -1,5 +1,6 @@
 #include "views/trp_quenzo_todos.h"
 
+#include "core/aviso_novo_pedido.h"
 #include "core/baixa_trp.h"
 #include "core/calculadora_exibicao.h"
 #include "core/consultas.h"
@@ -60,6 +61,7 @@ void TRPQuenzoTodosLogica::RolarGrade(int novaLinha) {
 // ---- Refresh ------------------------------------------------------------------------
 
 void TRPQuenzoTodosLogica::tmHoraTimer() {
+    AvisarNovoPedido(md_);
     tmHora.stop();
     const std::optional<ChaveTodos> lembrada = chaveAtual();
     hrServer_ = md_.DataHoraServidor();

@@ -280,7 +280,7 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
 
 TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
     quenzoIni();
-    enum class Condicao { Nenhuma, QuenzoIniRuim, OutraInstancia };
+    enum class Condicao { Nenhuma, QuenzoIniRuim, OutraInstancia, SemBanco };
     struct Caso {
         const char* nome;
         QByteArray trpIni;
@@ -293,11 +293,16 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
         {"screen too narrow for the view", "Trp=4\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
         {"bad local file", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::QuenzoIniRuim, true, kSaidaRecusada},
         {"terminal in use", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::OutraInstancia, true, kSaidaRecusada},
+        // The one refusal the kiosk service starts the terminal again after.
+        {"database not answering", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::SemBanco, true, kSaidaSemBanco},
     };
     for (const Caso& caso : casos) {
         trpIni(caso.trpIni);
         if (caso.condicao == Condicao::QuenzoIniRuim)
             escrever(programa.path() + QStringLiteral("/Quenzo.Ini"), "[Configuracoes]\r\nLojaPadrao=x\r\n");
+        if (caso.condicao == Condicao::SemBanco)
+            escrever(programa.path() + QStringLiteral("/Quenzo.Ini"),
+                     "[Configuracoes]\r\nServidor=127.0.0.1/1\r\nPathDB=/nada/\r\n");
         platform::LockedFile outraInstancia;
         if (caso.condicao == Condicao::OutraInstancia)
             ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));

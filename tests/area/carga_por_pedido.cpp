@@ -8,11 +8,8 @@ namespace trp::test {
 using namespace trp::db;
 
 namespace {
-std::optional<std::int64_t> inteiro(const Value& v) {
-    if (v.isNull()) return std::nullopt;
-    return v.asInteger();
-}
-QString texto(const Value& v) { return v.isNull() ? QString() : v.asString(); }
+std::optional<std::int64_t> inteiro(const Value& v) { return v.asOptionalInteger(); }
+QString texto(const Value& v) { return v.asString(); }
 QString n(std::int64_t v) { return sql::integer(v); }
 }  // namespace
 

@@ -7,10 +7,15 @@
 #include "core/telas_da_barra.h"
 
 #include "pedidos_area.h"
+#include "platform/assembly_windows.h"
+#include "platform/paths.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -256,6 +261,53 @@ TEST(GradeArea, KeysAndPressesMoveTheCurrentLine) {
     pressionar(&g, QPoint(100, g.alturaLinha() * 5));
     EXPECT_EQ(pressionada, (std::vector<int>{2, -1}));
     EXPECT_EQ(g.linhaAtual(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the assembly strip asked of the window system.
+class JanelasGravadas : public platform::AssemblyWindows {
+public:
+    explicit JanelasGravadas(QStringList* pedidos) : pedidos_(pedidos) {}
+    void DevolverFoco(const QString& classe, quintptr) override { *pedidos_ << classe; }
+    void ManterAcima(quintptr) override {}
+    QString backend() const override { return QStringLiteral("gravadas"); }
+
+private:
+    QStringList* pedidos_;
+};
+
+// The strip gives the focus back to the window the till program named in its file,
+// after a touch on a line and after a click on a panel's frame.
+TEST_F(FrmMultTeste, TheAssemblyStripGivesTheFocusBackToTheTillsWindow) {
+    QTemporaryDir raiz;
+    platform::setRootFolder(raiz.path());
+    QDir(raiz.path()).mkpath(QStringLiteral("pdvquenzo"));
+    QFile arquivo(raiz.path() + QStringLiteral("/pdvquenzo/log_trpmontagem.dat"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("OutroPrograma\r\nPDVQuenzo\r\n");
+    arquivo.close();
+    venda(QTime(9, 50), {test::itemArea("X-Burger"), test::itemArea("Batata")}, 1);
+
+    md.bTRPMontagem = true;
+    md.bTRP_PERMITIRBAIXA = true;
+    frm = std::make_unique<TfrmTRPQuenzoMult>(md, kTela);
+    QStringList pedidos;
+    frm->definirJanelas(std::make_unique<JanelasGravadas>(&pedidos));
+    frm->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(frm->geometry(), QRect(800, 0, 480, 800));
+
+    tocarNaGrade(1, linhaCom(1, QStringLiteral("X-Burger")));
+    EXPECT_EQ(situacaoDe("X-Burger"), QStringLiteral("F"));
+    ASSERT_FALSE(pedidos.isEmpty());
+    EXPECT_EQ(pedidos.last(), QStringLiteral("PDVQuenzo"));
+    pedidos.clear();
+    pressionar(frm->painel(1).pn, QPoint(1, 1));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("PDVQuenzo")});
+    platform::setRootFolder(QString());
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //
 // TRP_DEMO_FEED sets the seconds between the simulated till's orders, 8 by default;
 // 0 opens the terminal without the till. TRP_DEMO_AREAS (1 to 4) sets how many panels
-// the area view shows, whatever the station's CADTRP row says.
+// the area view shows, and 8 or 12 how many areas the order board shows, whatever the
+// station's CADTRP row says.
 
 #include "alimentador_demo.h"
 
@@ -26,10 +27,12 @@ namespace {
 
 // The area view opens with that many panels (the tills of the station's first
 // entries), so the demo shows one, two or four panels on the same station.
+// The same for the order board (mode letter 'M') with 8 or 12 areas.
 void paineisDaVisaoPorArea(int paineis) {
-    const trp::AbrirVisao* registrada = trp::visaoRegistrada(QLatin1Char('A'));
+    const QChar modo = paineis > 4 ? QLatin1Char('M') : QLatin1Char('A');
+    const trp::AbrirVisao* registrada = trp::visaoRegistrada(modo);
     if (!registrada) return;
-    trp::registrarVisao(QLatin1Char('A'), [abrir = *registrada, paineis](trp::TMD& md) {
+    trp::registrarVisao(modo, [abrir = *registrada, paineis](trp::TMD& md) {
         md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
         return abrir(md);
     });
@@ -48,8 +51,10 @@ int main(int argc, char** argv) {
     std::optional<int> paineis;
     if (const QString areas = qEnvironmentVariable("TRP_DEMO_AREAS"); !areas.isEmpty()) {
         const int n = areas.toInt(&numero);
-        if (!numero || n < 1 || n > 4) {
-            std::fprintf(stderr, "trp-demo: TRP_DEMO_AREAS wants a number of panels from 1 to 4, not '%s'\n",
+        if (!numero || ((n < 1 || n > 4) && n != 8 && n != 12)) {
+            std::fprintf(stderr,
+                         "trp-demo: TRP_DEMO_AREAS wants a number of panels from 1 to 4 (area view) or 8 or 12 "
+                         "(order board), not '%s'\n",
                          qUtf8Printable(areas));
             return 2;
         }

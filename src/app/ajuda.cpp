@@ -1,0 +1,66 @@
+#include "app/ajuda.h"
+
+#include "app/programa.h"
+#include "services/indices_terminal.h"
+
+#ifndef TRP_VERSAO
+#define TRP_VERSAO "0"
+#endif
+
+namespace trp {
+
+QString VersaoDoPrograma() { return QStringLiteral(TRP_VERSAO); }
+
+QString TextoAjuda() {
+    return QStringLiteral(
+               "Uso: trpquenzo [--root PASTA] [MONTAGEM ESTACAO]\n"
+               "     trpquenzo [--root PASTA] %1\n"
+               "     trpquenzo --help | --version\n"
+               "\n"
+               "Terminal Produção: a tela de uma estação de produção da cozinha.\n"
+               "\n"
+               "  MONTAGEM ESTACAO   modo montagem: uma faixa com os pedidos abertos da estação\n"
+               "                     ESTACAO (número de CADTRP), qualquer que seja o seu modo de exibição\n"
+               "  --root PASTA       a pasta que faz as vezes de \"C:\\\" (também --root=PASTA);\n"
+               "                     sem ela, a variável TRP_ROOT, senão ~/.local/share/trpquenzo/root\n"
+               "  %1 cria no banco de dados de Quenzo.Ini os índices de que o terminal\n"
+               "                     precisa, mostrando cada passo, e termina (não usa a tela)\n"
+               "  --help             esta ajuda\n"
+               "  --version          a versão do programa\n"
+               "\n"
+               "Estação e terminal: Trp e TerminalTRP em ROOT/TRPQuenzo/TRPQuenzo.Ini, seção\n"
+               "[Configuracoes]; sem eles, o programa pede os números ao iniciar. O som de pedido\n"
+               "novo: SomNovoPedido=1 e ArquivoSomNovoPedido no mesmo arquivo.\n"
+               "Banco de dados: Servidor e PathDB em Quenzo.Ini, na pasta do programa (a variável\n"
+               "TRP_PROGRAM_DIR, senão a pasta do executável; no pacote, /etc/trpquenzo).\n"
+               "\n"
+               "Situação de saída:\n"
+               "  %2  o terminal foi fechado na tela\n"
+               "  %3  o início foi recusado: terminal já em uso, atualização em andamento, um arquivo\n"
+               "     local ilegível, a configuração abandonada, um modo de exibição sem tela ou uma\n"
+               "     tela estreita demais (a razão foi mostrada); o serviço não reinicia\n"
+               "  %4  o banco de dados não respondeu ao iniciar (a razão foi mostrada); o serviço\n"
+               "     tenta de novo\n"
+               "  O programa parado por SIGTERM, SIGINT ou SIGHUP termina por esse sinal (143, 130, 129\n"
+               "  num shell). %1 termina com 0 quando todos os índices estão no banco,\n"
+               "  1 caso contrário.\n")
+        .arg(QLatin1String(kOpcaoPrepararBanco))
+        .arg(kSaidaFechada)
+        .arg(kSaidaRecusada)
+        .arg(kSaidaSemBanco);
+}
+
+std::optional<int> OpcaoInformativa(const QStringList& argumentos, std::FILE* saida) {
+    QString texto;
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h")))
+        texto = TextoAjuda();
+    else if (argumentos.contains(QLatin1String("--version")))
+        texto = QStringLiteral("trpquenzo %1\n").arg(VersaoDoPrograma());
+    else
+        return std::nullopt;
+    std::fputs(texto.toUtf8().constData(), saida);
+    std::fflush(saida);
+    return 0;
+}
+
+}  // namespace trp

@@ -1,0 +1,843 @@
+#include "board/trp_multiplos_pedidos.h"
+
+#include "core/aviso_novo_pedido.h"
+#include "core/baixa_trp.h"
+#include "core/dialogos.h"
+#include "core/painel_senha.h"
+#include "core/regras_pedido.h"
+#include "db/schema_names.h"
+
+#include <QTime>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace trp {
+
+using namespace trp::db;
+using quadro::FilaQuadro;
+using quadro::ItemQuadro;
+
+namespace {
+
+using quadro::kAbertos;
+const QString kSemPedido = QStringLiteral("Não há pedido para ser baixado.");
+
+void semPedido() { ExibirMensagem(QStringLiteral("Atenção"), kSemPedido); }
+
+// Switches the board's timers off while a page changes and puts them back as they
+// were, on every way out.
+class PausaTimers {
+public:
+    PausaTimers(QTimer& a, QTimer& b) : a_(a), b_(b), ativoA_(a.isActive()), ativoB_(b.isActive()) {
+        a_.stop();
+        b_.stop();
+    }
+    ~PausaTimers() {
+        if (ativoA_) a_.start();
+        if (ativoB_) b_.start();
+    }
+
+private:
+    QTimer& a_;
+    QTimer& b_;
+    bool ativoA_;
+    bool ativoB_;
+};
+
+// The rows of the item statements, by column name once per result.
+std::vector<FilaQuadro> lerFilas(const Dataset& d) {
+    const auto col = [&](const char* nome) { return d.fieldIndex(QString::fromLatin1(nome)); };
+    const int cIni = col("TRP_HRPRODUCAOINI"), cFim = col("TRP_HRPRODUCAOFIM"), cVen = col("VEN_CONTROLE"),
+              cData = col("CAI_DATA"), cTipo = col("TRP_TIPOVENDA"), cSit = col("TRP_SITUACAO"),
+              cCtrl = col("TRP_CTRLVENDA"), cCtrl2 = col("TRP_CTRLVENDA2"), cInf = col("TRP_INFADICIONAL"),
+              cHora = col("TRP_HORA"), cViagem = col("TRP_VIAGEM"), cQtde = col("TRP_QTDE"),
+              cDesc = col("TRP_DESCRICAO"), cSeqAux = col("TRP_SEQAUX"), cComb = col("TRP_COMBINADO"),
+              cObs = col("TRP_OBSDIGITADA"), cSeq = col("TRP_SEQ"), cLancto = col("VIT_NUMLANCTO"),
+              cSite = col("VIT_TIPOVENDASITE"), cComp = col("TRP_COMPOSTO"), cTipoTexto = col("TIPOVENDA"),
+              cPdv = col("PDV_CODIGO"), cPdvDesc = col("PDV_DESCRICAO"), cPager = col("PGE_CODIGO"),
+              cAleat = col("PRV_CTRLALEAT");
+    const auto texto = [&](int r, int c) { return c < 0 ? QString() : d.value(r, c).asString(); };
+    const auto inteiro = [&](int r, int c) -> std::int64_t {
+        return c < 0 || d.value(r, c).isNull() ? 0 : d.value(r, c).asInteger();
+    };
+    std::vector<FilaQuadro> filas;
+    const int n = d.recordCount();
+    filas.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        FilaQuadro f;
+        f.TRP_HRPRODUCAOINI = d.value(r, cIni).asTime();
+        if (cFim >= 0 && !d.value(r, cFim).isNull()) f.TRP_HRPRODUCAOFIM = d.value(r, cFim).asTime();
+        f.VEN_CONTROLE = inteiro(r, cVen);
+        f.CAI_DATA = d.value(r, cData).asDate();
+        f.TRP_TIPOVENDA = static_cast<int>(inteiro(r, cTipo));
+        f.TRP_SITUACAO = texto(r, cSit).trimmed();
+        f.TRP_CTRLVENDA = inteiro(r, cCtrl);
+        f.TRP_CTRLVENDA2 = inteiro(r, cCtrl2);
+        f.TRP_INFADICIONAL = texto(r, cInf);
+        if (cHora >= 0 && !d.value(r, cHora).isNull()) f.TRP_HORA = d.value(r, cHora).asTime();
+        f.TRP_VIAGEM = texto(r, cViagem);
+        if (cQtde >= 0 && !d.value(r, cQtde).isNull()) f.TRP_QTDE = d.value(r, cQtde).asDouble();
+        f.TRP_DESCRICAO = texto(r, cDesc);
+        f.TRP_SEQAUX = static_cast<int>(inteiro(r, cSeqAux));
+        f.TRP_COMBINADO = texto(r, cComb);
+        f.TRP_OBSDIGITADA = texto(r, cObs);
+        f.TRP_SEQ = static_cast<int>(inteiro(r, cSeq));
+        f.VIT_NUMLANCTO = static_cast<int>(inteiro(r, cLancto));
+        f.VIT_TIPOVENDASITE = static_cast<int>(inteiro(r, cSite));
+        f.TRP_COMPOSTO = texto(r, cComp);
+        f.TIPOVENDA = texto(r, cTipoTexto).trimmed();
+        f.PDV_CODIGO = texto(r, cPdv);
+        f.PDV_DESCRICAO = texto(r, cPdvDesc);
+        f.PGE_CODIGO = texto(r, cPager);
+        if (cAleat >= 0 && !d.value(r, cAleat).isNull()) f.PRV_CTRLALEAT = d.value(r, cAleat).asInteger();
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+sql_quadro::ChavePedido chaveDoItem(const ItemQuadro& i) { return {i.CAI_DATA, i.TRP_HRPRODUCAOINI, i.VEN_CONTROLE}; }
+
+}  // namespace
+
+TRPMultiplosPedidosLogica::TRPMultiplosPedidosLogica(TMD& md, QObject* parent) : LogicaTela(md, parent), md_(md) {
+    linhaAtual.fill(-1);
+    registrarTimer(tmrHora, 1000, [this] { tmrHoraTimer(); });
+    registrarTimer(tmrUpdateAll, 5000, [this] { tmrUpdateAllTimer(); });
+}
+
+void TRPMultiplosPedidosLogica::DefinirAreas(int areas) { nAreas = areas == 8 ? 8 : quadro::kMaxAreas; }
+
+void TRPMultiplosPedidosLogica::Exibir() {
+    nPaginaAtual = 1;
+    nInicioPagina = 0;
+    bExibirAbertos = true;
+    bVoltandoPagina = false;
+    sTrp_Situacao = QLatin1Char('A');
+    legendaSituacao = quadro::kEmAberto;
+    legendaEmEspera = quadro::kEmEspera;
+    legendaBaixado = quadro::kBaixado;
+    nQtdeAbertos = nQtdeEspera = nQtdeCancelados = nQtdeBaixados = 0;
+    nQtdeBaixadosHora = 0;
+    nTempoMedioDia = nTempoMedioHora = 0;
+    destaqueEmEspera = destaqueBaixado = false;
+    tela_->VisaoAlterada();
+    esvaziarAreas();
+    // The ticks run even when the first load fails (its error shown): the next one tries again.
+    struct Ligar {
+        TRPMultiplosPedidosLogica* l;
+        ~Ligar() {
+            l->tmrHora.start();
+            l->tmrUpdateAll.start();
+        }
+    } ligar{this};
+    MontarAreas();
+    AtualizarTempos();
+    nTotalPaginas = ContarPaginas();
+    indicadorPagina = QStringLiteral("1/") + QString::number(nTotalPaginas);
+    tela_->IndicadorPagina(indicadorPagina);
+    atualizarRolagem();
+    // The averages of the business date of area 1's order (none on an empty board).
+    if (!vazia(0)) CalcularTempoMedio(cdsClientAreas[0].front().CAI_DATA);
+    else tela_->EstatisticasAlteradas();
+    SelecionarArea(0);
+    LerContagens();
+    AtualizarEstatisticas();
+    AtualizarBotaoBaixado();
+}
+
+// ---- Pages --------------------------------------------------------------------------
+
+int TRPMultiplosPedidosLogica::ContarAreasVazias() const {
+    std::vector<int> linhas;
+    for (int a = 0; a < nAreas; ++a) linhas.push_back(static_cast<int>(cdsClientAreas[static_cast<std::size_t>(a)].size()));
+    return quadro::AreasVazias(linhas);
+}
+
+int TRPMultiplosPedidosLogica::ContarPaginas() {
+    Query q;
+    md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), hojeServidor()), q,
+                  transacao::Principal);
+    const std::int64_t pedidos = q->isEmpty() ? 0 : q->fieldByName(QStringLiteral("PEDIDOS")).asInteger();
+    return quadro::PaginasPara(pedidos, nAreas);
+}
+
+void TRPMultiplosPedidosLogica::MontarAreas() { montar(false); }
+
+void TRPMultiplosPedidosLogica::MontarAreasPagina() { montar(true); }
+
+void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
+    const int vazias = ContarAreasVazias();
+    if (vazias == 0) return;
+    Query p;
+    md_.Consultar(sql_quadro::paginaPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), nAreas, nInicioPagina,
+                                            aposMudarPagina, hojeServidor()),
+                  p, transacao::Principal);
+    const int pedidosDaPagina = p->recordCount();
+    if (pedidosDaPagina == 0) {
+        // The page ran out of orders (its last ones were completed): the previous page.
+        if (!aposMudarPagina) PaginaAnterior();
+        LinkCabecalho();
+        return;
+    }
+    // The page's orders not on the board yet, in page order: when areas were left
+    // empty on a page that is not the last, the orders after the shown ones moved up,
+    // and an order already shown must not take a second area.
+    std::vector<sql_quadro::ChavePedido> mostrados;
+    for (int a = 0; a < nAreas; ++a)
+        if (!vazia(a)) mostrados.push_back(chaveDoItem(cdsClientAreas[static_cast<std::size_t>(a)].front()));
+    std::vector<sql_quadro::ChavePedido> novos;
+    for (int r = 0; r < pedidosDaPagina; ++r) {
+        sql_quadro::ChavePedido c{p->value(r, p->fieldIndex(QStringLiteral("CAI_DATA"))).asDate(),
+                                  p->value(r, p->fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI"))).asTime(),
+                                  p->value(r, p->fieldIndex(QStringLiteral("VEN_CONTROLE"))).asInteger()};
+        if (std::find(mostrados.begin(), mostrados.end(), c) == mostrados.end()) novos.push_back(c);
+    }
+    p.reset();
+    if (!novos.empty()) {
+        Query i;
+        md_.Consultar(sql_quadro::itensDosPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, novos), i, transacao::Principal);
+        i->recordCount();  // throws when the statement failed
+        std::vector<FilaQuadro> filas = lerFilas(*i);
+        if (visao() == sql_quadro::Visao::Baixados) {
+            // The completed view shows its newest orders first: the areas follow the page.
+            const auto posicao = [&](const FilaQuadro& f) {
+                return std::find(novos.begin(), novos.end(), f.chave()) - novos.begin();
+            };
+            std::stable_sort(filas.begin(), filas.end(),
+                             [&](const FilaQuadro& x, const FilaQuadro& y) { return posicao(x) < posicao(y); });
+        }
+        preencherAreas(filas, vazias);
+    }
+    LinkCabecalho();
+    if (vazias == nAreas) SelecionarArea(aposMudarPagina && bVoltandoPagina ? nAreas - 1 : 0);
+}
+
+void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& filas, int vazias) {
+    int a = nAreas - vazias;
+    const bool baixados = visao() == sql_quadro::Visao::Baixados;
+    for (const std::vector<FilaQuadro>& pedido : quadro::SepararPedidos(filas)) {
+        if (a >= nAreas) break;
+        auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+        lista.clear();
+        for (const FilaQuadro& f : pedido) lista.push_back(quadro::ItemDaFila(f));
+        linhaAtual[static_cast<std::size_t>(a)] = 0;
+        arrayCabecalho[static_cast<std::size_t>(a)] = quadro::CabecalhoDaFila(
+            pedido.back(), [this](int site, int tipo) { return descricoes_(md_, site, tipo); });
+        // The completed view shows the production time; the others the time since the
+        // start, from the server's time read last, so that a reloaded area never shows
+        // a blank time until the next tick.
+        tempos[static_cast<std::size_t>(a)] =
+            baixados ? quadro::TempoProducao(lista)
+                     : quadro::TempoDecorrido(servidor_, arrayCabecalho[static_cast<std::size_t>(a)].HrInicio);
+        tela_->AreaAlterada(a);
+        ++a;
+    }
+}
+
+void TRPMultiplosPedidosLogica::esvaziarAreas() {
+    for (int a = 0; a < quadro::kMaxAreas; ++a) {
+        if (cdsClientAreas[static_cast<std::size_t>(a)].empty() && linhaAtual[static_cast<std::size_t>(a)] < 0) continue;
+        cdsClientAreas[static_cast<std::size_t>(a)].clear();
+        linhaAtual[static_cast<std::size_t>(a)] = -1;
+        tempos[static_cast<std::size_t>(a)].clear();
+        tela_->AreaAlterada(a);
+    }
+}
+
+void TRPMultiplosPedidosLogica::mostrarPagina() {
+    indicadorPagina = QString::number(nPaginaAtual) + QLatin1Char('/') + QString::number(nTotalPaginas);
+    tela_->IndicadorPagina(indicadorPagina);
+}
+
+void TRPMultiplosPedidosLogica::mudarPagina(int passo) {
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    nTotalPaginas = ContarPaginas();
+    if (passo > 0 ? nPaginaAtual >= nTotalPaginas : nPaginaAtual <= 1) return;
+    esvaziarAreas();
+    nPaginaAtual += passo;
+    mostrarPagina();
+    nInicioPagina = (nPaginaAtual - 1) * nAreas;
+    MontarAreasPagina();
+    tmrHoraTimer();
+}
+
+void TRPMultiplosPedidosLogica::ProximaPagina() { mudarPagina(1); }
+
+void TRPMultiplosPedidosLogica::PaginaAnterior() { mudarPagina(-1); }
+
+void TRPMultiplosPedidosLogica::SelecionarArea(int a, TeclaQuadro tecla) {
+    if (tecla == TeclaQuadro::Direita && a >= nAreas) ProximaPagina();
+    if (tecla == TeclaQuadro::Esquerda && a < 0) {
+        bVoltandoPagina = true;
+        struct Fim {
+            bool& b;
+            ~Fim() { b = false; }
+        } fim{bVoltandoPagina};
+        PaginaAnterior();
+    }
+    const int e = ContarAreasVazias();
+    if (e >= nAreas || a < 0 || a >= nAreas - e) return;
+    const int anterior = nAreaSelecionada;
+    nAreaSelecionada = a;
+    tela_->AreaSelecionada(anterior, a);
+}
+
+// ---- Areas ------------------------------------------------------------------------
+
+void TRPMultiplosPedidosLogica::LinkCabecalho() { tela_->CabecalhosVinculados(); }
+
+QDateTime TRPMultiplosPedidosLogica::lerServidor() {
+    if (profundidadeTique_ > 0 && servidorDoTique_) return *servidorDoTique_;
+    servidor_ = md_.DataHoraServidor();
+    if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
+    return servidor_;
+}
+
+QDate TRPMultiplosPedidosLogica::hojeServidor() {
+    // Only the completed view is bounded by the server's date.
+    return visao() == sql_quadro::Visao::Baixados ? lerServidor().date() : QDate();
+}
+
+void TRPMultiplosPedidosLogica::AtualizarTempos() {
+    bool algum = false;
+    for (int a = 0; a < nAreas && !algum; ++a) algum = !vazia(a);
+    if (!algum) return;
+    if (visao() == sql_quadro::Visao::Baixados) return;  // the production times were set at the load
+    const QDateTime agora = lerServidor();
+    for (int a = 0; a < nAreas; ++a)
+        tempos[static_cast<std::size_t>(a)] =
+            vazia(a) ? QString() : quadro::TempoDecorrido(agora, arrayCabecalho[static_cast<std::size_t>(a)].HrInicio);
+    tela_->TemposAlterados();
+}
+
+quadro::PorLancamento TRPMultiplosPedidosLogica::porLancamento() const {
+    return {md_.bCFG_BALTRPPORLANCTO, md_.bCFG_DELTRPPORLANCTO, md_.bCFG_MESTRPPORLANCTO, md_.bCFG_CARTRPPORLANCTO};
+}
+
+const ItemQuadro* TRPMultiplosPedidosLogica::itemAtual(int a) const {
+    const auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    if (lista.empty()) return nullptr;
+    const int l = std::clamp(linhaAtual[static_cast<std::size_t>(a)], 0, static_cast<int>(lista.size()) - 1);
+    return &lista[static_cast<std::size_t>(l)];
+}
+
+void TRPMultiplosPedidosLogica::AtualizarCorAreas() {
+    const quadro::PorLancamento pl = porLancamento();
+    // The sale states of every area of a per-entry sale type, in one statement.
+    std::vector<sql_quadro::ChavePedido> vendas;
+    for (int a = 0; a < nAreas; ++a)
+        if (const ItemQuadro* i = itemAtual(a); i && pl.doTipo(i->TRP_TIPOVENDA)) vendas.push_back(chaveDoItem(*i));
+    std::map<std::pair<QDate, std::int64_t>, QString> situacoes;
+    if (!vendas.empty()) {
+        Query q;
+        md_.Consultar(sql_quadro::situacaoVendas(md_.iLojaPadrao, vendas), q, transacao::Principal);
+        for (int r = 0; r < q->recordCount(); ++r)
+            situacoes[{q->value(r, 0).asDate(), q->value(r, 1).asInteger()}] = q->value(r, 2).asString().trimmed();
+    }
+    bool mudou = false;
+    std::optional<QDateTime> agora;
+    for (int a = 0; a < nAreas; ++a) {
+        const ItemQuadro* i = itemAtual(a);
+        if (!i) continue;
+        bool aberta = false;
+        if (pl.doTipo(i->TRP_TIPOVENDA)) {
+            const auto it = situacoes.find({i->CAI_DATA, i->VEN_CONTROLE});
+            aberta = quadro::VendaAberta(i->TRP_TIPOVENDA,
+                                         it == situacoes.end() ? std::nullopt : std::optional<QString>(it->second));
+        }
+        std::int64_t decorrido = 0;
+        if (md_.bTRP_MUDARCOR) {
+            if (!agora) agora = lerServidor();
+            decorrido = TempoDecorridoPedido(*agora, i->CAI_DATA, i->TRP_HORA);
+        }
+        const int idx = quadro::ImagemCabecalho(aberta, md_.bTRP_MUDARCOR, decorrido, md_.iTRP_MUDARCORTEMPO);
+        int& atual = arrayCabecalho[static_cast<std::size_t>(a)].idxImage;
+        if (atual != idx) {
+            atual = idx;
+            mudou = true;
+        }
+    }
+    if (mudou) LinkCabecalho();
+}
+
+void TRPMultiplosPedidosLogica::RecarregarPorLancamento() {
+    const quadro::PorLancamento pl = porLancamento();
+    if (!pl.algum()) return;
+    std::vector<int> areas;
+    std::vector<sql_quadro::ChaveRecarga> chaves;
+    for (int a = 0; a < nAreas; ++a) {
+        const ItemQuadro* i = itemAtual(a);
+        if (!i || !pl.doTipo(i->TRP_TIPOVENDA)) continue;
+        areas.push_back(a);
+        chaves.push_back({chaveDoItem(*i), i->TRP_CTRLVENDA});
+    }
+    if (areas.empty()) return;
+    Query q;
+    md_.Consultar(sql_quadro::recarregarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, chaves), q, transacao::Principal);
+    q->recordCount();  // throws when the statement failed
+    const std::vector<FilaQuadro> filas = lerFilas(*q);
+    q.reset();
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        const sql_quadro::ChaveRecarga& c = chaves[k];
+        std::vector<ItemQuadro> itens;
+        for (const FilaQuadro& f : filas) {
+            const bool mesmo = f.CAI_DATA == c.pedido.CAI_DATA && f.TRP_HRPRODUCAOINI == c.pedido.TRP_HRPRODUCAOINI &&
+                               (c.pedido.VEN_CONTROLE < 1 ? f.TRP_CTRLVENDA == c.TRP_CTRLVENDA
+                                                          : f.VEN_CONTROLE == c.pedido.VEN_CONTROLE);
+            if (mesmo) itens.push_back(quadro::ItemDaFila(f));
+        }
+        const auto a = static_cast<std::size_t>(areas[k]);
+        if (itens.size() == cdsClientAreas[a].size()) continue;
+        cdsClientAreas[a] = std::move(itens);
+        const int n = static_cast<int>(cdsClientAreas[a].size());
+        linhaAtual[a] = n == 0 ? -1 : std::clamp(linhaAtual[a], 0, n - 1);
+        tela_->AreaAlterada(areas[k]);
+    }
+}
+
+void TRPMultiplosPedidosLogica::atualizarRolagem() {
+    const int limite = quadro::LinhasSemRolagem(nAreas);
+    bool mudou = false;
+    for (int a = 0; a < quadro::kMaxAreas; ++a) {
+        const bool mostra = a < nAreas && static_cast<int>(cdsClientAreas[static_cast<std::size_t>(a)].size()) > limite;
+        if (rolagem[static_cast<std::size_t>(a)] != mostra) mudou = true;
+        rolagem[static_cast<std::size_t>(a)] = mostra;
+    }
+    if (mudou) tela_->RolagemAlterada();
+}
+
+// ---- Ticks ---------------------------------------------------------------------------
+
+void TRPMultiplosPedidosLogica::tmrHoraTimer() {
+    AvisarNovoPedido(md_);
+    // One reading of the server's clock serves every step of the tick.
+    if (profundidadeTique_++ == 0) servidorDoTique_.reset();
+    struct Fim {
+        TRPMultiplosPedidosLogica* l;
+        ~Fim() {
+            if (--l->profundidadeTique_ == 0) l->servidorDoTique_.reset();
+        }
+    } fim{this};
+
+    // The page count of the view comes with the footer's counts and the server's clock,
+    // in one statement.
+    LerContagens();
+    const QDateTime agora = lerServidor();
+    nTotalPaginas = paginasDaVisao();
+    tela_->Relogio(agora.time().toString(QStringLiteral("HH:mm")));
+    mostrarPagina();
+    if (visao() == sql_quadro::Visao::Baixados) {
+        AtualizarEstatisticas();
+        AtualizarBotaoBaixado();
+        return;
+    }
+    if (nPaginaAtual != nTotalPaginas) {
+        if (legendaEmEspera != kAbertos && legendaBaixado != kAbertos) MontarAreas();
+        LinkCabecalho();
+    }
+    AtualizarTempos();
+    escreveu_ = false;
+    if (md_.bTRP_OCULTARPEDIDO) VerificarTempoOcultarAreas();
+    AtualizarCorAreas();
+    RecarregarPorLancamento();
+    // An order completed by this tick changed the counts read at its start.
+    if (escreveu_) LerContagens();
+    AtualizarEstatisticas();
+    AtualizarBotaoBaixado();
+    atualizarRolagem();
+}
+
+void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
+    if (visao() == sql_quadro::Visao::Baixados) return;
+    struct Salvo {
+        bool StatusMenu = false;
+        FocoConfirmacao foco = FocoConfirmacao::Nenhum;
+        int idxImage = quadro::imagem::Azul;
+    };
+    std::array<Salvo, quadro::kMaxAreas> salvos;
+    for (int a = 0; a < nAreas; ++a) {
+        const quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
+        salvos[static_cast<std::size_t>(a)] = {c.StatusMenu, tela_->FocoDaConfirmacao(a), c.idxImage};
+    }
+    const int selecionada = nAreaSelecionada;
+    const int linha = linhaAtual[static_cast<std::size_t>(std::clamp(selecionada, 0, quadro::kMaxAreas - 1))];
+
+    esvaziarAreas();
+    MontarAreas();
+    for (int a = 0; a < nAreas; ++a) {
+        quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
+        c.StatusMenu = salvos[static_cast<std::size_t>(a)].StatusMenu;
+        c.idxImage = salvos[static_cast<std::size_t>(a)].idxImage;
+    }
+    LinkCabecalho();
+    SelecionarArea(selecionada);
+    if (selecionada >= 0 && selecionada < nAreas && !vazia(selecionada) && linha > 0) {
+        SelecionarLinha(selecionada, linha);
+        tela_->AreaAlterada(selecionada);
+    }
+    for (int a = 0; a < nAreas; ++a)
+        if (salvos[static_cast<std::size_t>(a)].StatusMenu) tela_->FocarConfirmacao(a, salvos[static_cast<std::size_t>(a)].foco);
+    atualizarRolagem();
+}
+
+// ---- The cook's input ------------------------------------------------------------------
+
+void TRPMultiplosPedidosLogica::Tecla(TeclaQuadro tecla) {
+    const int a = nAreaSelecionada;
+    switch (tecla) {
+    case TeclaQuadro::Nenhuma: break;
+    case TeclaQuadro::Ajuda: tela_->ExibirAjuda(); break;
+    case TeclaQuadro::Direita: SelecionarArea(a + 1, tecla); break;
+    case TeclaQuadro::Esquerda: SelecionarArea(a - 1, tecla); break;
+    case TeclaQuadro::Acima:
+    case TeclaQuadro::Abaixo:
+        if (a >= 0 && a < nAreas && !vazia(a)) {
+            SelecionarLinha(a, linhaAtual[static_cast<std::size_t>(a)] + (tecla == TeclaQuadro::Acima ? -1 : 1));
+            tela_->AreaAlterada(a);
+        }
+        break;
+    case TeclaQuadro::Enter: ConfirmarBaixaPedido(a); break;
+    case TeclaQuadro::Item: BaixarItem(a); break;
+    case TeclaQuadro::Espera: AlternarEspera(a); break;
+    case TeclaQuadro::Visao:
+        clicarBotaoVisao(quadro::BotaoDaTeclaVisao(sTrp_Situacao, btnEmEsperaHabilitado, btnBaixadoHabilitado));
+        break;
+    case TeclaQuadro::PaginaAnterior: PaginaAnterior(); break;
+    case TeclaQuadro::ProximaPagina: ProximaPagina(); break;
+    }
+}
+
+void TRPMultiplosPedidosLogica::ToqueArea(int a) { SelecionarArea(a); }
+
+void TRPMultiplosPedidosLogica::ToqueGrade(int a, int linha) {
+    if (a != nAreaSelecionada) {
+        SelecionarArea(a);
+        return;
+    }
+    SelecionarArea(a);
+    if (vazia(a) || linha < 0) return;
+    SelecionarLinha(a, linha);
+    tela_->AreaAlterada(a);
+    BaixarItem(a);
+}
+
+void TRPMultiplosPedidosLogica::SelecionarLinha(int a, int linha) {
+    if (a < 0 || a >= quadro::kMaxAreas) return;
+    const int n = static_cast<int>(cdsClientAreas[static_cast<std::size_t>(a)].size());
+    linhaAtual[static_cast<std::size_t>(a)] = n == 0 ? -1 : std::clamp(linha, 0, n - 1);
+}
+
+void TRPMultiplosPedidosLogica::ConfirmarBaixaPedido(int a) {
+    if (a < 0 || a >= nAreas) return;
+    const auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    const bool aberto = std::any_of(lista.begin(), lista.end(),
+                                    [](const ItemQuadro& i) { return i.TRP_SITUACAO != situacao::Baixado; });
+    if (!aberto) return;
+    arrayCabecalho[static_cast<std::size_t>(a)].StatusMenu = true;
+    LinkCabecalho();
+    tela_->FocarConfirmacao(a, FocoConfirmacao::BaixarPedido);
+}
+
+void TRPMultiplosPedidosLogica::CancelarConfirmacao(int a) {
+    if (a < 0 || a >= nAreas) return;
+    arrayCabecalho[static_cast<std::size_t>(a)].StatusMenu = false;
+    LinkCabecalho();
+    SelecionarArea(nAreaSelecionada);
+}
+
+void TRPMultiplosPedidosLogica::BotaoBaixarPedido(int a) {
+    if (a < 0 || a >= nAreas) return;
+    arrayCabecalho[static_cast<std::size_t>(a)].StatusMenu = false;
+    LinkCabecalho();
+    BaixarPedido(a);
+    LinkCabecalho();
+}
+
+bool TRPMultiplosPedidosLogica::BaixarPedido(int a) {
+    if (a < 0 || a >= nAreas) return false;
+    const std::vector<ItemQuadro> lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    if (lista.empty()) {
+        semPedido();
+        return false;
+    }
+    const QString s(sTrp_Situacao);
+    if (std::all_of(lista.begin(), lista.end(), [](const ItemQuadro& i) { return i.TRP_SITUACAO == situacao::Baixado; }))
+        return false;
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    const ItemQuadro& primeiro = lista.front();
+    const sql_quadro::PedidoBaixa p{primeiro.CAI_DATA, primeiro.TRP_HRPRODUCAOINI, primeiro.VEN_CONTROLE,
+                                    primeiro.TRP_CTRLVENDA};
+    const bool mostravaSituacao =
+        std::any_of(lista.begin(), lista.end(), [&](const ItemQuadro& i) { return i.TRP_SITUACAO == s; });
+    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
+    bool baixou = false;
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
+        const auto executar = [&](const QString& sqlText) {
+            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
+        };
+        baixou = false;
+        // The order's rows are held first: another terminal completing or holding the
+        // same order makes this try wait for it, and what that terminal did decides.
+        {
+            Query q;
+            const std::uint8_t r = md_.Consultar(sql_quadro::travarPedido(loja, trp, p), q, transacao::Principal);
+            if (r == resultado::Conflito) return;
+            if (r == resultado::Sucesso) {
+                quadro::SituacoesDoPedido agora;
+                for (int i = 0; i < q->recordCount(); ++i) {
+                    const QString sit = q->value(i, 0).asString().trimmed();
+                    if (sit == s) ++agora.naSituacao;
+                    else if (sit == situacao::Cancelado) ++agora.cancelados;
+                }
+                if (!quadro::BaixaProcede(agora, mostravaSituacao)) return;
+            }
+        }
+        if (md_.bTRP_REGTEMPOPRODUCAO) {
+            if (p.ven > 0) {
+                executar(sql_quadro::sqlBV(loja, trp, c.fim, p.data, p.ven, sTrp_Situacao));
+            } else {
+                executar(sql_quadro::sqlBP(loja, trp, c.fim, p.ctrl, sTrp_Situacao));
+                Query q;
+                if (md_.Consultar(sql_quadro::sqlBQ(loja, p.ctrl), q, transacao::Principal) == resultado::Sucesso &&
+                    !q->isEmpty() && !q->fieldByName(QStringLiteral("VEN_CONTROLE")).isNull())
+                    executar(sql_quadro::sqlBW(loja, trp, c.fim, p.data,
+                                               q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(), p.ven,
+                                               sTrp_Situacao));
+            }
+        }
+        executar(sql_quadro::sqlBT(loja, trp, c.fim, p, sTrp_Situacao));
+        // Inside the transaction: the averages already count this order.
+        CalcularTempoMedio(p.data);
+        baixou = true;
+    });
+    escreveu_ = true;
+    if (baixou && md_.bTRP_ENVIARPEDIDOPAINELSENHA)
+        ChamarPainelSenha(md_, p.data, md_.iTRP_CODIGO, primeiro.TRP_SEQ, primeiro.TRP_SEQAUX);
+    esvaziarAreas();
+    MontarAreas();
+    if (!vazia(0) && nAreaSelecionada != 0) SelecionarArea(0);
+    atualizarRolagem();
+    return baixou;
+}
+
+void TRPMultiplosPedidosLogica::BaixarItem(int a) {
+    if (a < 0 || a >= nAreas) return;
+    auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+    if (lista.empty()) {
+        semPedido();
+        return;
+    }
+    const int linha = std::clamp(linhaAtual[static_cast<std::size_t>(a)], 0, static_cast<int>(lista.size()) - 1);
+    const ItemQuadro atual = lista[static_cast<std::size_t>(linha)];
+    const QString s(sTrp_Situacao);
+    if (atual.TRP_SITUACAO == situacao::Cancelado) return;
+    if (legendaBaixado == kAbertos && atual.TRP_SITUACAO == situacao::Baixado) return;
+    // The order's last open item: the whole order is completed, after the confirmation.
+    if (quadro::ContarItensAbertos(lista, sTrp_Situacao) <= 1 && atual.TRP_SITUACAO != situacao::Baixado) {
+        ConfirmarBaixaPedido(a);
+        return;
+    }
+    const QChar novo = atual.TRP_SITUACAO == s ? QLatin1Char('F') : sTrp_Situacao;
+    const QString seqs = quadro::SeqsDoItem(lista, linha);
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
+        const auto executar = [&](const QString& sqlText) {
+            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
+        };
+        executar(sql_quadro::sqlIT(loja, trp, c.fim, novo, atual.VEN_CONTROLE, seqs, atual.CAI_DATA));
+        if (!md_.bTRP_REGTEMPOPRODUCAO) return;
+        if (atual.VEN_CONTROLE > 0) {
+            executar(sql_quadro::sqlIV(loja, trp, c.fim, atual.CAI_DATA, atual.VEN_CONTROLE, seqs));
+            return;
+        }
+        executar(sql_quadro::sqlIP(loja, trp, c.fim, atual.TRP_CTRLVENDA, seqs));
+        Query q;
+        if (md_.Consultar(sql_quadro::sqlIQ(loja, atual.TRP_CTRLVENDA, atual.VIT_NUMLANCTO), q, transacao::Principal) !=
+                resultado::Sucesso ||
+            q->isEmpty())
+            return;
+        const Value& venda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
+        if (venda.isNull() || q->fieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull()) return;
+        executar(sql_quadro::sqlIW(loja, trp, c.fim, atual.CAI_DATA, venda.asInteger(), atual.VEN_CONTROLE, seqs));
+    });
+    const QStringList lista_seqs = seqs.split(QLatin1Char(','));
+    for (ItemQuadro& i : lista)
+        if (lista_seqs.contains(QString::number(i.TRP_SEQ))) i.TRP_SITUACAO = QString(novo);
+    linhaAtual[static_cast<std::size_t>(a)] = linha;
+    tela_->AreaAlterada(a);
+}
+
+void TRPMultiplosPedidosLogica::AlternarEspera(int a) {
+    if (visao() == sql_quadro::Visao::Baixados || a < 0 || a >= nAreas) return;
+    const ItemQuadro* i = itemAtual(a);
+    if (!i) {
+        semPedido();
+        return;
+    }
+    const bool porEmEspera = legendaSituacao == quadro::kEmAberto;
+    const QChar nova = porEmEspera ? QLatin1Char('E') : QLatin1Char('A');
+    const QChar antiga = porEmEspera ? QLatin1Char('A') : QLatin1Char('E');
+    const sql_quadro::PedidoBaixa p{i->CAI_DATA, i->TRP_HRPRODUCAOINI, i->VEN_CONTROLE, i->TRP_CTRLVENDA};
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto&) {
+        md_.ExecutarSQL(sql_quadro::sqlH(md_.iLojaPadrao, md_.iTRP_CODIGO, p, nova, antiga), modo_transacao::Nenhum,
+                        transacao::Principal);
+    });
+    escreveu_ = true;
+    esvaziarAreas();
+    tmrUpdateAllTimer();
+    LerContagens();
+    AtualizarEstatisticas();
+}
+
+// ---- Views ------------------------------------------------------------------------------
+
+quadro::EstadoVisoes TRPMultiplosPedidosLogica::Visoes() const {
+    return {sTrp_Situacao, legendaSituacao, legendaEmEspera, legendaBaixado, bExibirAbertos};
+}
+
+void TRPMultiplosPedidosLogica::aplicarVisao(const quadro::Transicao& t) {
+    PausaTimers pausa(tmrHora, tmrUpdateAll);
+    esvaziarAreas();
+    sTrp_Situacao = t.estado.sTrp_Situacao;
+    legendaSituacao = t.estado.hdrSituacao;
+    legendaEmEspera = t.estado.btnEmEspera;
+    legendaBaixado = t.estado.btnBaixado;
+    bExibirAbertos = t.estado.bExibirAbertos;
+    if (t.desabilitarDestaqueBaixado) DesabilitarDestaqueBaixado();
+    if (t.desabilitarDestaquePendente) DesabilitarDestaquePendente();
+    tela_->VisaoAlterada();
+    nPaginaAtual = 1;
+    nInicioPagina = 0;
+    nTotalPaginas = ContarPaginas();
+    indicadorPagina = QStringLiteral("1/") + QString::number(nTotalPaginas);
+    tela_->IndicadorPagina(indicadorPagina);
+    MontarAreas();
+    LinkCabecalho();
+    AtualizarTempos();
+    atualizarRolagem();
+}
+
+void TRPMultiplosPedidosLogica::AlternarTelaEspera() { aplicarVisao(quadro::TransicaoTelaEspera(Visoes())); }
+
+void TRPMultiplosPedidosLogica::AlternarTelaBaixados() { aplicarVisao(quadro::TransicaoTelaBaixados(Visoes())); }
+
+void TRPMultiplosPedidosLogica::clicarBotaoVisao(quadro::BotaoVisao b) {
+    if (b == quadro::BotaoVisao::EmEspera) AlternarTelaEspera();
+    else if (b == quadro::BotaoVisao::Baixado) AlternarTelaBaixados();
+}
+
+void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
+    const QDateTime agora = lerServidor();
+    for (int a = 0; a < nAreas; ++a) {
+        const ItemQuadro* i = itemAtual(a);
+        if (!i) continue;
+        if (TempoDecorridoPedido(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a);
+    }
+    LinkCabecalho();
+}
+
+// ---- Buttons and statistics -----------------------------------------------------------------
+
+void TRPMultiplosPedidosLogica::LerContagens() {
+    // The server's clock comes with the counts, unless the tick has read it already or
+    // a clock of the caller's answers for the server.
+    const bool comRelogio = !md_.relogioServidor && !(profundidadeTique_ > 0 && servidorDoTique_);
+    Query q;
+    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
+                                                comRelogio ? QDate() : lerServidor().date()),
+                  q, transacao::Principal);
+    const auto n = [&](const char* coluna) { return q->fieldByName(QString::fromLatin1(coluna)).asInteger(); };
+    if (comRelogio) {
+        servidor_ = QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
+                              q->fieldByName(QStringLiteral("HORASERV")).asTime());
+        if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
+    }
+    contagens.estacaoM = n("ESTACAO_M") > 0;
+    contagens.comAberto = n("COM_ABERTO");
+    contagens.abertos = n("ABERTOS");
+    contagens.espera = n("ESPERA");
+    contagens.soEspera = n("SO_ESPERA");
+    contagens.soCancelados = n("SO_CANCELADOS");
+    contagens.baixados = n("BAIXADOS");
+}
+
+int TRPMultiplosPedidosLogica::paginasDaVisao() const {
+    switch (visao()) {
+    case sql_quadro::Visao::Abertos: return quadro::PaginasPara(contagens.abertos, nAreas);
+    case sql_quadro::Visao::Espera: return quadro::PaginasPara(contagens.espera, nAreas);
+    case sql_quadro::Visao::Baixados: return quadro::PaginasPara(contagens.baixados, nAreas);
+    }
+    return 1;
+}
+
+void TRPMultiplosPedidosLogica::AtualizarEstatisticas() {
+    // The counting statements select the stations of the board's type only.
+    const bool m = contagens.estacaoM;
+    nQtdeAbertos = m ? contagens.comAberto : 0;
+    nQtdeEspera = m ? contagens.soEspera : 0;
+    nQtdeCancelados = m ? contagens.soCancelados : 0;
+    nQtdeBaixados = m ? contagens.baixados : 0;
+    if (nQtdeBaixados == 0) {
+        nQtdeBaixadosHora = 0;
+        nTempoMedioDia = nTempoMedioHora = 0;
+    }
+    tela_->EstatisticasAlteradas();
+    atualizarBotoes();
+}
+
+quadro::EstadoBotoes TRPMultiplosPedidosLogica::estadoBotoes() const {
+    // The counting statements select the stations of the board's type only.
+    const bool m = contagens.estacaoM;
+    return quadro::BotoesDasContagens(Visoes(), m ? contagens.comAberto : 0, m ? contagens.espera : 0,
+                                      m ? contagens.baixados : 0);
+}
+
+void TRPMultiplosPedidosLogica::atualizarBotoes() {
+    const quadro::EstadoBotoes b = estadoBotoes();
+    btnEmEsperaHabilitado = b.emEspera.habilitado;
+    if (!b.emEspera.habilitado) destaqueEmEspera = false;
+    else if (b.emEspera.piscando) destaqueEmEspera = !destaqueEmEspera;
+    tela_->BotoesAlterados();
+    if (b.trocarVisao) AlternarTelaEspera();
+}
+
+void TRPMultiplosPedidosLogica::AtualizarBotaoBaixado() {
+    const quadro::EstadoBotoes b = estadoBotoes();
+    btnBaixadoHabilitado = b.baixado.habilitado;
+    if (!b.baixado.piscando) destaqueBaixado = false;
+    else destaqueBaixado = !destaqueBaixado;
+    tela_->BotoesAlterados();
+}
+
+void TRPMultiplosPedidosLogica::CalcularTempoMedio(const QDate& data) {
+    Query q;
+    md_.Consultar(sql_quadro::tempoMedio(md_.iLojaPadrao, md_.iTRP_CODIGO, data), q, transacao::Principal);
+    std::vector<quadro::LinhaTempo> linhas;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        const Value& hora = q->value(r, 1);
+        const Value& tempo = q->value(r, 2);
+        linhas.push_back({q->value(r, 0).isNull() ? 0 : q->value(r, 0).asInteger(),
+                          hora.isNull() ? -1 : static_cast<int>(hora.asInteger()),
+                          tempo.isNull() ? 0 : static_cast<std::int64_t>(tempo.asDouble())});
+    }
+    const quadro::Medias m = quadro::CalcularMedias(linhas, relogioLocal().hour());
+    nQtdeBaixadosHora = m.nQtdeBaixadosHora;
+    nTempoMedioDia = m.nTempoMedioDia;
+    nTempoMedioHora = m.nTempoMedioHora;
+    tela_->EstatisticasAlteradas();
+}
+
+void TRPMultiplosPedidosLogica::destacar(bool& destaque, bool ligado) {
+    destaque = ligado;
+    tela_->BotoesAlterados();
+}
+
+void TRPMultiplosPedidosLogica::DesabilitarDestaqueBaixado() { destacar(destaqueBaixado, false); }
+void TRPMultiplosPedidosLogica::DesabilitarDestaquePendente() { destacar(destaqueEmEspera, false); }
+void TRPMultiplosPedidosLogica::HabilitarDestaqueBaixado() { destacar(destaqueBaixado, true); }
+void TRPMultiplosPedidosLogica::HabilitarDestaquePendente() { destacar(destaqueEmEspera, true); }
+
+}  // namespace trp

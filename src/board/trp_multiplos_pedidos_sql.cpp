@@ -1,0 +1,303 @@
+#include "board/trp_multiplos_pedidos_sql.h"
+
+#include "db/schema_names.h"
+#include "core/baixa_sql.h"
+#include "db/sql_text.h"
+
+#include <QStringList>
+
+namespace trp::sql_quadro {
+
+using namespace trp::db;
+
+namespace {
+QString n(std::int64_t v) { return sql::integer(v); }
+
+QString estacao(const QString& alias, std::int32_t loja, std::int32_t trp) {
+    return alias + QStringLiteral(".LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND ") + alias +
+           QStringLiteral(".TRP_CODIGO = ") + n(trp);
+}
+
+// The station's orders with a row in one situation: equality on the situation index.
+QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& situacaoTRP) {
+    return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM TRP T WHERE ") +
+           estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
+}
+
+// The business dates still in production: those of the station's open and held rows
+// (index look-ups by situation) and the server's date. Cancelled rows do not keep a
+// date in production: a history may hold many left cancelled.
+QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+    QString s;
+    for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
+        s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
+             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" UNION ");
+    return s + QStringLiteral("SELECT CAST(") + (hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE")) +
+           QStringLiteral(" AS DATE) FROM RDB$DATABASE");
+}
+
+// No row of the order's sale (its store, date and sale number) on the station in one
+// of the situations: the sale index, never the station's history. The station is
+// compared as an expression so that the server takes that index and not the station's.
+QString semOutras(std::int32_t trp, const QString& outras) {
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = T.LOJ_CODIGO AND TR.CAI_DATA = "
+                          "T.CAI_DATA AND TR.VEN_CONTROLE = T.VEN_CONTROLE AND TR.TRP_CODIGO + 0 = ") +
+           n(trp) + QStringLiteral(" AND ") + outras + QLatin1Char(')');
+}
+
+const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
+
+// The produced orders over the dates in production (their sale has no row of the
+// station in another situation on its date), read through the sale index: the
+// station's history is never walked.
+QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
+    return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM (") +
+           datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
+           QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
+}
+
+// The distinct orders of a view as a derived table K. The open view reads its two
+// situations as two index look-ups joined by UNION (which also drops the repeats),
+// never as an OR, which would make the server walk the station's history.
+QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool aposMudarPagina, const QDate& hoje) {
+    switch (visao) {
+    case Visao::Abertos:
+        return pedidosNaSituacao(loja, trp, situacao::Aberto) + QStringLiteral(" UNION ") +
+               pedidosNaSituacao(loja, trp, situacao::Cancelado);
+    case Visao::Espera: return pedidosNaSituacao(loja, trp, situacao::EmEspera) + kGrupo;
+    case Visao::Baixados:
+        // A sale's orders are completed when the sale has no row on the station in
+        // another situation (after a page change: in an open, cancelled or held one).
+        return pedidosBaixados(loja, trp, hoje,
+                               aposMudarPagina ? QStringLiteral("TR.TRP_SITUACAO IN ('A', 'C', 'E')")
+                                               : QStringLiteral("TR.TRP_SITUACAO <> 'F'"));
+    }
+    return {};
+}
+
+QString chave(const QString& alias, const ChavePedido& c) {
+    return alias + QStringLiteral(".CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND ") + alias +
+           QStringLiteral(".TRP_HRPRODUCAOINI = ") + sql::time(c.TRP_HRPRODUCAOINI);
+}
+
+QString ou(const QStringList& condicoes) {
+    if (condicoes.isEmpty()) return QStringLiteral("1 = 0");
+    return QLatin1Char('(') + condicoes.join(QStringLiteral(") OR (")) + QLatin1Char(')');
+}
+
+const QString kColunasItem = QStringLiteral(
+    "T.TRP_HRPRODUCAOINI, T.TRP_HRPRODUCAOFIM, T.VEN_CONTROLE, T.CAI_DATA, T.TRP_TIPOVENDA, T.TRP_SITUACAO, "
+    "T.TRP_CTRLVENDA, T.TRP_CTRLVENDA2, T.TRP_INFADICIONAL, T.TRP_HORA, T.TRP_VIAGEM, T.TRP_QTDE, T.TRP_DESCRICAO, "
+    "T.TRP_SEQAUX, T.TRP_COMBINADO, T.TRP_OBSDIGITADA, T.TRP_SEQ, T.VIT_NUMLANCTO, T.VIT_TIPOVENDASITE, "
+    "COALESCE(T.TRP_COMPOSTO,'N') TRP_COMPOSTO, CASE T.TRP_TIPOVENDA WHEN '1' THEN 'Balcão' WHEN '2' THEN 'Delivery' "
+    "WHEN '3' THEN 'Mesa' WHEN '4' THEN 'Cartão' WHEN '5' THEN 'NF Manual' END AS TIPOVENDA");
+
+// Area order: time of day, sale, business date, then the rows of each order.
+const QString kOrdemItens = QStringLiteral(
+    " ORDER BY T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, T.CAI_DATA, T.TRP_CTRLVENDA, T.TRP_SEQ, T.TRP_SEQAUX");
+}  // namespace
+
+Visao VisaoDaSituacao(QChar s) {
+    if (s == QLatin1Char('E')) return Visao::Espera;
+    if (s == QLatin1Char('F')) return Visao::Baixados;
+    return Visao::Abertos;
+}
+
+QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int qtde, int deslocamento,
+                      bool aposMudarPagina, const QDate& hoje) {
+    const QString ordem = visao == Visao::Baixados
+                              ? QStringLiteral(") K ORDER BY K.CAI_DATA DESC, K.TRP_HRPRODUCAOINI DESC, K.VEN_CONTROLE DESC")
+                              : QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE");
+    return QStringLiteral("SELECT FIRST ") + n(qtde) + QStringLiteral(" SKIP ") + n(std::max(0, deslocamento)) +
+           QStringLiteral(" K.VEN_CONTROLE, K.TRP_HRPRODUCAOINI, K.CAI_DATA FROM (") +
+           pedidosDaVisao(loja, trp, visao, aposMudarPagina, hoje) + ordem;
+}
+
+QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje) {
+    return QStringLiteral("SELECT COUNT(1) AS PEDIDOS FROM (") + pedidosDaVisao(loja, trp, visao, false, hoje) +
+           QStringLiteral(") K");
+}
+
+QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+    // One pass over the station's rows of the dates in production (the sale index),
+    // grouped by sale: how many of its orders have an open or a held row, and whether
+    // all its rows are held, cancelled or produced. The open view's count reads its
+    // two situations as the page does.
+    const QString porVenda =
+        QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
+                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'A', T.TRP_HRPRODUCAOINI, NULL)) AS COM_ABERTO, "
+                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'E', T.TRP_HRPRODUCAOINI, NULL)) AS ESPERA, "
+                       "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
+                       "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
+        datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+        QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
+        QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE");
+    return QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
+           QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
+           QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
+                          "AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
+                          "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
+                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS, MAX(CURRENT_DATE) AS DATASERV, "
+                          "MAX(CURRENT_TIME) AS HORASERV FROM (") +
+           porVenda + QStringLiteral(") S");
+}
+
+QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
+    QStringList condicoes;
+    for (const ChavePedido& c : pedidos)
+        condicoes << chave(QStringLiteral("T"), c) + QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.VEN_CONTROLE);
+    return QStringLiteral("SELECT ") + kColunasItem +
+           QStringLiteral(", CP.PDV_CODIGO, CP.PDV_DESCRICAO, (SELECT FIRST 1 VP.PGE_CODIGO FROM VENDAPAGER VP "
+                          "WHERE VP.LOJ_CODIGO = T.LOJ_CODIGO AND VP.CAI_DATA = T.CAI_DATA AND VP.VEN_CONTROLE = "
+                          "T.VEN_CONTROLE AND VP.VPG_SITUACAO = 'A') AS PGE_CODIGO, CASE WHEN T.TRP_TIPOVENDA = 1 AND "
+                          "T.VEN_CONTROLE < 1 THEN (SELECT FIRST 1 P.PRV_CTRLALEAT FROM PREVENDA P WHERE "
+                          "P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRV_CONTROLE = T.TRP_CTRLVENDA) END AS PRV_CTRLALEAT "
+                          "FROM TRP T LEFT JOIN CADPDV CP ON (CP.LOJ_CODIGO = T.LOJ_CODIGO AND CP.PDV_CODIGO = "
+                          "T.PDV_CODIGO) WHERE ") +
+           estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
+           kOrdemItens;
+}
+
+QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos) {
+    QStringList condicoes;
+    for (const ChaveRecarga& c : pedidos)
+        condicoes << chave(QStringLiteral("T"), c.pedido) +
+                         (c.pedido.VEN_CONTROLE < 1
+                              ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.TRP_CTRLVENDA)
+                              : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.pedido.VEN_CONTROLE));
+    return QStringLiteral("SELECT ") + kColunasItem + QStringLiteral(" FROM TRP T WHERE ") +
+           estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
+           kOrdemItens;
+}
+
+QString situacaoVendas(std::int32_t loja, const std::vector<ChavePedido>& vendas) {
+    QStringList condicoes;
+    for (const ChavePedido& c : vendas)
+        condicoes << QStringLiteral("V.CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND V.VEN_CONTROLE = ") +
+                         n(c.VEN_CONTROLE);
+    condicoes.removeDuplicates();
+    return QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = ") +
+           n(loja) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')');
+}
+
+namespace {
+QString letra(QChar s) { return sql::text(QString(s)); }
+
+// The order's key: the pre-sale's control below sale 1, else the sale.
+QString chaveBaixa(const PedidoBaixa& p) {
+    return (p.ven < 1 ? QStringLiteral("TRP_CTRLVENDA = ") + n(p.ctrl) : QStringLiteral("VEN_CONTROLE = ") + n(p.ven)) +
+           QStringLiteral(" AND CAI_DATA = ") + sql::date(p.data) + QStringLiteral(" AND TRP_HRPRODUCAOINI = ") +
+           sql::time(p.ini);
+}
+
+QString situacaoOuCancelado(QChar s) {
+    return QStringLiteral("(T.TRP_SITUACAO = ") + letra(s) + QStringLiteral(" OR T.TRP_SITUACAO = 'C' )");
+}
+
+QString seqsDe(const QString& seqs) { return baixa::listaInteiros(seqs); }
+
+// The pre-sale's items of the station's rows that meet the condition get the finish time.
+QString itensPreVenda(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& condicao) {
+    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
+           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND ") + condicao + QStringLiteral(" )");
+}
+}  // namespace
+
+QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p) {
+    return QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
+           QStringLiteral(" FOR UPDATE WITH LOCK");
+}
+
+QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s) {
+    return sqlBW(loja, trp, fim, data, ven, ven, s);
+}
+
+QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s) {
+    return itensPreVenda(loja, trp, fim, ctrl, situacaoOuCancelado(s));
+}
+
+QString sqlBQ(std::int32_t loja, std::int64_t ctrl) {
+    return QStringLiteral("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl);
+}
+
+QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, QChar s) {
+    // BV is the same statement for the order's own sale: its rows match the item's sale.
+    return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
+           QStringLiteral(" AND VEN_CONTROLE = ") + n(qven) +
+           QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
+           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND ") +
+           situacaoOuCancelado(s) + QStringLiteral(")");
+}
+
+QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S', TRP_HRPRODUCAOFIM = ") +
+           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) + QStringLiteral(" AND TRP_SITUACAO IN (") + letra(s) +
+           QStringLiteral(", 'C')");
+}
+
+QString sqlIT(std::int32_t loja, std::int32_t trp, const QTime& fim, QChar novo, std::int64_t ven,
+              const QString& seqs, const QDate& data) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(novo) + QStringLiteral(", TRP_HRPRODUCAOFIM = ") +
+           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND TRP_SEQ IN (") +
+           seqsDe(seqs) + QStringLiteral(") AND CAI_DATA = ") + sql::date(data);
+}
+
+QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven,
+              const QString& seqs) {
+    return sqlIW(loja, trp, fim, data, ven, ven, seqs);
+}
+
+QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs) {
+    return itensPreVenda(loja, trp, fim, ctrl, QStringLiteral("T.TRP_SEQ IN (") + seqsDe(seqs) + QLatin1Char(')'));
+}
+
+QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto) {
+    return QStringLiteral("SELECT VEN_CONTROLE, VIT_NUMLANCTO FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) + QStringLiteral(" AND PVI_NUMLANCTO = ") + n(lancto);
+}
+
+QString sqlIW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, const QString& seqs) {
+    return QStringLiteral("UPDATE VENDAITEM VI SET VI.VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
+           QStringLiteral(" WHERE VI.LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND VI.CAI_DATA = ") +
+           sql::date(data) + QStringLiteral(" AND VI.VEN_CONTROLE = ") + n(qven) +
+           QStringLiteral(" AND VI.VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
+                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
+           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
+           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND T.TRP_SEQ IN (") +
+           seqsDe(seqs) + QStringLiteral(") )");
+}
+
+QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar nova, QChar antiga) {
+    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(nova) +
+           QStringLiteral(", TRP_PEDIDOBAIXADO = 'N' WHERE LOJ_CODIGO = ") + n(loja) +
+           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
+           QStringLiteral(" AND TRP_SITUACAO = ") + letra(antiga);
+}
+
+QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data) {
+    // The station is compared as an expression and the situation as text, so that the
+    // server reads the date's rows through the sale index, never the station's history.
+    return QStringLiteral(
+               "SELECT DISTINCT VEN_CONTROLE, EXTRACT(HOUR FROM TRP_HRPRODUCAOFIM) AS HORA_PEDIDO, (CASE WHEN "
+               "TRP_HRPRODUCAOINI > TRP_HRPRODUCAOFIM THEN (CAST('23:59:59' AS TIME) - CAST(TRP_HRPRODUCAOINI AS "
+               "TIME)) + (CAST(TRP_HRPRODUCAOFIM AS TIME) - CAST('00:00:00' AS TIME)) + 1 ELSE TRP_HRPRODUCAOFIM - "
+               "TRP_HRPRODUCAOINI END) AS TEMPO_PRODUCAO FROM TRP WHERE LOJ_CODIGO = ") +
+           n(loja) + QStringLiteral(" AND TRP_CODIGO + 0 = ") + n(trp) + QStringLiteral(" AND CAI_DATA = ") +
+           sql::date(data) + QStringLiteral(" AND TRP_SITUACAO || '' = 'F' ORDER BY 1, 2, 3");
+}
+
+}  // namespace trp::sql_quadro

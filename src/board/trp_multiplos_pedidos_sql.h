@@ -1,0 +1,110 @@
+#pragma once
+// The order board's statements. Every value goes in through the SQL literal helpers.
+// The open rows are read through the station's situation index, one situation at a
+// time, and the rows of the orders on a page through the sale index, so that no
+// statement of a refresh walks the station's history.
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+#include <vector>
+
+namespace trp::sql_quadro {
+
+// The orders a view pages: open (a row in 'A' or 'C'), on hold (a row in 'E') and
+// completed (no row of the sale on the station in another situation than 'F').
+enum class Visao { Abertos, Espera, Baixados };
+
+// The view of a situation letter: 'E' hold, 'F' completed, anything else open.
+Visao VisaoDaSituacao(QChar situacao);
+
+// The key of an order on the board.
+struct ChavePedido {
+    QDate CAI_DATA;
+    QTime TRP_HRPRODUCAOINI;
+    std::int64_t VEN_CONTROLE = 0;
+    bool operator==(const ChavePedido&) const = default;
+};
+
+// The key by which one area's rows are re-read: the sale, or the pre-sale's control
+// when the order has no sale.
+struct ChaveRecarga {
+    ChavePedido pedido;
+    std::int64_t TRP_CTRLVENDA = 0;
+};
+
+// Statement P: one page of orders (CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE), in the
+// order of the grouping columns (the completed view newest first). aposMudarPagina: the
+// completed view's stricter test after a page change (no open, cancelled or held row of
+// the sale). The completed view covers the business dates still in production: the
+// dates of the station's open, cancelled and held rows and the server's date (hoje).
+QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int n, int deslocamento,
+                      bool aposMudarPagina = false, const QDate& hoje = QDate());
+
+// Statement C: the number of orders of the view, in the column PEDIDOS.
+QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje = QDate());
+
+// The counts of one tick in one row: ESTACAO_M (the station's row has type 'M'),
+// COM_ABERTO (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view),
+// SO_ESPERA, SO_CANCELADOS and BAIXADOS (orders whose sale has no row of the station in
+// another situation on its date; the held, cancelled and produced ones over the dates
+// in production), and the server's date and time (DATASERV, HORASERV). hoje: the
+// server's date when the caller knows it; otherwise the server's own.
+QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje);
+
+// Statement I: every row (of any situation) of the given orders, with the till's
+// caption, the sale's active pager (PGE_CODIGO) and, on a counter pre-sale's rows,
+// the pre-sale's random number (PRV_CTRLALEAT), in area order.
+QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos);
+
+// Statement R for several areas at once: the rows of each order, to compare with what
+// its area shows.
+QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos);
+
+// ---- Completion and hold ----
+// An order's key for its writes: date, start, sale (0 or less: a pre-sale, found by
+// its control TRP_CTRLVENDA).
+struct PedidoBaixa {
+    QDate data;
+    QTime ini;
+    std::int64_t ven = 0;
+    std::int64_t ctrl = 0;
+};
+
+// L: the order's rows, locked for the transaction (another terminal's uncommitted
+// change of them makes it fail at once): their situations decide whether a completion
+// still has something to do.
+QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p);
+// BV, BP, BQ, BW and BT: the order's rows in the view's situation s and 'C'. fim is
+// the finish time. BW stamps the items of the sale qven that the pre-sale became,
+// through the rows of the order's own number.
+QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s);
+QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s);
+QString sqlBQ(std::int32_t loja, std::int64_t ctrl);
+QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, QChar s);
+QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s);
+
+// IT, IV, IP, IQ and IW: one item (its main row and components, seqs "1,2,3") moved to
+// the situation novo.
+QString sqlIT(std::int32_t loja, std::int32_t trp, const QTime& fim, QChar novo, std::int64_t ven,
+              const QString& seqs, const QDate& data);
+QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven,
+              const QString& seqs);
+QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs);
+QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto);
+QString sqlIW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
+              std::int64_t ven, const QString& seqs);
+
+// H: the order's rows in the situation antiga moved to nova, TRP_PEDIDOBAIXADO 'N'.
+QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar nova, QChar antiga);
+
+// M: the produced rows of a business date, one per sale, hour of finish and production
+// seconds (VEN_CONTROLE, HORA_PEDIDO, TEMPO_PRODUCAO), ascending by the three.
+QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data);
+
+// The situation of several sales at once (CAI_DATA, VEN_CONTROLE, VEN_SITUACAO).
+QString situacaoVendas(std::int32_t loja, const std::vector<ChavePedido>& vendas);
+
+}  // namespace trp::sql_quadro

@@ -1,0 +1,242 @@
+// The board's form on the offscreen platform: the layouts of 8 and 12 areas, the
+// header labels, the keys of the numeric pad reaching their operations, touches on an
+// area selecting it, and the refusal of a narrow screen.
+
+#include "board/frm_trp_multiplos_pedidos.h"
+
+#include "board/frm_ajuda.h"
+#include "board/grade_quadro.h"
+#include "quadro_fixture.h"
+#include "core/resolucao_tela.h"
+#include "ui/flat_button.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace trp;
+using test::item;
+
+namespace {
+
+void clicar(QWidget* w, QPoint p = QPoint(5, 5)) {
+    QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    QMouseEvent solta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+}
+
+class FormQuadroTeste : public test::QuadroFixture {
+protected:
+    static void SetUpTestSuite() { criarBanco(QStringLiteral("frm_multiplos_pedidos")); }
+    static void TearDownTestSuite() { apagarBanco(); }
+
+    void abrirForm(int areas, QRect tela = QRect(0, 0, 1024, 768)) {
+        frm = std::make_unique<TfrmTRPMultiplosPedidos>(md, areas, tela);
+        frm->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        frm->activateWindow();
+    }
+    void TearDown() override {
+        if (frm) frm->close();
+        frm.reset();
+    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::KeypadModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(foco ? foco : frm.get(), &e);
+    }
+
+    std::unique_ptr<TfrmTRPMultiplosPedidos> frm;
+};
+
+TEST_F(FormQuadroTeste, AreasLieAtTheirPlacesInBothLayouts) {
+    vendas(14);
+    abrirForm(12, QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(frm->quadro()->geometry(), QRect(128, 128, 1024, 768));
+    EXPECT_EQ(frm->area(0).pnlArea->geometry(), QRect(1, 32, 256, 241));
+    EXPECT_EQ(frm->area(8).pnlArea->geometry(), QRect(-1, 509, 256, 241));
+    EXPECT_EQ(frm->area(1).GridArea->objectName(), QStringLiteral("GridArea2"));
+    EXPECT_TRUE(frm->area(11).pnlArea->isVisible());
+    EXPECT_EQ(frm->hdrPagina->caption(), QStringLiteral("1/2"));
+    EXPECT_TRUE(frm->area(0).pnlArea->autoFillBackground());  // the yellow frame
+    EXPECT_EQ(frm->area(0).lblTipoVenda->text().left(8), QStringLiteral("BALCÃO: "));
+    EXPECT_EQ(frm->area(0).lblPDV->text(), QStringLiteral("1-Caixa 1"));
+    EXPECT_EQ(frm->area(0).lblTime->text(), QStringLiteral("02:00:00"));
+    EXPECT_EQ(frm->btnAjuda->geometry().left(), 1024 / 2 - 335);
+
+    frm->close();
+    abrirForm(8);
+    EXPECT_EQ(frm->area(4).pnlArea->geometry(), QRect(0, 387, 256, 357));
+    EXPECT_EQ(frm->area(4).pnlgrid->height(), 270);
+    EXPECT_FALSE(frm->area(8).pnlArea->isVisible());
+    EXPECT_EQ(frm->hdrPagina->caption(), QStringLiteral("1/2"));
+}
+
+TEST_F(FormQuadroTeste, PadKeysReachTheirOperations) {
+    vendas(13);
+    venda(QTime(7, 0), {item("A"), item("B")});
+    abrirForm(12);
+    tecla(Qt::Key_2);
+    EXPECT_EQ(frm->logica().linhaAtual[0], 1);
+    tecla(Qt::Key_6);
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 1);
+    EXPECT_EQ(QApplication::focusWidget(), frm->area(1).GridArea);
+    tecla(Qt::Key_4);
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 0);
+    tecla(Qt::Key_9);
+    EXPECT_EQ(frm->hdrPagina->caption(), QStringLiteral("2/2"));
+    tecla(Qt::Key_7);
+    EXPECT_EQ(frm->hdrPagina->caption(), QStringLiteral("1/2"));
+    // ENTER opens the confirmation panel; pad 2 moves to "Cancelar", ENTER presses it.
+    tecla(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(frm->area(0).pnlConfirmaArea->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), frm->area(0).btnBaixaPedido);
+    tecla(Qt::Key_2);
+    EXPECT_EQ(QApplication::focusWidget(), frm->area(0).btnCancel);
+    tecla(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(frm->area(0).pnlConfirmaArea->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), frm->area(0).GridArea);
+}
+
+TEST_F(FormQuadroTeste, APressOnAnyPartOfAnAreaSelectsIt) {
+    vendas(3);
+    abrirForm(12);
+    clicar(frm->area(2).lblPDV);
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 2);
+    clicar(frm->area(1).GridArea, QPoint(50, 5));
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 1);
+    EXPECT_TRUE(frm->area(1).pnlArea->autoFillBackground());
+    EXPECT_FALSE(frm->area(2).pnlArea->autoFillBackground());
+}
+
+TEST_F(FormQuadroTeste, TheScrollStripShowsOverElevenRowsWithEightAreas) {
+    std::vector<tools::ItemPedido> muitos;
+    for (int i = 0; i < 12; ++i) muitos.push_back(item("Item"));
+    venda(QTime(9, 0), muitos);
+    venda(QTime(9, 1), {muitos.begin(), muitos.begin() + 11});
+    abrirForm(8);
+    EXPECT_TRUE(frm->area(0).pnlControl->isVisible());
+    EXPECT_FALSE(frm->area(1).pnlControl->isVisible());
+    clicar(frm->area(0).btnRolarAbaixo);
+    EXPECT_GT(frm->area(0).GridArea->topo(), 0);
+}
+
+TEST_F(FormQuadroTeste, HoldCompletionAndViewKeysReachTheBoardAndTheToolbarFollows) {
+    md.bTRP_REGTEMPOPRODUCAO = false;
+    venda(QTime(9, 0), {item("A"), item("B")});
+    venda(QTime(9, 1));
+    abrirForm(12);
+    EXPECT_EQ(frm->hdrSituacao->caption(), QStringLiteral("Em Aberto"));
+    EXPECT_FALSE(frm->btnEmEspera->isEnabled());
+    EXPECT_EQ(frm->lblEmAberto->text(), QStringLiteral("Em Aberto: 2"));
+    EXPECT_EQ(frm->lblBaixados->text(), QStringLiteral("Baixados: 0"));
+    EXPECT_EQ(frm->lblDiario->text(), QStringLiteral("Diário: 00:00:00"));
+    EXPECT_EQ(frm->lblHoraAtual->text(), QStringLiteral("Hora Atual: 00:00:00"));
+    for (QLabel* l : {frm->lblBaixados, frm->lblDiario, frm->lblHoraAtual, frm->lblBaixadosHora})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 0x80)) << qPrintable(l->objectName());
+    EXPECT_EQ(frm->lblEmAberto->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    EXPECT_EQ(frm->lblTempoMedio->geometry().left(), 665);
+    EXPECT_EQ(frm->lblBaixadosHora->toolTip(), QStringLiteral("Total de pedidos baixados durante na hora atual."));
+
+    // The header's "Baixar" selects its area and opens its confirmation; "Cancelar" closes it.
+    clicar(frm->area(1).btnBaixa);
+    EXPECT_EQ(frm->logica().nAreaSelecionada, 1);
+    EXPECT_TRUE(frm->area(1).pnlConfirmaArea->isVisible());
+    frm->area(1).btnCancel->click();
+    EXPECT_FALSE(frm->area(1).pnlConfirmaArea->isVisible());
+    clicar(frm->area(0).lblPDV);
+
+    // Pad 5 holds the selected order: the hold button wakes up.
+    tecla(Qt::Key_5);
+    EXPECT_EQ(frm->logica().nQtdeEspera, 1);
+    EXPECT_TRUE(frm->btnEmEspera->isEnabled());
+    EXPECT_EQ(frm->lblEmEspera->text(), QStringLiteral("Em Espera: 1"));
+    // Pad 1 in the open view: the hold view, whose header buttons read "Normal".
+    tecla(Qt::Key_1);
+    EXPECT_EQ(frm->hdrSituacao->caption(), QStringLiteral("Em Espera"));
+    EXPECT_EQ(frm->btnEmEspera->text(), QStringLiteral("Abertos"));
+    EXPECT_EQ(frm->area(0).btnEspera->text(), QStringLiteral("Normal"));
+    // Space on the first of two items completes it; ENTER on the last opens the panel
+    // whose "Baixar Pedido" completes the order; the hold view empties and the board
+    // goes back to the open view by itself at the next count.
+    tecla(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(frm->logica().cdsClientAreas[0].front().TRP_SITUACAO, QStringLiteral("F"));
+    tecla(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(frm->area(0).pnlConfirmaArea->isVisible());
+    tecla(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_FALSE(frm->area(0).pnlConfirmaArea->isVisible());
+    frm->logica().Executar([&] { frm->logica().tmrHoraTimer(); });
+    EXPECT_EQ(frm->hdrSituacao->caption(), QStringLiteral("Em Aberto"));
+    EXPECT_EQ(frm->lblBaixados->text(), QStringLiteral("Baixados: 1"));
+    EXPECT_TRUE(frm->btnBaixado->isEnabled());
+
+    // The completed view: its header buttons are disabled.
+    clicar(frm->btnBaixado);
+    EXPECT_EQ(frm->hdrSituacao->caption(), QStringLiteral("Baixados"));
+    EXPECT_EQ(frm->btnBaixado->text(), QStringLiteral("Abertos"));
+    EXPECT_FALSE(frm->area(0).btnBaixa->isEnabled());
+    EXPECT_FALSE(frm->area(0).btnEspera->isEnabled());
+}
+
+TEST_F(FormQuadroTeste, TheHelpScreenOpensWithItsKeysAndClosesWithEnter) {
+    vendas(3);
+    abrirForm(12);
+    tecla(Qt::Key_6);
+    ASSERT_EQ(frm->logica().nAreaSelecionada, 1);
+    for (auto [k, m] : {std::pair{Qt::Key_F1, Qt::NoModifier}, std::pair{Qt::Key_3, Qt::NoModifier},
+                        std::pair{Qt::Key_3, Qt::KeypadModifier}}) {
+        QStringList linhas;
+        bool aberta = false;
+        // The board opens the help once the key's action is over; the check runs inside it.
+        tecla(k, m);
+        QTimer::singleShot(0, [&] {
+            auto* ajuda = qobject_cast<TfrmAjuda*>(QApplication::activeModalWidget());
+            if (!ajuda) return;
+            aberta = true;
+            EXPECT_EQ(ajuda->size(), QSize(504, 365));
+            EXPECT_EQ(ajuda->btnFechar->text(), QStringLiteral("&FECHAR [ENTER]"));
+            linhas = ajuda->memObs->toPlainText().split(QLatin1Char('\n'));
+            // ENTER closes it wherever the focus is.
+            ajuda->memObs->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(ajuda->memObs, &enter);
+        });
+        for (int i = 0; i < 5 && !aberta; ++i) QApplication::processEvents();
+        EXPECT_TRUE(aberta) << k;
+        ASSERT_EQ(linhas.size(), 11);
+        EXPECT_EQ(linhas[0], QStringLiteral("0 ou ESPAÇO - baixa um item;"));
+        EXPECT_EQ(linhas[7], QStringLiteral("7 - Move para a página anterior de pedidos;  "));
+        EXPECT_EQ(linhas[10], QStringLiteral("ENTER - Baixa pedido."));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(frm->logica().nAreaSelecionada, 1);
+        EXPECT_EQ(frm->focusWidget(), frm->area(1).GridArea);
+    }
+    // Its button closes it too.
+    bool fechou = false;
+    frm->btnAjuda->click();
+    QTimer::singleShot(0, [&] {
+        if (auto* ajuda = qobject_cast<TfrmAjuda*>(QApplication::activeModalWidget())) {
+            ajuda->btnFechar->click();
+            fechou = true;
+        }
+    });
+    for (int i = 0; i < 5 && !fechou; ++i) QApplication::processEvents();
+    EXPECT_TRUE(fechou);
+}
+
+TEST_F(FormQuadroTeste, ANarrowScreenIsRefused) {
+    test::RecordingDialogs gravador;
+    EXPECT_FALSE(VerificarResolucao(800));
+    ASSERT_FALSE(gravador.textos.isEmpty());
+    EXPECT_TRUE(gravador.textos.back().contains(QStringLiteral("1024 por 768")));
+}
+
+}  // namespace

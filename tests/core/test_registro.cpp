@@ -1,0 +1,140 @@
+// The log a support person reads: an order completion with its ticket call, a
+// completion that fails, a lost connection and its return.
+
+#include "services/tmd.h"
+#include "core/baixa_trp.h"
+#include "db/sql_text.h"
+#include "recording_dialogs.h"
+#include "recording_log.h"
+#include "scenario/cenario.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+class RegistroDoTerminal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("core_registro")); }
+    static void TearDownTestSuite() {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override {
+        banco->apagarPedidos();
+        md.Conectar(banco->params());
+        md.iLojaPadrao = 1;
+        md.iTRP_CODIGO = 1;
+        md.iPNL_CODIGO = 1;
+        md.bTRP_REGTEMPOPRODUCAO = true;
+        md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
+        log.limpar();
+    }
+
+    tools::PedidoGravado umPedido(int itens) {
+        tools::Cenario c(banco->admin());
+        tools::NovoPedido p;
+        p.data = QDate(2015, 9, 9);
+        p.hora = QTime(10, 0);
+        p.senha = 77;
+        for (int i = 0; i < itens; ++i) {
+            tools::ItemPedido item;
+            item.descricao = QStringLiteral("Item %1").arg(i + 1);
+            p.itens.push_back(item);
+        }
+        return c.venda(p);
+    }
+    static baixa::Pedido chave(const tools::PedidoGravado& p) {
+        return baixa::Pedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni};
+    }
+    static baixa::LinhaPainel primeira(const tools::PedidoGravado& p) {
+        return baixa::LinhaPainel{p.data, p.linhas.front().seq, p.linhas.front().seqAux};
+    }
+
+    static test::TestDatabase* banco;
+    test::RecordingDialogs dialogos;
+    test::RecordingLog log;
+    TMD md;
+};
+test::TestDatabase* RegistroDoTerminal::banco = nullptr;
+
+TEST_F(RegistroDoTerminal, OrderCompletionLogsItsRowsItsCommitAndTheTicketCalled) {
+    const tools::PedidoGravado v = umPedido(3);
+    baixa::BaixarPedido(md, chave(v), baixa::SituacoesAbertas::Aberto, primeira(v));
+
+    const QStringList trp = log.com(QStringLiteral("UPDATE TRP T SET"));
+    ASSERT_EQ(trp.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(trp[0].startsWith(QStringLiteral("Gravação, 3 linha(s): UPDATE TRP T SET"))) << trp[0].toStdString();
+    // The row's keys are in the line: which order was completed.
+    EXPECT_TRUE(trp[0].contains(QString::number(v.venControle))) << trp[0].toStdString();
+    EXPECT_FALSE(trp[0].contains(QLatin1Char('\n')));
+    EXPECT_EQ(log.com(QStringLiteral("UPDATE VENDAITEM")).size(), 1);
+    // Both writes reach the log's commit line, before the ticket's own transaction.
+    const QStringList confirmadas = log.com(QStringLiteral("Confirmadas"));
+    ASSERT_EQ(confirmadas.size(), 2);
+    EXPECT_EQ(confirmadas[0], QStringLiteral("Confirmadas 2 gravações"));
+    const QStringList senha = log.com(QStringLiteral("INSERT INTO SENHA"));
+    ASSERT_EQ(senha.size(), 1);
+    EXPECT_TRUE(senha[0].startsWith(QStringLiteral("Gravação, 1 linha(s):")));
+    EXPECT_TRUE(senha[0].contains(QStringLiteral("77"))) << senha[0].toStdString();
+    for (const auto& [g, l] : log.linhas) EXPECT_NE(g, Gravidade::Erro) << l.toStdString();
+}
+
+TEST_F(RegistroDoTerminal, FailedAndUncommittedWritesAreLoggedAsSuch) {
+    // A statement the server refuses: its code, its message and the statement.
+    md.ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE NAO_EXISTE = 1"),
+                   modo_transacao::IniciarEConfirmar, transacao::Principal);
+    const QStringList erro = log.com(QStringLiteral("Erro do banco de dados 3355"));
+    ASSERT_EQ(erro.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(erro[0].contains(QStringLiteral("NAO_EXISTE")));
+    EXPECT_EQ(log.linhas.back().first, Gravidade::Erro);
+    md.EncerrarOperacao();
+
+    // A statement that changes nothing, as the refreshes' automatic completion runs
+    // every few seconds, writes no line.
+    log.limpar();
+    md.ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_CODIGO = 1"),
+                   modo_transacao::IniciarEConfirmar, transacao::Principal);
+    EXPECT_TRUE(log.linhas.empty()) << log.linhas.front().second.toStdString();
+
+    // A write that its action rolls back is not reported as kept.
+    umPedido(1);
+    log.limpar();
+    md.ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_CODIGO = 1"), modo_transacao::Iniciar,
+                   transacao::Principal);
+    md.CancelarTransacao(transacao::Principal);
+    EXPECT_EQ(log.com(QStringLiteral("Gravação, 1 linha(s)")).size(), 1);
+    EXPECT_EQ(log.com(QStringLiteral("Desfeitas 1 gravações: transação cancelada")).size(), 1);
+    EXPECT_TRUE(log.com(QStringLiteral("Confirmadas")).isEmpty());
+}
+
+TEST_F(RegistroDoTerminal, LostConnectionIsLoggedOnceAndItsReturnWithTheFailures) {
+    md.marcasDeConexao = 1;  // a screen shows the mark: no message box
+    Query q;
+    const auto ler = [&] { return md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), q, transacao::Principal); };
+    banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                    .arg(md.ibdConexao.attachmentId()));
+    log.limpar();
+
+    // The first failure drops the attachment; the statement after it attaches again.
+    EXPECT_NE(ler(), resultado::Sucesso);
+    EXPECT_EQ(md.ExecutarSQL(QStringLiteral("DELETE FROM SENHA WHERE SEN_SEQ = -1"), modo_transacao::IniciarEConfirmar,
+                             transacao::Principal),
+              resultado::Sucesso);
+    const QStringList perdida = log.com(QStringLiteral("Conexão com o banco de dados perdida"));
+    ASSERT_EQ(perdida.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(perdida[0].contains(QStringLiteral("(código 3355"))) << perdida[0].toStdString();
+    EXPECT_EQ(log.linhas.front().first, Gravidade::Erro);
+    const QStringList volta = log.com(QStringLiteral("Conexão com o banco de dados restabelecida"));
+    ASSERT_EQ(volta.size(), 1);
+    EXPECT_TRUE(volta[0].contains(QStringLiteral("(1 operações falharam"))) << volta[0].toStdString();
+
+    // Nothing more while it stays up.
+    log.limpar();
+    EXPECT_EQ(ler(), resultado::Sucesso);
+    EXPECT_TRUE(log.linhas.empty());
+}
+
+}  // namespace

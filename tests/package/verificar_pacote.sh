@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder where the terminal is built and checks
+# what a technician's "apt install" gets: the files, their places, the dependencies,
+# the kept configuration file, and an unpacked copy that answers --version and --help.
+# Usage: verificar_pacote.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
+debs=("$work"/out/trpquenzo_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "one package trpquenzo_*.deb expected: ${debs[*]}"
+deb=${debs[0]}
+
+# Contents: exactly the terminal, its launcher, skin, configuration, service and entries.
+dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' | sed 's#^\./#/#' | grep -v '/$' | sort >"$work/files"
+cat >"$work/expected" <<'LIST'
+/etc/trpquenzo/Imagem -> /usr/share/trpquenzo/Imagem
+/etc/trpquenzo/Quenzo.Ini
+/usr/bin/trpquenzo
+/usr/lib/systemd/user/trpquenzo.service
+/usr/lib/trpquenzo/trpquenzo
+/usr/share/applications/trpquenzo.desktop
+/usr/share/doc/trpquenzo/README.md
+/usr/share/trpquenzo/Imagem/fundotrp.jpg
+/usr/share/trpquenzo/Imagem/menu.jpg
+/usr/share/trpquenzo/Imagem/submenu.jpg
+/usr/share/trpquenzo/trpquenzo-kiosk.desktop
+LIST
+diff -u "$work/expected" "$work/files" || fail "package contents"
+
+# Dependencies: the linked libraries found by dpkg-shlibdeps and the ones loaded by name.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for p in libfbclient2 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core libc6; do
+  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
+done
+grep -q fonts-wine <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks fonts-wine"
+for p in firebird3.0-server trp-till googletest; do
+  ! grep -q "$p" <<<"$depends" || fail "Depends names $p"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = trpquenzo ] || fail "package name"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/trpquenzo/Quenzo.Ini || fail "Quenzo.Ini is not a conffile"
+
+# An unpacked copy runs: --version and --help end with 0 without a display.
+dpkg-deb -x "$deb" "$work/root"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/trpquenzo" --version)
+[ "$version" = "trpquenzo $(dpkg-deb -f "$deb" Version)" ] || fail "--version said '$version'"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/trpquenzo" --help | grep -q -- --prepare-database ||
+  fail "--help"
+grep -q '^RestartPreventExitStatus=1$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: status 1 restarts"
+grep -q '^Restart=on-failure$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: Restart"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$work/root/usr/share/applications/trpquenzo.desktop"
+fi
+echo "OK: $deb"
