@@ -38,7 +38,7 @@ bool TRPQuenzoMultLogica::Exibir(const QRect& tela, int alturaTitulo) {
     tamanhoFonte_ = md_.iFontTRP > 0 ? md_.iFontTRP : kFontePadrao;
     // The tick runs even when a first load fails (its error shown): the next tick tries again.
     tmHora.start();
-    for (int i = 1; i <= kMaxPaineis; ++i) ExecutarTique([&] { CarregarArea(i); });
+    ExecutarTique([&] { CarregarPaineis({1, 2, 3, 4}); });
     return true;
 }
 
@@ -119,20 +119,55 @@ QDateTime TRPQuenzoMultLogica::relogioDaCarga() {
 }
 
 void TRPQuenzoMultLogica::CarregarArea(int i) {
-    if (i < 1 || i > kMaxPaineis) return;
-    const Marca bm1 = marcar(i);
-    PainelArea& p = painelMut(i);
-    if (!p.visivel) return;
+    if (i >= 1 && i <= kMaxPaineis) CarregarPaineis({i});
+}
 
-    const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
-    const bool contagemRegressiva = bTRPMontagem && i == 1 && iCFG_TRPMONTAGEMQTDE > 0;
-    sql_area::Filtro filtro{md_.iLojaPadrao, md_.iTRP_CODIGO, pdv, !bTRPMontagem};
+// The panels' rows, of every listed panel's till at once when several panels are
+// shown: one statement however many panels a tick reloads.
+void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
+    std::vector<int> paineis;
+    for (int i : lista)
+        if (i >= 1 && i <= kMaxPaineis && painel(i).visivel) paineis.push_back(i);
+    if (paineis.empty()) return;
+    const bool contagemRegressiva = bTRPMontagem && iCFG_TRPMONTAGEMQTDE > 0;
+    sql_area::Filtro filtro;
+    filtro.loja = md_.iLojaPadrao;
+    filtro.trp = md_.iTRP_CODIGO;
+    filtro.exigirTipoArea = !bTRPMontagem;
+    if (ModoVis > 1) {
+        filtro.pdv = painel(paineis.front()).pdv;
+        for (std::size_t k = 1; k < paineis.size(); ++k) filtro.outrosPdvs.push_back(painel(paineis[k]).pdv);
+    }
     if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
+    // One reading of the server's clock serves every panel of the statement.
+    struct RelogioCompartilhado {
+        TRPQuenzoMultLogica* l;
+        bool proprio;
+        ~RelogioCompartilhado() {
+            if (!proprio) return;
+            l->emTique_ = false;
+            l->relogioDoTique_.reset();
+        }
+    } relogio{this, !emTique_};
+    emTique_ = true;
     Query q;
     md_.Consultar(sql_area::linhasDoPainel(filtro), q, transacao::Principal);
-    q->recordCount();  // throws when the statement failed: the lines shown stay
-    std::vector<area::FilaTRP> filas = area::LerFilas(*q);
+    // Throws when the statement failed: the lines shown stay.
+    if (q->recordCount() > 0 && !md_.relogioServidor && !relogioDoTique_) {
+        // The statement brings the server's clock along: no statement of its own.
+        relogioDoTique_ = QDateTime(q->value(0, q->fieldIndex(QStringLiteral("DATASERV"))).asDate(),
+                                    q->value(0, q->fieldIndex(QStringLiteral("HORASERV"))).asTime());
+    }
+    const std::vector<area::FilaTRP> filas = area::LerFilas(*q);
     q.reset();
+    for (int i : paineis) montarPainel(i, filas);
+}
+
+void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) {
+    const Marca bm1 = marcar(i);
+    PainelArea& p = painelMut(i);
+    const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
+    const bool contagemRegressiva = bTRPMontagem && i == 1 && iCFG_TRPMONTAGEMQTDE > 0;
 
     area::ParametrosCarga par;
     par.maisNovosPrimeiro = contagemRegressiva;
@@ -202,13 +237,14 @@ void TRPQuenzoMultLogica::tmHoraTimer() {
             l->relogioDoTique_.reset();
         }
     } fim{this};
+    std::vector<int> recarregar;
     if (painel(1).visivel) {
-        if (!bTRPMontagem || bRecarregarConsulta) CarregarArea(1);
+        if (!bTRPMontagem || bRecarregarConsulta) recarregar.push_back(1);
         else AvancarTempoPedidos();
     }
     bRecarregarConsulta = false;
-    for (int i = 2; i <= kMaxPaineis; ++i)
-        if (painel(i).visivel) CarregarArea(i);
+    for (int i = 2; i <= kMaxPaineis; ++i) recarregar.push_back(i);
+    CarregarPaineis(recarregar);
 }
 
 void TRPQuenzoMultLogica::Paginar(int i, int linhasPorPagina, bool paraBaixo) {

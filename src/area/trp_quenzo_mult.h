@@ -75,6 +75,8 @@ public:
     bool ConfigurarPaineis();
     // Reloads panel i (1 to 4); a hidden panel is left alone.
     void CarregarArea(int i);
+    // Reloads the listed panels with one statement for all of them (hidden ones left alone).
+    void CarregarPaineis(const std::vector<int>& paineis);
     // The one-second tick: the clock, then every visible panel reloaded.
     void tmHoraTimer();
 
@@ -164,6 +166,7 @@ private:
     void devolverFoco() {
         if (bTRPMontagem) tela_->DevolverFocoPDV();
     }
+    void montarPainel(int i, std::vector<area::FilaTRP> filas);
     void CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv);
     int primeiroItemDoPedido(int i, const QDate& data, const QTime& ini, std::int64_t ven, std::int64_t ctrl) const;
     PainelArea& painelMut(int i) { return paineis_[static_cast<std::size_t>(i - 1)]; }

@@ -4,6 +4,8 @@
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
+#include <QStringList>
+
 namespace trp::sql_area {
 
 using namespace trp::db;
@@ -28,7 +30,12 @@ QString juncaoEstacao(const Filtro& f) {
 QString condicoes(const Filtro& f, const QString& situacaoTRP) {
     QString s = QStringLiteral(" WHERE T.LOJ_CODIGO = ") + n(f.loja) + QStringLiteral(" AND T.TRP_SITUACAO = ") +
                 sql::text(situacaoTRP) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(f.trp);
-    if (f.pdv) s += QStringLiteral(" AND T.PDV_CODIGO = ") + n(*f.pdv);
+    if (f.pdv && f.outrosPdvs.empty()) s += QStringLiteral(" AND T.PDV_CODIGO = ") + n(*f.pdv);
+    if (f.pdv && !f.outrosPdvs.empty()) {
+        QStringList pdvs{n(*f.pdv)};
+        for (int outro : f.outrosPdvs) pdvs << n(outro);
+        s += QStringLiteral(" AND T.PDV_CODIGO IN (") + pdvs.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     return s;
 }
 
@@ -70,6 +77,7 @@ QString linhasDoPainel(const Filtro& f) {
                "R.TRP_TIPOVENDA, R.VIT_TIPOVENDASITE, R.TRP_SITUACAO, R.PDV_CODIGO, R.TRP_PEDIDOBAIXADO, "
                "R.TRP_INFADICIONAL, R.TRP_HORA, R.TRP_VIAGEM, R.TRP_QTDE, R.TRP_DESCRICAO, R.TRP_SEQAUX, "
                "R.TRP_COMBINADO, R.TRP_SEQ, R.VIT_NUMLANCTO, COALESCE(R.TRP_COMPOSTO,'N') TRP_COMPOSTO, V.PGE_CODIGO, "
+               "CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV, "
                "CASE WHEN R.TRP_TIPOVENDA = 1 AND R.VEN_CONTROLE <= 0 THEN (SELECT "
                "COALESCE(CAST(P.PRV_CTRLALEAT AS VARCHAR(12)), '') FROM PREVENDA P WHERE P.LOJ_CODIGO = ") +
            n(f.loja) +

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace trp::sql_area {
 
@@ -19,6 +20,7 @@ struct Filtro {
     std::int32_t loja = 0;
     std::int32_t trp = 0;
     std::optional<int> pdv;      // the panel's till when several panels are shown; none: every till
+    std::vector<int> outrosPdvs; // the other panels' tills read by the same statement
     bool exigirTipoArea = true;  // only while the station's display mode is "A" (off in assembly mode)
     // Assembly mode's limit: only the sales of the newest open orders, by sale number.
     std::optional<int> maisNovos;
@@ -31,8 +33,9 @@ QString ibqTRPAgrupado(const Filtro& f);
 // Every row of the sales that have an open or cancelled row on the panel: the rows of
 // a whole business date and sale number, whatever their situation, with the active
 // pager of the sale and, on a counter pre-sale's rows, the pre-sale's random number
-// (NULL: no pre-sale; empty text: a pre-sale without one). One statement for the whole
-// panel; the open rows are found through the situation index and the sales' rows
+// (NULL: no pre-sale; empty text: a pre-sale without one), and the server's date and
+// time (DATASERV, HORASERV), which spares the refresh a statement of its own. One
+// statement for the whole panel; the open rows are found through the situation index and the sales' rows
 // through the sale index, so the station's history is never read.
 QString linhasDoPainel(const Filtro& f);
 

@@ -100,7 +100,10 @@ protected:
 
     area::Carga porPedido(int painel, int paineis, int fonte, int largura) {
         const auto geometria = area::LayoutPaineis(QSize(largura, 1024), 31, paineis);
-        sql_area::Filtro f{1, 1, paineis > 1 ? std::optional<int>(md.aPDV_CODIGOAREA[painel]) : std::nullopt, true};
+        sql_area::Filtro f;
+        f.loja = 1;
+        f.trp = 1;
+        if (paineis > 1) f.pdv = md.aPDV_CODIGOAREA[painel];
         area::ParametrosCarga p;
         p.pdv = f.pdv;
         p.comOrdem = painel == 1;
