@@ -322,19 +322,8 @@ const ItemQuadro* TRPMultiplosPedidosLogica::itemAtual(int a) const {
     return &lista[static_cast<std::size_t>(l)];
 }
 
-void TRPMultiplosPedidosLogica::AtualizarCorAreas() {
+void TRPMultiplosPedidosLogica::AtualizarCorAreas(const SituacoesVendas& situacoes) {
     const quadro::PorLancamento pl = porLancamento();
-    // The sale states of every area of a per-entry sale type, in one statement.
-    std::vector<sql_quadro::ChavePedido> vendas;
-    for (int a = 0; a < nAreas; ++a)
-        if (const ItemQuadro* i = itemAtual(a); i && pl.doTipo(i->TRP_TIPOVENDA)) vendas.push_back(chaveDoItem(*i));
-    std::map<std::pair<QDate, std::int64_t>, QString> situacoes;
-    if (!vendas.empty()) {
-        Query q;
-        md_.Consultar(sql_quadro::situacaoVendas(md_.iLojaPadrao, vendas), q, transacao::Principal);
-        for (int r = 0; r < q->recordCount(); ++r)
-            situacoes[{q->value(r, 0).asDate(), q->value(r, 1).asInteger()}] = q->value(r, 2).asString().trimmed();
-    }
     bool mudou = false;
     std::optional<QDateTime> agora;
     for (int a = 0; a < nAreas; ++a) {
@@ -361,7 +350,7 @@ void TRPMultiplosPedidosLogica::AtualizarCorAreas() {
     if (mudou) LinkCabecalho();
 }
 
-void TRPMultiplosPedidosLogica::RecarregarPorLancamento() {
+void TRPMultiplosPedidosLogica::RecarregarPorLancamento(SituacoesVendas& situacoes) {
     const quadro::PorLancamento pl = porLancamento();
     if (!pl.algum()) return;
     std::vector<int> areas;
@@ -375,7 +364,12 @@ void TRPMultiplosPedidosLogica::RecarregarPorLancamento() {
     if (areas.empty()) return;
     Query q;
     md_.Consultar(sql_quadro::recarregarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, chaves), q, transacao::Principal);
-    q->recordCount();  // throws when the statement failed
+    const int linhas = q->recordCount();  // throws when the statement failed
+    const int cData = q->fieldIndex(QStringLiteral("CAI_DATA")), cVen = q->fieldIndex(QStringLiteral("VEN_CONTROLE")),
+              cSit = q->fieldIndex(QStringLiteral("VEN_SITUACAO"));
+    for (int r = 0; r < linhas; ++r)
+        if (!q->value(r, cSit).isNull())
+            situacoes[{q->value(r, cData).asDate(), q->value(r, cVen).asInteger()}] = q->value(r, cSit).asString().trimmed();
     const std::vector<FilaQuadro> filas = lerFilas(*q);
     q.reset();
     for (std::size_t k = 0; k < areas.size(); ++k) {
@@ -439,8 +433,10 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
     AtualizarTempos();
     escreveu_ = false;
     if (md_.bTRP_OCULTARPEDIDO) VerificarTempoOcultarAreas();
-    AtualizarCorAreas();
-    RecarregarPorLancamento();
+    // The per-entry orders read again, with their sales' states for the header pictures.
+    SituacoesVendas situacoes;
+    RecarregarPorLancamento(situacoes);
+    AtualizarCorAreas(situacoes);
     // An order completed by this tick changed the counts read at its start.
     if (escreveu_) LerContagens();
     AtualizarEstatisticas();

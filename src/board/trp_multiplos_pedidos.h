@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -100,8 +101,10 @@ public:
     // ---- Areas ----
     void LinkCabecalho();
     void AtualizarTempos();
-    void AtualizarCorAreas();
-    void RecarregarPorLancamento();
+    // The states of the sales of the per-entry areas, by business date and sale number.
+    using SituacoesVendas = std::map<std::pair<QDate, std::int64_t>, QString>;
+    void AtualizarCorAreas(const SituacoesVendas& situacoes);
+    void RecarregarPorLancamento(SituacoesVendas& situacoes);
 
     // ---- Ticks ----
     void tmrHoraTimer();

@@ -167,19 +167,13 @@ QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector
                          (c.pedido.VEN_CONTROLE < 1
                               ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.TRP_CTRLVENDA)
                               : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.pedido.VEN_CONTROLE));
-    return QStringLiteral("SELECT ") + kColunasItem + QStringLiteral(" FROM TRP T WHERE ") +
+    // Each row brings its sale's state along, which the header pictures need: no
+    // statement of their own.
+    return QStringLiteral("SELECT ") + kColunasItem +
+           QStringLiteral(", (SELECT V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND V.CAI_DATA = "
+                          "T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE) AS VEN_SITUACAO FROM TRP T WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
            kOrdemItens;
-}
-
-QString situacaoVendas(std::int32_t loja, const std::vector<ChavePedido>& vendas) {
-    QStringList condicoes;
-    for (const ChavePedido& c : vendas)
-        condicoes << QStringLiteral("V.CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND V.VEN_CONTROLE = ") +
-                         n(c.VEN_CONTROLE);
-    condicoes.removeDuplicates();
-    return QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = ") +
-           n(loja) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')');
 }
 
 namespace {

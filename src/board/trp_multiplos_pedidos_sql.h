@@ -59,7 +59,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos);
 
 // Statement R for several areas at once: the rows of each order, to compare with what
-// its area shows.
+// its area shows, each with its sale's state (VEN_SITUACAO) for the header pictures.
 QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos);
 
 // ---- Completion and hold ----
@@ -103,8 +103,5 @@ QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar no
 // M: the produced rows of a business date, one per sale, hour of finish and production
 // seconds (VEN_CONTROLE, HORA_PEDIDO, TEMPO_PRODUCAO), ascending by the three.
 QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data);
-
-// The situation of several sales at once (CAI_DATA, VEN_CONTROLE, VEN_SITUACAO).
-QString situacaoVendas(std::int32_t loja, const std::vector<ChavePedido>& vendas);
 
 }  // namespace trp::sql_quadro
