@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace trp;
@@ -34,6 +35,19 @@ namespace {
 void linha(const char* operacao, int historico, int abertos, int areas, const Medida& m) {
     std::printf("| %s | %d | %d | %d | %.2f | %.2f | %.1f |\n", operacao, historico, abertos, areas, m.ms, m.msBanco,
                 m.instrucoes);
+    std::fflush(stdout);
+}
+
+// A 1-second tick measured in rounds alternating with the reference query: the tick's
+// line, then the reference of those same rounds with the ratio of their times in
+// statements.
+void linhaComReferencia(const char* operacao, TMD& md, int historico, int abertos, int areas,
+                        const std::function<void(int)>& tique) {
+    const bench::MedidaComReferencia m = bench::medirComReferencia(md, 7, 20, tique);
+    linha(operacao, historico, abertos, areas, m.operacao);
+    std::printf("| reference in the same rounds (tick / reference: %.2f) | %d | %d | %d | %.2f | %.2f | %.1f |\n",
+                m.operacao.msBanco / m.referencia.msBanco, historico, abertos, areas, m.referencia.ms,
+                m.referencia.msBanco, m.referencia.instrucoes);
     std::fflush(stdout);
 }
 
@@ -51,8 +65,7 @@ void medirQuadro(const db::ConnectionParams& params, int historico, int abertos)
         quadro.Exibir();
         quadro.tmrHora.stop();
         quadro.tmrUpdateAll.stop();
-        linha("1-second tick", historico, abertos, areas,
-              medirEmRodadas(5, 20, nullptr, [&](int) { quadro.tmrHoraTimer(); }));
+        linhaComReferencia("1-second tick", md, historico, abertos, areas, [&](int) { quadro.tmrHoraTimer(); });
         linha("5-second tick", historico, abertos, areas,
               medirEmRodadas(5, 10, nullptr, [&](int) { quadro.tmrUpdateAllTimer(); }));
         // From page 1 to page 2 (the page is loaded and the tick runs once).
@@ -67,14 +80,12 @@ void medirQuadro(const db::ConnectionParams& params, int historico, int abertos)
         linha("view switch (open / hold)", historico, abertos, areas,
               medir(10, nullptr, [&](int) { quadro.AlternarTelaEspera(); }));
         quadro.AlternarTelaEspera();
-        linha("1-second tick, hold view", historico, abertos, areas,
-              medirEmRodadas(5, 20, nullptr, [&](int) { quadro.tmrHoraTimer(); }));
+        linhaComReferencia("1-second tick, hold view", md, historico, abertos, areas, [&](int) { quadro.tmrHoraTimer(); });
         quadro.AlternarTelaEspera();
         // Area 1's order completed (sale items, averages, ticket panel when set).
         linha("order completion", historico, abertos, areas, medir(4, nullptr, [&](int) { quadro.BaixarPedido(0); }));
         quadro.AlternarTelaBaixados();
-        linha("1-second tick, completed view", historico, abertos, areas,
-              medirEmRodadas(5, 20, nullptr, [&](int) { quadro.tmrHoraTimer(); }));
+        linhaComReferencia("1-second tick, completed view", md, historico, abertos, areas, [&](int) { quadro.tmrHoraTimer(); });
         linha("view switch (completed / open)", historico, abertos, areas,
               medir(10, nullptr, [&](int) { quadro.AlternarTelaBaixados(); }));
     }

@@ -5,17 +5,22 @@
 
 #include <QElapsedTimer>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 std::atomic<std::int64_t> contagem{0};
 std::atomic<std::int64_t> nsDentro{0};
-// TRP_BENCH_SQL=1 writes every statement to stderr, to see what an operation runs.
-const bool mostrar = std::getenv("TRP_BENCH_SQL") != nullptr;
+// TRP_BENCH_SQL=1 writes every statement to stderr (its first 160 characters), to see
+// what an operation runs; TRP_BENCH_SQL=full writes them whole, to read their plans.
+const char* const mostrar = std::getenv("TRP_BENCH_SQL");
 void contar(const QString& sql) {
     ++contagem;
-    if (mostrar) std::fprintf(stderr, "SQL %s\n", qPrintable(sql.simplified().left(160)));
+    if (!mostrar) return;
+    const QString texto = sql.simplified();
+    std::fprintf(stderr, "SQL %s\n", qPrintable(std::strcmp(mostrar, "full") == 0 ? texto : texto.left(160)));
 }
 }
 
@@ -31,17 +36,20 @@ void __wrap__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self) {
     nsDentro += relogio.nsecsElapsed();
 }
 
-void __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
-                                                                          trp::db::Transaction& tr,
-                                                                          const QString& sql);
-void __wrap__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
-                                                                          trp::db::Transaction& tr,
-                                                                          const QString& sql) {
+// Returns the rows the statement changed, as the wrapped function does: the data
+// module writes them to the log.
+std::uint64_t __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
+                                                                                   trp::db::Transaction& tr,
+                                                                                   const QString& sql);
+std::uint64_t __wrap__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
+                                                                                   trp::db::Transaction& tr,
+                                                                                   const QString& sql) {
     contar(sql);
     QElapsedTimer relogio;
     relogio.start();
-    __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(self, tr, sql);
+    const std::uint64_t linhas = __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(self, tr, sql);
     nsDentro += relogio.nsecsElapsed();
+    return linhas;
 }
 }
 

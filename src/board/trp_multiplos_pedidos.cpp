@@ -45,7 +45,8 @@ private:
     bool ativoB_;
 };
 
-// The rows of the item statements, by column name once per result.
+// The rows of the item statements, by column name once per result. A row without an
+// order (the counts' row when no row was read again with them) is none.
 std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     const auto col = [&](const char* nome) { return d.fieldIndex(QString::fromLatin1(nome)); };
     const int cIni = col("TRP_HRPRODUCAOINI"), cFim = col("TRP_HRPRODUCAOFIM"), cVen = col("VEN_CONTROLE"),
@@ -65,6 +66,7 @@ std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     const int n = d.recordCount();
     filas.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
+        if (d.value(r, cIni).isNull()) continue;
         FilaQuadro f;
         f.TRP_HRPRODUCAOINI = d.value(r, cIni).asTime();
         if (cFim >= 0 && !d.value(r, cFim).isNull()) f.TRP_HRPRODUCAOFIM = d.value(r, cFim).asTime();
@@ -97,6 +99,15 @@ std::vector<FilaQuadro> lerFilas(const Dataset& d) {
 }
 
 sql_quadro::ChavePedido chaveDoItem(const ItemQuadro& i) { return {i.CAI_DATA, i.TRP_HRPRODUCAOINI, i.VEN_CONTROLE}; }
+
+// The sales' states (VEN_SITUACAO) that came with the rows of an item statement.
+void lerSituacoes(const Dataset& d, TRPMultiplosPedidosLogica::SituacoesVendas& situacoes) {
+    const int cData = d.fieldIndex(QStringLiteral("CAI_DATA")), cVen = d.fieldIndex(QStringLiteral("VEN_CONTROLE")),
+              cSit = d.fieldIndex(QStringLiteral("VEN_SITUACAO"));
+    for (int r = 0; r < d.recordCount(); ++r)
+        if (!d.value(r, cSit).isNull())
+            situacoes[{d.value(r, cData).asDate(), d.value(r, cVen).asInteger()}] = d.value(r, cSit).asString().trimmed();
+}
 
 }  // namespace
 
@@ -198,6 +209,7 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
         Query i;
         md_.Consultar(sql_quadro::itensDosPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, novos), i, transacao::Principal);
         i->recordCount();  // throws when the statement failed
+        lerSituacoes(*i, situacoesVendas);
         std::vector<FilaQuadro> filas = lerFilas(*i);
         if (visao() == sql_quadro::Visao::Baixados) {
             // The completed view shows its newest orders first: the areas follow the page.
@@ -322,18 +334,23 @@ const ItemQuadro* TRPMultiplosPedidosLogica::itemAtual(int a) const {
     return &lista[static_cast<std::size_t>(l)];
 }
 
-void TRPMultiplosPedidosLogica::AtualizarCorAreas(const SituacoesVendas& situacoes) {
+void TRPMultiplosPedidosLogica::AtualizarCorAreas() {
     const quadro::PorLancamento pl = porLancamento();
     bool mudou = false;
     std::optional<QDateTime> agora;
+    SituacoesVendas doQuadro;  // the states still needed: those of the sales on the board
     for (int a = 0; a < nAreas; ++a) {
         const ItemQuadro* i = itemAtual(a);
         if (!i) continue;
         bool aberta = false;
         if (pl.doTipo(i->TRP_TIPOVENDA)) {
-            const auto it = situacoes.find({i->CAI_DATA, i->VEN_CONTROLE});
-            aberta = quadro::VendaAberta(i->TRP_TIPOVENDA,
-                                         it == situacoes.end() ? std::nullopt : std::optional<QString>(it->second));
+            const auto it = situacoesVendas.find({i->CAI_DATA, i->VEN_CONTROLE});
+            std::optional<QString> situacao;
+            if (it != situacoesVendas.end()) {
+                situacao = it->second;
+                doQuadro.insert(*it);
+            }
+            aberta = quadro::VendaAberta(i->TRP_TIPOVENDA, situacao);
         }
         std::int64_t decorrido = 0;
         if (md_.bTRP_MUDARCOR) {
@@ -347,46 +364,42 @@ void TRPMultiplosPedidosLogica::AtualizarCorAreas(const SituacoesVendas& situaco
             mudou = true;
         }
     }
+    situacoesVendas = std::move(doQuadro);
     if (mudou) LinkCabecalho();
 }
 
-void TRPMultiplosPedidosLogica::RecarregarPorLancamento(SituacoesVendas& situacoes) {
+TRPMultiplosPedidosLogica::RecargaPorLancamento TRPMultiplosPedidosLogica::AreasPorLancamento() const {
+    RecargaPorLancamento r;
     const quadro::PorLancamento pl = porLancamento();
-    if (!pl.algum()) return;
-    std::vector<int> areas;
-    std::vector<sql_quadro::ChaveRecarga> chaves;
+    if (!pl.algum()) return r;
     for (int a = 0; a < nAreas; ++a) {
         const ItemQuadro* i = itemAtual(a);
         if (!i || !pl.doTipo(i->TRP_TIPOVENDA)) continue;
-        areas.push_back(a);
-        chaves.push_back({chaveDoItem(*i), i->TRP_CTRLVENDA});
+        r.areas.push_back(a);
+        r.chaves.push_back({chaveDoItem(*i), i->TRP_CTRLVENDA});
     }
-    if (areas.empty()) return;
-    Query q;
-    md_.Consultar(sql_quadro::recarregarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, chaves), q, transacao::Principal);
-    const int linhas = q->recordCount();  // throws when the statement failed
-    const int cData = q->fieldIndex(QStringLiteral("CAI_DATA")), cVen = q->fieldIndex(QStringLiteral("VEN_CONTROLE")),
-              cSit = q->fieldIndex(QStringLiteral("VEN_SITUACAO"));
-    for (int r = 0; r < linhas; ++r)
-        if (!q->value(r, cSit).isNull())
-            situacoes[{q->value(r, cData).asDate(), q->value(r, cVen).asInteger()}] = q->value(r, cSit).asString().trimmed();
-    const std::vector<FilaQuadro> filas = lerFilas(*q);
-    q.reset();
-    for (std::size_t k = 0; k < areas.size(); ++k) {
-        const sql_quadro::ChaveRecarga& c = chaves[k];
+    return r;
+}
+
+void TRPMultiplosPedidosLogica::RecarregarPorLancamento(const RecargaPorLancamento& recarga) {
+    for (std::size_t k = 0; k < recarga.areas.size(); ++k) {
+        const sql_quadro::ChaveRecarga& c = recarga.chaves[k];
+        const auto a = static_cast<std::size_t>(recarga.areas[k]);
+        // The area took another order during the tick (a page reloaded): freshly read.
+        const ItemQuadro* atual = itemAtual(recarga.areas[k]);
+        if (!atual || !(chaveDoItem(*atual) == c.pedido) || atual->TRP_CTRLVENDA != c.TRP_CTRLVENDA) continue;
         std::vector<ItemQuadro> itens;
-        for (const FilaQuadro& f : filas) {
+        for (const FilaQuadro& f : recarga.filas) {
             const bool mesmo = f.CAI_DATA == c.pedido.CAI_DATA && f.TRP_HRPRODUCAOINI == c.pedido.TRP_HRPRODUCAOINI &&
                                (c.pedido.VEN_CONTROLE < 1 ? f.TRP_CTRLVENDA == c.TRP_CTRLVENDA
                                                           : f.VEN_CONTROLE == c.pedido.VEN_CONTROLE);
             if (mesmo) itens.push_back(quadro::ItemDaFila(f));
         }
-        const auto a = static_cast<std::size_t>(areas[k]);
         if (itens.size() == cdsClientAreas[a].size()) continue;
         cdsClientAreas[a] = std::move(itens);
         const int n = static_cast<int>(cdsClientAreas[a].size());
         linhaAtual[a] = n == 0 ? -1 : std::clamp(linhaAtual[a], 0, n - 1);
-        tela_->AreaAlterada(areas[k]);
+        tela_->AreaAlterada(recarga.areas[k]);
     }
 }
 
@@ -415,8 +428,11 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
     } fim{this};
 
     // The page count of the view comes with the footer's counts and the server's clock,
-    // in one statement.
-    LerContagens();
+    // in one statement, and in the open and hold views with the rows of the per-entry
+    // orders on the board.
+    RecargaPorLancamento recarga;
+    if (visao() != sql_quadro::Visao::Baixados) recarga = AreasPorLancamento();
+    LerContagens(&recarga);
     const QDateTime agora = lerServidor();
     nTotalPaginas = paginasDaVisao();
     tela_->Relogio(agora.time().toString(QStringLiteral("HH:mm")));
@@ -433,10 +449,9 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
     AtualizarTempos();
     escreveu_ = false;
     if (md_.bTRP_OCULTARPEDIDO) VerificarTempoOcultarAreas();
-    // The per-entry orders read again, with their sales' states for the header pictures.
-    SituacoesVendas situacoes;
-    RecarregarPorLancamento(situacoes);
-    AtualizarCorAreas(situacoes);
+    // The per-entry orders read with the counts; their sales' states for the header pictures.
+    RecarregarPorLancamento(recarga);
+    AtualizarCorAreas();
     // An order completed by this tick changed the counts read at its start.
     if (escreveu_) LerContagens();
     AtualizarEstatisticas();
@@ -737,14 +752,20 @@ void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
 
 // ---- Buttons and statistics -----------------------------------------------------------------
 
-void TRPMultiplosPedidosLogica::LerContagens() {
+void TRPMultiplosPedidosLogica::LerContagens(RecargaPorLancamento* recarga) {
     // The server's clock comes with the counts, unless the tick has read it already or
     // a clock of the caller's answers for the server.
     const bool comRelogio = !md_.relogioServidor && !(profundidadeTique_ > 0 && servidorDoTique_);
     Query q;
     md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
-                                                comRelogio ? QDate() : lerServidor().date()),
+                                                comRelogio ? QDate() : lerServidor().date(),
+                                                recarga ? recarga->chaves : std::vector<sql_quadro::ChaveRecarga>{}),
                   q, transacao::Principal);
+    q->recordCount();  // throws when the statement failed
+    if (recarga && !recarga->chaves.empty()) {
+        lerSituacoes(*q, situacoesVendas);
+        recarga->filas = lerFilas(*q);
+    }
     const auto n = [&](const char* coluna) { return q->fieldByName(QString::fromLatin1(coluna)).asInteger(); };
     if (comRelogio) {
         servidor_ = QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),

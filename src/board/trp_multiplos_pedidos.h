@@ -101,10 +101,23 @@ public:
     // ---- Areas ----
     void LinkCabecalho();
     void AtualizarTempos();
-    // The states of the sales of the per-entry areas, by business date and sale number.
+    // The states of the sales on the board, by business date and sale number, as the
+    // statements that read their rows last brought them.
     using SituacoesVendas = std::map<std::pair<QDate, std::int64_t>, QString>;
-    void AtualizarCorAreas(const SituacoesVendas& situacoes);
-    void RecarregarPorLancamento(SituacoesVendas& situacoes);
+    SituacoesVendas situacoesVendas;
+    // The header pictures: the order's age and, for a per-entry sale type, its sale's state.
+    void AtualizarCorAreas();
+    // The per-entry areas of one tick: the areas, the keys their rows are read again by,
+    // and the rows read (with the tick's counts).
+    struct RecargaPorLancamento {
+        std::vector<int> areas;
+        std::vector<sql_quadro::ChaveRecarga> chaves;
+        std::vector<quadro::FilaQuadro> filas;
+    };
+    RecargaPorLancamento AreasPorLancamento() const;
+    // An area whose order has more or fewer rows than it shows takes the rows read
+    // again; an area that took another order meanwhile keeps what it loaded.
+    void RecarregarPorLancamento(const RecargaPorLancamento& recarga);
 
     // ---- Ticks ----
     void tmrHoraTimer();
@@ -141,8 +154,9 @@ public:
     void VerificarTempoOcultarAreas();
 
     // ---- Buttons and statistics ----
-    // Reads the counts of the footer and of the button states, in one statement.
-    void LerContagens();
+    // Reads the counts of the footer and of the button states, in one statement, and
+    // with them the rows of the per-entry areas to read again.
+    void LerContagens(RecargaPorLancamento* recarga = nullptr);
     // The footer's counts, the hold button and the automatic switch between the open
     // and hold views, from the counts read last.
     void AtualizarEstatisticas();

@@ -96,6 +96,26 @@ const QString kColunasItem = QStringLiteral(
 // Area order: time of day, sale, business date, then the rows of each order.
 const QString kOrdemItens = QStringLiteral(
     " ORDER BY T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, T.CAI_DATA, T.TRP_CTRLVENDA, T.TRP_SEQ, T.TRP_SEQAUX");
+
+// The sale's state of a row, for the header pictures.
+const QString kSituacaoVenda = QStringLiteral(
+    "(SELECT V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND V.CAI_DATA = T.CAI_DATA AND "
+    "V.VEN_CONTROLE = T.VEN_CONTROLE) AS VEN_SITUACAO");
+
+// The rows of the orders read again, each with its sale's state, which the header
+// pictures need (no order: the caller sorts).
+QString linhasARecarregar(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos) {
+    QStringList condicoes;
+    for (const ChaveRecarga& c : pedidos)
+        condicoes << chave(QStringLiteral("T"), c.pedido) +
+                         (c.pedido.VEN_CONTROLE < 1
+                              ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.TRP_CTRLVENDA)
+                              : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.pedido.VEN_CONTROLE));
+    return QStringLiteral("SELECT ") + kColunasItem +
+           QLatin1String(", ") + kSituacaoVenda + QStringLiteral(" FROM TRP T WHERE ") +
+           estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')');
+}
+
 }  // namespace
 
 Visao VisaoDaSituacao(QChar s) {
@@ -119,7 +139,8 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
            QStringLiteral(") K");
 }
 
-QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
+                          const std::vector<ChaveRecarga>& recarregar) {
     // One pass over the station's rows of the dates in production (the sale index),
     // grouped by sale: how many of its orders have an open or a held row, and whether
     // all its rows are held, cancelled or produced. The open view's count reads its
@@ -133,7 +154,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
         datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
         QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
         QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE");
-    return QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
+    const QString contagens = QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
            QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
            QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
@@ -142,6 +163,12 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
                           "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS, MAX(CURRENT_DATE) AS DATASERV, "
                           "MAX(CURRENT_TIME) AS HORASERV FROM (") +
            porVenda + QStringLiteral(") S");
+    if (recarregar.empty()) return contagens;
+    // The counts' single row joined to the rows read again: one round trip a tick.
+    return QStringLiteral("SELECT C.*, R.* FROM (") + contagens + QStringLiteral(") C LEFT JOIN (") +
+           linhasARecarregar(loja, trp, recarregar) +
+           QStringLiteral(") R ON 1 = 1 ORDER BY R.TRP_HRPRODUCAOINI, R.VEN_CONTROLE, R.CAI_DATA, R.TRP_CTRLVENDA, "
+                          "R.TRP_SEQ, R.TRP_SEQAUX");
 }
 
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
@@ -153,25 +180,10 @@ QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<C
                           "WHERE VP.LOJ_CODIGO = T.LOJ_CODIGO AND VP.CAI_DATA = T.CAI_DATA AND VP.VEN_CONTROLE = "
                           "T.VEN_CONTROLE AND VP.VPG_SITUACAO = 'A') AS PGE_CODIGO, CASE WHEN T.TRP_TIPOVENDA = 1 AND "
                           "T.VEN_CONTROLE < 1 THEN (SELECT FIRST 1 P.PRV_CTRLALEAT FROM PREVENDA P WHERE "
-                          "P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRV_CONTROLE = T.TRP_CTRLVENDA) END AS PRV_CTRLALEAT "
-                          "FROM TRP T LEFT JOIN CADPDV CP ON (CP.LOJ_CODIGO = T.LOJ_CODIGO AND CP.PDV_CODIGO = "
+                          "P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRV_CONTROLE = T.TRP_CTRLVENDA) END AS PRV_CTRLALEAT, ") +
+           kSituacaoVenda +
+           QStringLiteral(" FROM TRP T LEFT JOIN CADPDV CP ON (CP.LOJ_CODIGO = T.LOJ_CODIGO AND CP.PDV_CODIGO = "
                           "T.PDV_CODIGO) WHERE ") +
-           estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
-           kOrdemItens;
-}
-
-QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos) {
-    QStringList condicoes;
-    for (const ChaveRecarga& c : pedidos)
-        condicoes << chave(QStringLiteral("T"), c.pedido) +
-                         (c.pedido.VEN_CONTROLE < 1
-                              ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.TRP_CTRLVENDA)
-                              : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.pedido.VEN_CONTROLE));
-    // Each row brings its sale's state along, which the header pictures need: no
-    // statement of their own.
-    return QStringLiteral("SELECT ") + kColunasItem +
-           QStringLiteral(", (SELECT V.VEN_SITUACAO FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND V.CAI_DATA = "
-                          "T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE) AS VEN_SITUACAO FROM TRP T WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
            kOrdemItens;
 }

@@ -45,22 +45,23 @@ QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int n, i
 // Statement C: the number of orders of the view, in the column PEDIDOS.
 QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje = QDate());
 
-// The counts of one tick in one row: ESTACAO_M (the station's row has type 'M'),
-// COM_ABERTO (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view),
-// SO_ESPERA, SO_CANCELADOS and BAIXADOS (orders whose sale has no row of the station in
-// another situation on its date; the held, cancelled and produced ones over the dates
-// in production), and the server's date and time (DATASERV, HORASERV). hoje: the
-// server's date when the caller knows it; otherwise the server's own.
-QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje);
+// The counts of one tick: ESTACAO_M (the station's row has type 'M'), COM_ABERTO
+// (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view), SO_ESPERA,
+// SO_CANCELADOS and BAIXADOS (orders whose sale has no row of the station in another
+// situation on its date; the held, cancelled and produced ones over the dates in
+// production), and the server's date and time (DATASERV, HORASERV). hoje: the server's
+// date when the caller knows it; otherwise the server's own.
+// With orders to read again (the per-entry areas), the same statement brings their rows
+// as well, in area order, each with its sale's state (VEN_SITUACAO) for the header
+// pictures: the counts repeat on every row, and a single row with a null TRP_SEQ
+// carries them when no row matched.
+QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
+                          const std::vector<ChaveRecarga>& recarregar = {});
 
 // Statement I: every row (of any situation) of the given orders, with the till's
-// caption, the sale's active pager (PGE_CODIGO) and, on a counter pre-sale's rows,
-// the pre-sale's random number (PRV_CTRLALEAT), in area order.
+// caption, the sale's active pager (PGE_CODIGO), its state (VEN_SITUACAO) and, on a
+// counter pre-sale's rows, the pre-sale's random number (PRV_CTRLALEAT), in area order.
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos);
-
-// Statement R for several areas at once: the rows of each order, to compare with what
-// its area shows, each with its sale's state (VEN_SITUACAO) for the header pictures.
-QString recarregarPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos);
 
 // ---- Completion and hold ----
 // An order's key for its writes: date, start, sale (0 or less: a pre-sale, found by

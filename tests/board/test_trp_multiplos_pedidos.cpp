@@ -305,6 +305,24 @@ TEST_F(QuadroTeste, APerEntryOrderShowsANewRowWithinASecond) {
     EXPECT_EQ(logica->cdsClientAreas[1].size(), 1u);
 }
 
+TEST_F(QuadroTeste, APerEntryOrderReadWithTheCountsDoesNotOverwriteTheOrderThatTookItsArea) {
+    // Page 2's per-entry order (two rows) is completed by another terminal: the tick that
+    // read its rows with the counts goes back to page 1, whose first order (one row)
+    // takes area 1 and keeps its own rows.
+    md.bCFG_BALTRPPORLANCTO = true;
+    const auto g = vendas(12);
+    const auto ultima = venda(QTime(9, 0), {item("Pizza"), item("Suco")});
+    abrir(12);
+    logica->Executar([&] { logica->ProximaPagina(); });
+    ASSERT_EQ(logica->cdsClientAreas[0].size(), 2u);
+    completar(ultima);
+    logica->Executar([&] { logica->tmrHoraTimer(); });
+    EXPECT_EQ(logica->indicadorPagina, QStringLiteral("1/1"));
+    ASSERT_EQ(logica->cdsClientAreas[0].size(), 1u);
+    EXPECT_EQ(ven(0), g[0].venControle);
+    EXPECT_EQ(logica->cdsClientAreas[0][0].TRP_DESCRICAO, QStringLiteral("X-Burger"));
+}
+
 TEST_F(QuadroTeste, KeysReachTheirOperations) {
     venda(QTime(9, 0), {item("A"), item("B"), item("C")});
     venda(QTime(9, 1), {item("D")});
