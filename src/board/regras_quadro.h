@@ -53,7 +53,9 @@ struct FilaQuadro : ItemQuadro {
     QString PGE_CODIGO;                         // the sale's active pager; empty: none
     std::optional<std::int64_t> PRV_CTRLALEAT;  // the counter pre-sale's random number
 
-    sql_quadro::ChavePedido chave() const { return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE}; }
+    sql_quadro::ChavePedido chave() const {
+        return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, VEN_CONTROLE < 1 ? TRP_CTRLVENDA : 0};
+    }
 };
 
 // The header pictures.

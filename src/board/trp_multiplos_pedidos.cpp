@@ -98,7 +98,9 @@ std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     return filas;
 }
 
-sql_quadro::ChavePedido chaveDoItem(const ItemQuadro& i) { return {i.CAI_DATA, i.TRP_HRPRODUCAOINI, i.VEN_CONTROLE}; }
+sql_quadro::ChavePedido chaveDoItem(const ItemQuadro& i) {
+    return {i.CAI_DATA, i.TRP_HRPRODUCAOINI, i.VEN_CONTROLE, i.VEN_CONTROLE < 1 ? i.TRP_CTRLVENDA : 0};
+}
 
 // The sales' states (VEN_SITUACAO) that came with the rows of an item statement.
 void lerSituacoes(const Dataset& d, TRPMultiplosPedidosLogica::SituacoesVendas& situacoes) {
@@ -201,7 +203,8 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     for (int r = 0; r < pedidosDaPagina; ++r) {
         sql_quadro::ChavePedido c{p->value(r, p->fieldIndex(QStringLiteral("CAI_DATA"))).asDate(),
                                   p->value(r, p->fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI"))).asTime(),
-                                  p->value(r, p->fieldIndex(QStringLiteral("VEN_CONTROLE"))).asInteger()};
+                                  p->value(r, p->fieldIndex(QStringLiteral("VEN_CONTROLE"))).asInteger(),
+                                  p->value(r, p->fieldIndex(QStringLiteral("PRE_VENDA"))).asInteger()};
         if (std::find(mostrados.begin(), mostrados.end(), c) == mostrados.end()) novos.push_back(c);
     }
     p.reset();

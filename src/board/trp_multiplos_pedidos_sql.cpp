@@ -18,9 +18,14 @@ QString estacao(const QString& alias, std::int32_t loja, std::int32_t trp) {
            QStringLiteral(".TRP_CODIGO = ") + n(trp);
 }
 
+// A row's pre-sale, which keeps apart the pre-sales of one second (0 on a sale's row).
+const QString kPreVenda = QStringLiteral("IIF(T.VEN_CONTROLE < 1, T.TRP_CTRLVENDA, 0)");
+const QString kColunasChave =
+    QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda + QStringLiteral(" AS PRE_VENDA");
+
 // The station's orders with a row in one situation: equality on the situation index.
 QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& situacaoTRP) {
-    return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM TRP T WHERE ") +
+    return kColunasChave + QStringLiteral(" FROM TRP T WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
 }
 
@@ -36,22 +41,24 @@ QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) 
            QStringLiteral(" AS DATE) FROM RDB$DATABASE");
 }
 
-// No row of the order's sale (its store, date and sale number) on the station in one
-// of the situations: the sale index, never the station's history. The station is
-// compared as an expression so that the server takes that index and not the station's.
+// No row of the order's sale (its store, date and sale number; a pre-sale's: its own
+// control) on the station in one of the situations: the sale index, never the
+// station's history. The station is compared as an expression so that the server takes
+// that index and not the station's.
 QString semOutras(std::int32_t trp, const QString& outras) {
     return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = T.LOJ_CODIGO AND TR.CAI_DATA = "
                           "T.CAI_DATA AND TR.VEN_CONTROLE = T.VEN_CONTROLE AND TR.TRP_CODIGO + 0 = ") +
-           n(trp) + QStringLiteral(" AND ") + outras + QLatin1Char(')');
+           n(trp) + QStringLiteral(" AND (T.VEN_CONTROLE >= 1 OR TR.TRP_CTRLVENDA = T.TRP_CTRLVENDA) AND ") + outras +
+           QLatin1Char(')');
 }
 
-const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE");
+const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda;
 
 // The produced orders over the dates in production (their sale has no row of the
 // station in another situation on its date), read through the sale index: the
 // station's history is never walked.
 QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
-    return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE FROM (") +
+    return kColunasChave + QStringLiteral(" FROM (") +
            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
            QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
@@ -79,6 +86,13 @@ QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool ap
 QString chave(const QString& alias, const ChavePedido& c) {
     return alias + QStringLiteral(".CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND ") + alias +
            QStringLiteral(".TRP_HRPRODUCAOINI = ") + sql::time(c.TRP_HRPRODUCAOINI);
+}
+
+// An order's rows: its date, start and sale, and a pre-sale's control.
+QString chaveCompleta(const QString& alias, const ChavePedido& c) {
+    QString s = chave(alias, c) + QStringLiteral(" AND ") + alias + QStringLiteral(".VEN_CONTROLE = ") + n(c.VEN_CONTROLE);
+    if (c.VEN_CONTROLE < 1) s += QStringLiteral(" AND ") + alias + QStringLiteral(".TRP_CTRLVENDA = ") + n(c.PRE_VENDA);
+    return s;
 }
 
 QString ou(const QStringList& condicoes) {
@@ -127,10 +141,11 @@ Visao VisaoDaSituacao(QChar s) {
 QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int qtde, int deslocamento,
                       bool aposMudarPagina, const QDate& hoje) {
     const QString ordem = visao == Visao::Baixados
-                              ? QStringLiteral(") K ORDER BY K.CAI_DATA DESC, K.TRP_HRPRODUCAOINI DESC, K.VEN_CONTROLE DESC")
-                              : QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE");
+                              ? QStringLiteral(") K ORDER BY K.CAI_DATA DESC, K.TRP_HRPRODUCAOINI DESC, K.VEN_CONTROLE "
+                                               "DESC, K.PRE_VENDA DESC")
+                              : QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE, K.PRE_VENDA");
     return QStringLiteral("SELECT FIRST ") + n(qtde) + QStringLiteral(" SKIP ") + n(std::max(0, deslocamento)) +
-           QStringLiteral(" K.VEN_CONTROLE, K.TRP_HRPRODUCAOINI, K.CAI_DATA FROM (") +
+           QStringLiteral(" K.VEN_CONTROLE, K.TRP_HRPRODUCAOINI, K.CAI_DATA, K.PRE_VENDA FROM (") +
            pedidosDaVisao(loja, trp, visao, aposMudarPagina, hoje) + ordem;
 }
 
@@ -142,7 +157,7 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
                           const std::vector<ChaveRecarga>& recarregar) {
     // One pass over the station's rows of the dates in production (the sale index),
-    // grouped by sale: how many of its orders have an open or a held row, and whether
+    // grouped by sale (a pre-sale by its control): how many of its orders have an open or a held row, and whether
     // all its rows are held, cancelled or produced. The open view's count reads its
     // two situations as the page does.
     const QString porVenda =
@@ -153,7 +168,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
                        "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
         datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
         QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
-        QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE");
+        QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
     const QString contagens = QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
            QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
            QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
@@ -174,7 +189,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
     QStringList condicoes;
     for (const ChavePedido& c : pedidos)
-        condicoes << chave(QStringLiteral("T"), c) + QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.VEN_CONTROLE);
+        condicoes << chaveCompleta(QStringLiteral("T"), c);
     return QStringLiteral("SELECT ") + kColunasItem +
            QStringLiteral(", CP.PDV_CODIGO, CP.PDV_DESCRICAO, (SELECT FIRST 1 VP.PGE_CODIGO FROM VENDAPAGER VP "
                           "WHERE VP.LOJ_CODIGO = T.LOJ_CODIGO AND VP.CAI_DATA = T.CAI_DATA AND VP.VEN_CONTROLE = "

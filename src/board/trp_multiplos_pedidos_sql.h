@@ -19,11 +19,14 @@ enum class Visao { Abertos, Espera, Baixados };
 // The view of a situation letter: 'E' hold, 'F' completed, anything else open.
 Visao VisaoDaSituacao(QChar situacao);
 
-// The key of an order on the board.
+// The key of an order on the board. A counter pre-sale has no sale number yet (its
+// rows' sale is below 1): its control (PRE_VENDA) tells apart two pre-sales placed in
+// the same second; 0 for a sale.
 struct ChavePedido {
     QDate CAI_DATA;
     QTime TRP_HRPRODUCAOINI;
     std::int64_t VEN_CONTROLE = 0;
+    std::int64_t PRE_VENDA = 0;
     bool operator==(const ChavePedido&) const = default;
 };
 
@@ -34,8 +37,8 @@ struct ChaveRecarga {
     std::int64_t TRP_CTRLVENDA = 0;
 };
 
-// Statement P: one page of orders (CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE), in the
-// order of the grouping columns (the completed view newest first). aposMudarPagina: the
+// Statement P: one page of orders (CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, PRE_VENDA),
+// in the order of the grouping columns (the completed view newest first). aposMudarPagina: the
 // completed view's stricter test after a page change (no open, cancelled or held row of
 // the sale). The completed view covers the business dates still in production: the
 // dates of the station's open, cancelled and held rows and the server's date (hoje).

@@ -106,6 +106,33 @@ TEST_F(QuadroTeste, OrdersOfOneStartTimeAndCancelledOrdersTakeAreasOfTheirOwn) {
     (void)d;
 }
 
+TEST_F(QuadroTeste, TwoPreSalesOfOneSecondTakeTwoAreas) {
+    // Counter pre-sales have no sale number yet: two of them placed in the same second
+    // by two tills are two customers' orders, never one tile.
+    tools::NovoPedido pv;
+    pv.data = kHoje;
+    pv.hora = QTime(9, 0);
+    pv.itens = {item("Pastel")};
+    const auto primeira = cenario->preVenda(pv);
+    pv.itens = {item("Suco"), item("Coxinha")};
+    cenario->preVenda(pv);
+    venda(QTime(9, 1), {item("X-Burger")});
+    abrir(12);
+    ASSERT_EQ(areasComPedido(), 3);
+    EXPECT_EQ(logica->cdsClientAreas[0].size() + logica->cdsClientAreas[1].size(), 3u);
+    EXPECT_NE(logica->cdsClientAreas[0].front().TRP_CTRLVENDA, logica->cdsClientAreas[1].front().TRP_CTRLVENDA);
+    EXPECT_EQ(logica->nQtdeAbertos, 3);
+
+    // Completing one completes only its own rows; the other keeps its area.
+    const int a = logica->cdsClientAreas[0].front().TRP_CTRLVENDA == primeira.ctrlVenda ? 0 : 1;
+    ASSERT_TRUE(logica->Executar([&] { logica->BaixarPedido(a); }));
+    logica->Executar([&] { logica->tmrHoraTimer(); });
+    ASSERT_EQ(areasComPedido(), 2);
+    EXPECT_EQ(logica->cdsClientAreas[0].size(), 2u);
+    EXPECT_EQ(logica->nQtdeBaixados, 1);
+    EXPECT_EQ(logica->nQtdeAbertos, 2);
+}
+
 TEST_F(QuadroTeste, AnOrderShowsAllItsRowsButNoRowOfAnotherOrderOfItsSale) {
     // Sale a has a second order at 9:30; sale b's order is at 9:30: only the pairs on
     // the page are read, not every sale at every start time of the page.
