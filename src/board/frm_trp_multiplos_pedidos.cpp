@@ -181,6 +181,11 @@ void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
     btnAjuda = botaoFerramenta(pnlTitulo, QStringLiteral("btnAjuda"), QRect(ajuda, 3, 65, 23), QStringLiteral("[F1][3]"),
                                QStringLiteral("Exibe uma tela de ajuda informando as teclas de atalho."));
     btnAjuda->setPicture(figuraDaPele(QStringLiteral("Ajuda.bmp")));
+    // The title bar puts the font button after the caption, whose width follows the
+    // font the machine has: it never covers the help button.
+    if (auto* fonte = pnlTitulo->findChild<QWidget*>(QStringLiteral("btnFontePedido"));
+        fonte && fonte->x() < btnAjuda->geometry().right() + 4)
+        fonte->move(btnAjuda->geometry().right() + 4, fonte->y());
     const int baixado = ajuda + 120;
     btnBaixado = botaoFerramenta(pnlTitulo, QStringLiteral("btnBaixado"), QRect(baixado, 3, 80, 23),
                                  QStringLiteral("Baixado"), QStringLiteral("Exibe os pedidos no modo normal ou baixado"),
