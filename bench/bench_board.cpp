@@ -6,8 +6,9 @@
 // against station databases with 10 000 and 1 000 000 produced history rows and 30
 // and 300 open orders. Reports the milliseconds (wall time in this process), the part
 // of them spent inside the statements, and the statements per operation, beside one
-// query of the station's open rows. Every sale type is set to reload per entry, so the
-// batched look-ups run on every tick.
+// query of the station's open rows (the 1-second ticks also beside the reference measured
+// in the same rounds). Every sale type is set to reload per entry, so every tick reads
+// the per-entry areas' rows with its counts.
 //
 //   trp-bench-board [history rows ...]   (default: 10000 1000000)
 //

@@ -20,8 +20,9 @@ QString estacao(const QString& alias, std::int32_t loja, std::int32_t trp) {
 
 // A row's pre-sale, which keeps apart the pre-sales of one second (0 on a sale's row).
 const QString kPreVenda = QStringLiteral("IIF(T.VEN_CONTROLE < 1, T.TRP_CTRLVENDA, 0)");
-const QString kColunasChave =
-    QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda + QStringLiteral(" AS PRE_VENDA");
+// The key columns of an order.
+const QString kColunasChave = QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda +
+                              QStringLiteral(" AS PRE_VENDA");
 
 // The station's orders with a row in one situation: equality on the situation index.
 QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& situacaoTRP) {
@@ -157,9 +158,9 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
                           const std::vector<ChaveRecarga>& recarregar) {
     // One pass over the station's rows of the dates in production (the sale index),
-    // grouped by sale (a pre-sale by its control): how many of its orders have an open or a held row, and whether
-    // all its rows are held, cancelled or produced. The open view's count reads its
-    // two situations as the page does.
+    // grouped by sale (a pre-sale by its control): how many of its orders have an open
+    // or a held row, and whether all its rows are held, cancelled or produced. The open
+    // view's count reads its two situations as the page does.
     const QString porVenda =
         QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
                        "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'A', T.TRP_HRPRODUCAOINI, NULL)) AS COM_ABERTO, "
