@@ -379,23 +379,22 @@ TRPMultiplosPedidosLogica::RecargaPorLancamento TRPMultiplosPedidosLogica::Areas
         const ItemQuadro* i = itemAtual(a);
         if (!i || !pl.doTipo(i->TRP_TIPOVENDA)) continue;
         r.areas.push_back(a);
-        r.chaves.push_back({chaveDoItem(*i), i->TRP_CTRLVENDA});
+        r.chaves.push_back(chaveDoItem(*i));
     }
     return r;
 }
 
 void TRPMultiplosPedidosLogica::RecarregarPorLancamento(const RecargaPorLancamento& recarga) {
     for (std::size_t k = 0; k < recarga.areas.size(); ++k) {
-        const sql_quadro::ChaveRecarga& c = recarga.chaves[k];
+        const sql_quadro::ChavePedido& c = recarga.chaves[k];
         const auto a = static_cast<std::size_t>(recarga.areas[k]);
         // The area took another order during the tick (a page reloaded): freshly read.
         const ItemQuadro* atual = itemAtual(recarga.areas[k]);
-        if (!atual || !(chaveDoItem(*atual) == c.pedido) || atual->TRP_CTRLVENDA != c.TRP_CTRLVENDA) continue;
+        if (!atual || !(chaveDoItem(*atual) == c)) continue;
         std::vector<ItemQuadro> itens;
         for (const FilaQuadro& f : recarga.filas) {
-            const bool mesmo = f.CAI_DATA == c.pedido.CAI_DATA && f.TRP_HRPRODUCAOINI == c.pedido.TRP_HRPRODUCAOINI &&
-                               (c.pedido.VEN_CONTROLE < 1 ? f.TRP_CTRLVENDA == c.TRP_CTRLVENDA
-                                                          : f.VEN_CONTROLE == c.pedido.VEN_CONTROLE);
+            const bool mesmo = f.CAI_DATA == c.CAI_DATA && f.TRP_HRPRODUCAOINI == c.TRP_HRPRODUCAOINI &&
+                               (c.VEN_CONTROLE < 1 ? f.TRP_CTRLVENDA == c.PRE_VENDA : f.VEN_CONTROLE == c.VEN_CONTROLE);
             if (mesmo) itens.push_back(quadro::ItemDaFila(f));
         }
         if (itens.size() == cdsClientAreas[a].size()) continue;
@@ -762,7 +761,7 @@ void TRPMultiplosPedidosLogica::LerContagens(RecargaPorLancamento* recarga) {
     Query q;
     md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
                                                 comRelogio ? QDate() : lerServidor().date(),
-                                                recarga ? recarga->chaves : std::vector<sql_quadro::ChaveRecarga>{}),
+                                                recarga ? recarga->chaves : std::vector<sql_quadro::ChavePedido>{}),
                   q, transacao::Principal);
     q->recordCount();  // throws when the statement failed
     if (recarga && !recarga->chaves.empty()) {

@@ -111,7 +111,7 @@ public:
     // and the rows read (with the tick's counts).
     struct RecargaPorLancamento {
         std::vector<int> areas;
-        std::vector<sql_quadro::ChaveRecarga> chaves;
+        std::vector<sql_quadro::ChavePedido> chaves;
         std::vector<quadro::FilaQuadro> filas;
     };
     RecargaPorLancamento AreasPorLancamento() const;

@@ -119,13 +119,12 @@ const QString kSituacaoVenda = QStringLiteral(
 
 // The rows of the orders read again, each with its sale's state, which the header
 // pictures need (no order: the caller sorts).
-QString linhasARecarregar(std::int32_t loja, std::int32_t trp, const std::vector<ChaveRecarga>& pedidos) {
+QString linhasARecarregar(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos) {
     QStringList condicoes;
-    for (const ChaveRecarga& c : pedidos)
-        condicoes << chave(QStringLiteral("T"), c.pedido) +
-                         (c.pedido.VEN_CONTROLE < 1
-                              ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.TRP_CTRLVENDA)
-                              : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.pedido.VEN_CONTROLE));
+    for (const ChavePedido& c : pedidos)
+        condicoes << chave(QStringLiteral("T"), c) +
+                         (c.VEN_CONTROLE < 1 ? QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(c.PRE_VENDA)
+                                             : QStringLiteral(" AND T.VEN_CONTROLE = ") + n(c.VEN_CONTROLE));
     return QStringLiteral("SELECT ") + kColunasItem +
            QLatin1String(", ") + kSituacaoVenda + QStringLiteral(" FROM TRP T WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')');
@@ -156,7 +155,7 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 }
 
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
-                          const std::vector<ChaveRecarga>& recarregar) {
+                          const std::vector<ChavePedido>& recarregar) {
     // One pass over the station's rows of the dates in production (the sale index),
     // grouped by sale (a pre-sale by its control): how many of its orders have an open
     // or a held row, and whether all its rows are held, cancelled or produced. The open

@@ -30,13 +30,6 @@ struct ChavePedido {
     bool operator==(const ChavePedido&) const = default;
 };
 
-// The key by which one area's rows are re-read: the sale, or the pre-sale's control
-// when the order has no sale.
-struct ChaveRecarga {
-    ChavePedido pedido;
-    std::int64_t TRP_CTRLVENDA = 0;
-};
-
 // Statement P: one page of orders (CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, PRE_VENDA),
 // in the order of the grouping columns (the completed view newest first). aposMudarPagina: the
 // completed view's stricter test after a page change (no open, cancelled or held row of
@@ -55,11 +48,12 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 // production), and the server's date and time (DATASERV, HORASERV). hoje: the server's
 // date when the caller knows it; otherwise the server's own.
 // With orders to read again (the per-entry areas), the same statement brings their rows
-// as well, in area order, each with its sale's state (VEN_SITUACAO) for the header
-// pictures: the counts repeat on every row, and a single row with a null TRP_SEQ
+// as well (a pre-sale's by its control alone, which stays when the till turns it into a
+// sale), in area order, each with its sale's state (VEN_SITUACAO) for the header
+// pictures: the counts repeat on every row, and a single row with null row columns
 // carries them when no row matched.
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
-                          const std::vector<ChaveRecarga>& recarregar = {});
+                          const std::vector<ChavePedido>& recarregar = {});
 
 // Statement I: every row (of any situation) of the given orders, with the till's
 // caption, the sale's active pager (PGE_CODIGO), its state (VEN_SITUACAO) and, on a
