@@ -41,6 +41,11 @@ struct ItemQuadro {
     QString TRP_OBSDIGITADA;
     int TRP_TIPOVENDA = 0;
     int VIT_TIPOVENDASITE = 0;
+
+    // The order the row belongs to (a pre-sale's also by its control).
+    sql_quadro::ChavePedido chave() const {
+        return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, VEN_CONTROLE < 1 ? TRP_CTRLVENDA : 0};
+    }
 };
 
 // One row of the item statement: an item row with its raw quantity and what the
@@ -52,10 +57,6 @@ struct FilaQuadro : ItemQuadro {
     QString PDV_DESCRICAO;
     QString PGE_CODIGO;                         // the sale's active pager; empty: none
     std::optional<std::int64_t> PRV_CTRLALEAT;  // the counter pre-sale's random number
-
-    sql_quadro::ChavePedido chave() const {
-        return {CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, VEN_CONTROLE < 1 ? TRP_CTRLVENDA : 0};
-    }
 };
 
 // The header pictures.

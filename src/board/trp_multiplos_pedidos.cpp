@@ -98,10 +98,6 @@ std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     return filas;
 }
 
-sql_quadro::ChavePedido chaveDoItem(const ItemQuadro& i) {
-    return {i.CAI_DATA, i.TRP_HRPRODUCAOINI, i.VEN_CONTROLE, i.VEN_CONTROLE < 1 ? i.TRP_CTRLVENDA : 0};
-}
-
 // The sales' states (VEN_SITUACAO) that came with the rows of an item statement.
 void lerSituacoes(const Dataset& d, TRPMultiplosPedidosLogica::SituacoesVendas& situacoes) {
     const int cData = d.fieldIndex(QStringLiteral("CAI_DATA")), cVen = d.fieldIndex(QStringLiteral("VEN_CONTROLE")),
@@ -198,7 +194,7 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     // and an order already shown must not take a second area.
     std::vector<sql_quadro::ChavePedido> mostrados;
     for (int a = 0; a < nAreas; ++a)
-        if (!vazia(a)) mostrados.push_back(chaveDoItem(cdsClientAreas[static_cast<std::size_t>(a)].front()));
+        if (!vazia(a)) mostrados.push_back(cdsClientAreas[static_cast<std::size_t>(a)].front().chave());
     std::vector<sql_quadro::ChavePedido> novos;
     for (int r = 0; r < pedidosDaPagina; ++r) {
         sql_quadro::ChavePedido c{p->value(r, p->fieldIndex(QStringLiteral("CAI_DATA"))).asDate(),
@@ -379,7 +375,7 @@ TRPMultiplosPedidosLogica::RecargaPorLancamento TRPMultiplosPedidosLogica::Areas
         const ItemQuadro* i = itemAtual(a);
         if (!i || !pl.doTipo(i->TRP_TIPOVENDA)) continue;
         r.areas.push_back(a);
-        r.chaves.push_back(chaveDoItem(*i));
+        r.chaves.push_back(i->chave());
     }
     return r;
 }
@@ -390,7 +386,7 @@ void TRPMultiplosPedidosLogica::RecarregarPorLancamento(const RecargaPorLancamen
         const auto a = static_cast<std::size_t>(recarga.areas[k]);
         // The area took another order during the tick (a page reloaded): freshly read.
         const ItemQuadro* atual = itemAtual(recarga.areas[k]);
-        if (!atual || !(chaveDoItem(*atual) == c)) continue;
+        if (!atual || !(atual->chave() == c)) continue;
         std::vector<ItemQuadro> itens;
         for (const FilaQuadro& f : recarga.filas) {
             const bool mesmo = f.CAI_DATA == c.CAI_DATA && f.TRP_HRPRODUCAOINI == c.TRP_HRPRODUCAOINI &&
