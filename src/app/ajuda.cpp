@@ -39,8 +39,8 @@ QString TextoAjuda() {
                "  %3  o início foi recusado: terminal já em uso, atualização em andamento, um arquivo\n"
                "     local ilegível, a configuração abandonada, um modo de exibição sem tela ou uma\n"
                "     tela estreita demais (a razão foi mostrada); o serviço não reinicia\n"
-               "  %4  o banco de dados não respondeu ao iniciar (a razão foi mostrada); o serviço\n"
-               "     tenta de novo\n"
+               "  %4  o programa foi fechado enquanto aguardava o banco de dados na tela de espera\n"
+               "     (sem banco ao iniciar, a estação espera nessa tela e tenta de novo a cada 2 s)\n"
                "  O programa parado por SIGTERM, SIGINT ou SIGHUP termina por esse sinal (143, 130, 129\n"
                "  num shell). %1 termina com 0 quando todos os índices estão no banco,\n"
                "  1 caso contrário.\n")

@@ -1,5 +1,7 @@
 #include "app/inicializacao.h"
 
+#include "core/aguardando_banco.h"
+
 #include "services/aviso_indices.h"
 #include "services/dialogs_service.h"
 #include "services/error_guard.h"
@@ -82,6 +84,18 @@ ConfiguracaoLocal LerQuenzoIni(TMD& md) {
     local.servidor = LerIni(arquivo, secao, QStringLiteral("Servidor"), QString());
     local.pathDB = LerIni(arquivo, secao, QStringLiteral("PathDB"), QString());
     local.charsetBanco = LerIniOpcional(arquivo, secao, QStringLiteral("CharsetBanco"), QString());
+    // How long a screen waits for the database before it is marked stale (ms).
+    const QString chaveLimite = QStringLiteral("LimiteRespostaBanco");
+    if (!LerIniOpcional(arquivo, secao, chaveLimite, QString()).trimmed().isEmpty()) {
+        const std::int32_t limite = InteiroDoIni(arquivo, chaveLimite, QStringLiteral("3000"));
+        if (limite < 500 || limite > 60000)
+            throw std::runtime_error(QStringLiteral("O valor %1 deve estar entre 500 e 60000 (milissegundos).\r"
+                                                    "Chave \"%2\" do arquivo %3")
+                                         .arg(limite)
+                                         .arg(chaveLimite, platform::localPath(arquivo))
+                                         .toStdString());
+        md.limiteResposta = std::chrono::milliseconds(limite);
+    }
     return local;
 }
 
@@ -158,7 +172,7 @@ void VerificarPDV(TMD& md) {
 }
 
 Inicializacao::Servicos Inicializacao::servicosDoPrograma() {
-    return {&TfrmPDVQuenzo::ExibirForm, &ExibirSYSMensagem};
+    return {&TfrmPDVQuenzo::ExibirForm, &ExibirSYSMensagem, &AguardarBancoDeDados};
 }
 
 Inicializacao::Inicializacao(Servicos servicos) : servicos_(std::move(servicos)) {}
@@ -229,18 +243,22 @@ bool Inicializacao::criar(const QStringList& argumentos) {
     const db::ConnectionParams conexao = ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco);
     try {
         md.Conectar(conexao);
-    } catch (const db::DbError& e) {
-        semBanco = true;
-        registrarErro(QStringLiteral("Início recusado: sem conexão com o banco de dados %1 (código %2): %3")
+    } catch (const std::exception& e) {
+        // Nothing to press and nothing to end: the station waits on a screen of its
+        // own and opens its view as soon as the database answers.
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        registrarErro(QStringLiteral("Sem conexão com o banco de dados %1 ao iniciar (código %2): %3")
                           .arg(conexao.database)
-                          .arg(e.code())
-                          .arg(e.message()));
-        dialogs().caixaMensagem(QStringLiteral("Não foi possível conectar ao banco de dados %1.\r%2")
-                                    .arg(conexao.database, e.message()),
-                                TipoCaixa::Erro);
-        return false;
+                          .arg(erro ? erro->code() : 0)
+                          .arg(erro ? erro->message() : QString::fromUtf8(e.what())));
+        if (!servicos_.aguardarBanco ||
+            !servicos_.aguardarBanco(md, conexao, local.servidor, NomeBancoDados(local.servidor, local.pathDB))) {
+            semBanco = true;
+            registrarAviso(QStringLiteral("Início interrompido enquanto aguardava o banco de dados %1").arg(conexao.database));
+            return false;
+        }
     }
-    AvisarIndicesAusentes(md.ibdConexao);
+    AvisarIndicesAusentes(md);
 
     VerificarPDV(md);
     if (!VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao)) {

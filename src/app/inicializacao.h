@@ -71,9 +71,14 @@ void VerificarPDV(TMD& md);
 // station's view (InicializarTRP), the lock's release (DataModuleDestroy).
 class Inicializacao {
 public:
+    // Waits for a database that did not answer at start-up: true once it answers,
+    // false when the program is asked to stop meanwhile.
+    using AguardarBanco = std::function<bool(TMD& md, const db::ConnectionParams& params, const QString& servidor,
+                                             const QString& arquivo)>;
     struct Servicos {
         ConfigurarTerminal configurarTerminal;
         ExibirAvisoAtualizacao exibirAtualizacao;
+        AguardarBanco aguardarBanco;
     };
     // The program's own dialogs.
     static Servicos servicosDoPrograma();
@@ -86,7 +91,7 @@ public:
     TMD md;
     ArquivoTravamento ArqTravamento;
     ConfiguracaoLocal local;
-    // DataModuleCreate failed because the database could not be reached.
+    // DataModuleCreate ended while waiting for a database that never answered.
     bool semBanco = false;
 
     // False when the program has to end: the reason has been shown.

@@ -1,8 +1,11 @@
 #include "app/parada.h"
 
 #include "db/client_shutdown.h"
+#include "db/session.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 namespace trp {
 
@@ -23,6 +26,12 @@ ParadaPorSinal::ParadaPorSinal() : sinais_(kPrazoParada, sairDeTudo) { db::takeO
 
 int CodigoDeSaida(int status) {
     if (const int sinal = platform::StopSignals::requested()) platform::StopSignals::endBySignal(sinal);
+    // An attachment abandoned on a network that stopped answering may still hold a
+    // thread inside the database client: the client's own end at exit would wait for it.
+    if (db::Session::abandonedAlive() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

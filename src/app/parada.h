@@ -13,7 +13,7 @@
 
 namespace trp {
 
-inline constexpr std::chrono::milliseconds kPrazoParada{3000};
+inline constexpr std::chrono::milliseconds kPrazoParada{900};
 
 class ParadaPorSinal {
 public:

@@ -472,8 +472,24 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     const int selecionada = nAreaSelecionada;
     const int linha = linhaAtual[static_cast<std::size_t>(std::clamp(selecionada, 0, quadro::kMaxAreas - 1))];
 
-    esvaziarAreas();
-    MontarAreas();
+    // A reload the database does not answer leaves the board as it was: the last
+    // orders stay on screen under the connection's mark, never a blank board.
+    const auto areas = cdsClientAreas;
+    const auto linhas = linhaAtual;
+    const auto cabecalhos = arrayCabecalho;
+    const auto temposAntes = tempos;
+    try {
+        esvaziarAreas();
+        MontarAreas();
+    } catch (...) {
+        cdsClientAreas = areas;
+        linhaAtual = linhas;
+        arrayCabecalho = cabecalhos;
+        tempos = temposAntes;
+        for (int a = 0; a < quadro::kMaxAreas; ++a) tela_->AreaAlterada(a);
+        LinkCabecalho();
+        throw;
+    }
     for (int a = 0; a < nAreas; ++a) {
         quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
         c.StatusMenu = salvos[static_cast<std::size_t>(a)].StatusMenu;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 
 namespace trp {
 
@@ -38,6 +39,28 @@ bool soModificador(int tecla) {
 QWidget* janelaAtiva() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
+}
+
+int telasAbertas = 0;
+// The texts of the boxes shown without waiting that are still open: a tick that meets
+// the same condition every second adds no second box.
+QSet<QString> abertasSemEspera;
+
+// Shows a box that was built on the heap without waiting for it; false when one with
+// the same text is open already (the box is then deleted).
+bool mostrarSemEsperar(QDialog* caixa, const QString& chave) {
+    if (abertasSemEspera.contains(chave)) {
+        delete caixa;
+        return false;
+    }
+    abertasSemEspera.insert(chave);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(caixa, &QObject::destroyed, [chave] { abertasSemEspera.remove(chave); });
+    caixa->setModal(false);
+    caixa->show();
+    caixa->raise();
+    caixa->activateWindow();
+    return true;
 }
 
 }  // namespace
@@ -143,20 +166,33 @@ void ExibirMensagem(const QString& Titulo, const QString& Texto, bool Expandido)
     dialogs().exibirMensagem(Titulo, Texto, Expandido);
 }
 
+TelaAberta::TelaAberta() { ++telasAbertas; }
+TelaAberta::~TelaAberta() { --telasAbertas; }
+
 void DialogosQt::caixaMensagem(const QString& texto, TipoCaixa tipo) {
     const QMessageBox::Icon icone = tipo == TipoCaixa::Erro    ? QMessageBox::Critical
                                     : tipo == TipoCaixa::Aviso ? QMessageBox::Warning
                                                                : QMessageBox::Information;
-    QMessageBox caixa(icone, QGuiApplication::applicationDisplayName(), TextoParaTela(texto), QMessageBox::Ok,
-                      janelaAtiva());
-    caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    auto* caixa = new QMessageBox(icone, QGuiApplication::applicationDisplayName(), TextoParaTela(texto),
+                                  QMessageBox::Ok, janelaAtiva());
+    caixa->setTextFormat(Qt::PlainText);
+    if (telasAbertas > 0) {
+        mostrarSemEsperar(caixa, texto);
+        return;
+    }
+    caixa->exec();
+    delete caixa;
 }
 
 void DialogosQt::exibirMensagem(const QString& titulo, const QString& texto, bool expandido) {
-    TfrmMensagem frm(janelaAtiva());
-    frm.Preparar(titulo, texto, expandido);
-    frm.exec();
+    auto* frm = new TfrmMensagem(janelaAtiva());
+    frm->Preparar(titulo, texto, expandido);
+    if (telasAbertas > 0) {
+        mostrarSemEsperar(frm, titulo + QLatin1Char('\n') + texto);
+        return;
+    }
+    frm->exec();
+    delete frm;
 }
 
 bool DialogosQt::exibirConfirmacao(const QString& texto) {

@@ -80,8 +80,21 @@ bool ExibirConfirmacao(const QString& Texto);
 // expanded chooses the larger text.
 void ExibirMensagem(const QString& Titulo, const QString& Texto, bool Expandido = false);
 
-// The program's dialogs service: the two dialogs above, modal over the active
-// window, and the system's plain message box with one OK button for technical messages.
+// While a screen is open, a message never stops its refresh: the message box and the
+// plain box are shown over it without waiting (one box per text), and the screen goes
+// on. Before a screen opens (start-up) and after it closed they wait, as the program
+// ends after some of them. A screen's logic holds a TelaAberta while it lives.
+class TelaAberta {
+public:
+    TelaAberta();
+    ~TelaAberta();
+    TelaAberta(const TelaAberta&) = delete;
+    TelaAberta& operator=(const TelaAberta&) = delete;
+};
+
+// The program's dialogs service: the confirmation, modal over the active window; the
+// message box and the system's plain message box (technical messages), which wait
+// only while no screen is open.
 class DialogosQt : public DialogsService {
 public:
     void caixaMensagem(const QString& texto, TipoCaixa tipo) override;

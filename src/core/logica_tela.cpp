@@ -3,7 +3,27 @@
 #include "services/error_guard.h"
 #include "services/tmd.h"
 
+#include <QTimer>
+
 namespace trp {
+
+LogicaTela::LogicaTela(TMD& md, QObject* parent) : QObject(parent), md_(md) {
+    chaveReconexao_ = md_.AoReconectar([this] { conexaoVoltou(); });
+}
+
+LogicaTela::~LogicaTela() { md_.RemoverAoReconectar(chaveReconexao_); }
+
+void LogicaTela::conexaoVoltou() {
+    // Queued: the return is noticed inside the data module's own timer.
+    QTimer::singleShot(0, this, [this] {
+        for (auto& [timer, tique] : tiques_)
+            if (timer && timer->isActive()) tiqueSePuder(tique);
+    });
+}
+
+void LogicaTela::tiqueSePuder(const std::function<void()>& tique) {
+    if (acoesEmCurso_ == 0 && !md_.Aguardando()) executar(tique, false);
+}
 
 bool LogicaTela::Executar(const std::function<void()>& acao) { return executar(acao, true); }
 
@@ -19,9 +39,8 @@ bool LogicaTela::executar(const std::function<void()>& acao, bool doCozinheiro) 
 void LogicaTela::registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique) {
     timer.setInterval(intervaloMs);
     timers_.push_back(&timer);
-    connect(&timer, &QTimer::timeout, this, [this, tique = std::move(tique)] {
-        if (acoesEmCurso_ == 0) executar(tique, false);
-    });
+    tiques_.emplace_back(&timer, tique);
+    connect(&timer, &QTimer::timeout, this, [this, tique = std::move(tique)] { tiqueSePuder(tique); });
 }
 
 }  // namespace trp

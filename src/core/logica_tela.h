@@ -8,7 +8,10 @@
 //   class TelaTRPQuenzo { virtual void ItensAlterados() {} };  // what it asks the form
 //   class TfrmTRPQuenzo : ..., private TelaTRPQuenzo { ... };  // the form
 
+#include "core/dialogos.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -19,7 +22,10 @@ class TMD;
 
 class LogicaTela : public QObject {
 public:
-    explicit LogicaTela(TMD& md, QObject* parent = nullptr) : QObject(parent), md_(md) {}
+    // The screen's timers tick at once when the connection comes back, so fresh data
+    // follows the return instead of the next interval.
+    explicit LogicaTela(TMD& md, QObject* parent = nullptr);
+    ~LogicaTela() override;
 
     // Runs an entry point (a key, a button, a touch, a tick) under the general error
     // handler: an error shows its message and abandons the action, and the screen's
@@ -37,14 +43,20 @@ public:
 
 protected:
     // Makes a timer of the logic's: ticks run under Executar, and a tick that arrives
-    // while another action runs (inside its modal dialog) is skipped, not nested.
+    // while another action runs (inside its modal dialog) or while the GUI waits for a
+    // database call is skipped, not nested.
     void registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique);
 
 private:
     bool executar(const std::function<void()>& acao, bool doCozinheiro);
+    void tiqueSePuder(const std::function<void()>& tique);
+    void conexaoVoltou();
 
     TMD& md_;
+    TelaAberta telaAberta_;
     std::vector<QTimer*> timers_;
+    std::vector<std::pair<QPointer<QTimer>, std::function<void()>>> tiques_;
+    int chaveReconexao_ = 0;
     int acoesEmCurso_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "services/tmd.h"
 #include "ui/fontes.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,17 +15,26 @@ constexpr qint64 kAvisoAcaoSegundos = 15;
 constexpr int kAltura = 23;
 }  // namespace
 
-QString TextoMarcaConexao(const std::optional<QDateTime>& desde, const std::optional<QDateTime>& acaoPerdida,
-                          const QDateTime& agora) {
+namespace {
+QString acoes(int n) {
+    return n == 1 ? QStringLiteral("1 ação não registrada")
+                  : QStringLiteral("%1 ações não registradas").arg(n);
+}
+}  // namespace
+
+QString TextoMarcaConexao(const EstadoConexao& estado, const QDateTime& agora) {
     const QString hora = QStringLiteral("HH:mm:ss");
-    if (desde) {
-        QString texto = QStringLiteral("Sem conexão desde ") + desde->toString(hora);
-        if (acaoPerdida && *acaoPerdida >= *desde) texto += QStringLiteral(" - ação não registrada");
+    if (estado.semConexaoDesde) {
+        QString texto = QStringLiteral("Sem conexão desde ") + estado.semConexaoDesde->toString(hora);
+        if (estado.acoesNaoRegistradas > 0) texto += QStringLiteral(" - ") + acoes(estado.acoesNaoRegistradas);
         return texto;
     }
-    if (acaoPerdida && acaoPerdida->secsTo(agora) < kAvisoAcaoSegundos)
-        return QStringLiteral("Ação não registrada: sem conexão às ") + acaoPerdida->toString(hora);
-    return QString();
+    if (!estado.voltouEm || estado.voltouEm->secsTo(agora) >= kAvisoAcaoSegundos) return QString();
+    QStringList partes;
+    if (estado.acoesNaoRegistradas > 0)
+        partes << acoes(estado.acoesNaoRegistradas) + QStringLiteral(" durante a falta de conexão");
+    if (estado.gravacaoIncerta) partes << QStringLiteral("gravação sem resposta: a tela mostra o que o banco registrou");
+    return partes.join(QStringLiteral(" - "));
 }
 
 MarcaConexao::MarcaConexao(TMD& md, QWidget* painelTitulo) : QLabel(painelTitulo), md_(md) {
@@ -49,7 +59,9 @@ MarcaConexao::MarcaConexao(TMD& md, QWidget* painelTitulo) : QLabel(painelTitulo
 MarcaConexao::~MarcaConexao() { --md_.marcasDeConexao; }
 
 void MarcaConexao::Atualizar() {
-    const QString texto = TextoMarcaConexao(md_.SemConexaoDesde(), md_.AcaoNaoRegistradaEm(), QDateTime::currentDateTime());
+    const QString texto = TextoMarcaConexao(
+        {md_.SemConexaoDesde(), md_.AcoesNaoRegistradas(), md_.VoltouEm(), md_.GravacaoIncerta()},
+        QDateTime::currentDateTime());
     if (texto.isEmpty()) {
         hide();
         return;

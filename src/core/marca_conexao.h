@@ -17,10 +17,19 @@ namespace trp {
 
 class TMD;
 
-// The mark's text: empty when there is nothing to tell. desde: since when the
-// connection is lost; acaoPerdida: when a cook's action met it; agora: the local time.
-QString TextoMarcaConexao(const std::optional<QDateTime>& desde, const std::optional<QDateTime>& acaoPerdida,
-                          const QDateTime& agora);
+// What the mark tells.
+struct EstadoConexao {
+    std::optional<QDateTime> semConexaoDesde;  // nothing while connected
+    int acoesNaoRegistradas = 0;                // refused since the connection was lost
+    std::optional<QDateTime> voltouEm;          // when it came back, after a loss
+    bool gravacaoIncerta = false;               // a commit that never answered
+};
+
+// The mark's text: empty when there is nothing to tell. After the return, the
+// refused actions (and a write whose answer never came) are told for a while counted
+// from the return, not from the action: a cook who acted during a long outage still
+// learns it. agora: the local time.
+QString TextoMarcaConexao(const EstadoConexao& estado, const QDateTime& agora);
 
 class MarcaConexao : public QLabel {
 public:

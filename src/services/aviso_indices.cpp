@@ -17,14 +17,18 @@ QString MensagemIndicesAusentes(const std::vector<IndiceTerminal>& ausentes) {
         .arg(nomes.join(QLatin1Char('\r')), QLatin1String(kOpcaoPrepararBanco));
 }
 
-void AvisarIndicesAusentes(db::Connection& conexao) {
-    std::vector<IndiceTerminal> ausentes;
+void AvisarIndicesAusentes(TMD& md) {
+    auto lidos = std::make_shared<std::vector<IndiceTerminal>>();
     try {
-        ausentes = IndicesAusentes(conexao);
+        md.ComConexao([lidos](db::Connection& conexao) { *lidos = IndicesAusentes(conexao); });
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "Não foi possível verificar os índices do banco de dados: %s\n", e.message().toUtf8().constData());
         return;
+    } catch (const db::ConnectionLostError& e) {
+        std::fprintf(stderr, "Não foi possível verificar os índices do banco de dados: %s\n", e.what());
+        return;
     }
+    const std::vector<IndiceTerminal>& ausentes = *lidos;
     if (ausentes.empty()) return;
     const QString mensagem = MensagemIndicesAusentes(ausentes);
     std::fprintf(stderr, "%s\n", QString(mensagem).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8().constData());

@@ -3,7 +3,7 @@
 // installer lacks them, and then every refresh reads the station's whole history.
 
 #include "services/indices_terminal.h"
-#include "db/connection.h"
+#include "services/tmd.h"
 
 #include <vector>
 
@@ -15,6 +15,6 @@ QString MensagemIndicesAusentes(const std::vector<IndiceTerminal>& ausentes);
 // When indexes are missing, says so once, on stderr and in one message box, and
 // returns: the terminal works without them, only slower. A failed check is written
 // to stderr only.
-void AvisarIndicesAusentes(db::Connection& conexao);
+void AvisarIndicesAusentes(TMD& md);
 
 }  // namespace trp

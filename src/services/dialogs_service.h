@@ -13,7 +13,8 @@ public:
     virtual ~DialogsService() = default;
     // The system's plain message box with one "OK" button (technical messages).
     virtual void caixaMensagem(const QString& texto, TipoCaixa tipo) = 0;
-    // The message box TfrmMensagem: waits until it is closed.
+    // The message box TfrmMensagem: waits until it is closed, unless a screen is open
+    // (then it is shown over the screen, which goes on refreshing).
     virtual void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) = 0;
     // The confirmation dialog TfrmConfirmar: true when the user confirmed.
     virtual bool exibirConfirmacao(const QString& texto) = 0;

@@ -1,45 +1,200 @@
 #include "services/tmd.h"
 
 #include "services/dialogs_service.h"
+#include "services/espera_banco.h"
 #include "services/registro.h"
 #include "db/db_error.h"
+
+#include <QTimer>
+#include <algorithm>
 
 namespace trp {
 
 namespace {
+// Abandoned attachments still blocked on the network at most; none is started beyond.
+constexpr int kMaxSessoesAbandonadas = 8;
 const QString kMensagemConexaoPerdida = QStringLiteral(
     "A conexão com o banco de dados foi perdida.\r"
     "O terminal volta a se conectar sozinho assim que o servidor responder.");
 }
 
-TMD::TMD()
-    : ibtPrincipal(ibdConexao, db::TransactionKind::ReadCommittedNoWait),
-      ibtAux(ibdConexao, db::TransactionKind::ServerDefault),
-      ibtLeitura(ibdConexao, db::TransactionKind::ReadOnlyReadCommitted) {}
+TMD::TMD() : sessao_(db::Session::create()) {}
 
-TMD::~TMD() { ibdConexao.detach(); }
+TMD::~TMD() {
+    timerReconexao_.reset();
+    if (tentativa_) tentativa_->sessao->abandon();
+    // Ends the session in an orderly way when it answers; a server that no longer
+    // answers is not waited on beyond the bound.
+    auto sessao = sessao_;
+    auto job = sessao->submit([sessao] { sessao->connection().detach(); });
+    job->waitFor(std::min(limiteResposta, std::chrono::milliseconds(500)));
+    sessao->abandon();
+}
+
+void TMD::naSessao(std::function<void()> trabalho, bool confirmacao) {
+    auto job = sessao_->submit(std::move(trabalho));
+    ++aguardando_;
+    const ResultadoEspera espera = AguardarTrabalho(*job, limiteResposta);
+    --aguardando_;
+    if (espera.respondeu) {
+        job->rethrow();
+        return;
+    }
+    sessaoPerdida(QStringLiteral("o banco de dados não respondeu em %1 ms").arg(limiteResposta.count()));
+    if (espera.entradasRecusadas > 0) AcaoNaoRegistrada(espera.entradasRecusadas);
+    if (confirmacao) {
+        gravacaoIncerta_ = true;
+        registrarAviso(QStringLiteral("A confirmação de uma gravação não teve resposta em %1 ms: o que foi gravado "
+                                      "será lido do banco quando a conexão voltar")
+                           .arg(limiteResposta.count()));
+    }
+    throw db::ConnectionLostError("o banco de dados não respondeu a tempo");
+}
+
+void TMD::ComConexao(std::function<void(db::Connection&)> f) {
+    exigirConexao(QString());
+    naSessao([sessao = sessao_, f = std::move(f)] { f(sessao->connection()); });
+}
+
+void TMD::exigirConexao(const QString& sql) {
+    if (conectado_) return;
+    ++falhasDeConexao_;
+    Q_UNUSED(sql);
+    throw db::ConnectionLostError("sem conexão com o banco de dados");
+}
+
+void TMD::sessaoPerdida(const QString& motivo) {
+    const bool estava = conectado_;
+    conectado_ = false;
+    ++falhasDeConexao_;
+    if (!semConexaoDesde_) {
+        semConexaoDesde_ = QDateTime::currentDateTime();
+        voltouEm_.reset();
+        acoesNaoRegistradas_ = 0;
+        gravacaoIncerta_ = false;
+        registrarErro(QStringLiteral("Conexão com o banco de dados perdida: %1").arg(motivo));
+        if (escritasPendentes_ > 0)
+            registrarAviso(QStringLiteral("%1 gravações da transação em andamento não foram confirmadas")
+                               .arg(escritasPendentes_));
+        escritasPendentes_ = 0;
+    }
+    // The session is never waited on again: a new one attaches in the background.
+    if (estava || !sessao_->abandoned()) trocarSessao();
+    if (!timerReconexao_) {
+        timerReconexao_ = std::make_unique<QTimer>();
+        timerReconexao_->setInterval(100);
+        QObject::connect(timerReconexao_.get(), &QTimer::timeout, [this] { verificarReconexao(); });
+    }
+    if (!params_.database.isEmpty() && !timerReconexao_->isActive()) {
+        timerReconexao_->start();
+        verificarReconexao();
+    }
+}
+
+void TMD::trocarSessao() {
+    sessao_->abandon();
+    abandonadas_.push_back(sessao_);
+    while (abandonadas_.size() > 16) abandonadas_.pop_front();
+    sessao_ = db::Session::create();
+    sessao_->connection().setParams(params_);
+}
+
+void TMD::verificarReconexao() {
+    const auto agora = std::chrono::steady_clock::now();
+    if (tentativa_ && tentativa_->job->done()) {
+        Tentativa t = std::move(*tentativa_);
+        tentativa_.reset();
+        try {
+            t.job->rethrow();
+            // Back: the fresh attachment becomes the session every screen uses.
+            trocarSessao();
+            sessao_ = t.sessao;
+            conectado_ = true;
+            timerReconexao_->stop();
+            conexaoRespondeu();
+            for (const auto& [chave, f] : std::map(aoReconectar_)) f();
+            return;
+        } catch (const db::DbError& e) {
+            t.sessao->abandon();
+            registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2").arg(e.code()).arg(e.message()));
+        } catch (...) {
+            t.sessao->abandon();
+        }
+    }
+    if (tentativa_) {
+        // An attach that hangs (the network still gone) is not waited on for longer
+        // than the interval: the next one starts afresh.
+        if (agora - tentativa_->inicio < intervaloReconexao) return;
+        tentativa_->sessao->abandon();
+        tentativa_.reset();
+    }
+    if (ultimaTentativa_ && agora - *ultimaTentativa_ < intervaloReconexao) return;
+    // What abandoned attachments hold stays bounded: while too many still wait on the
+    // network, no new one is started.
+    if (db::Session::abandonedAlive() >= kMaxSessoesAbandonadas) return;
+    ultimaTentativa_ = agora;
+    auto nova = db::Session::create();
+    const db::ConnectionParams params = params_;
+    auto job = nova->submit([nova = nova.get(), params] { nova->connection().attach(params); });
+    tentativa_ = Tentativa{nova, job, agora};
+}
+
+void TMD::ConectarEmSegundoPlano(const db::ConnectionParams& params) {
+    params_ = params;
+    if (conectado_) return;
+    ultimaTentativa_.reset();
+    sessaoPerdida(QStringLiteral("início sem banco de dados"));
+}
+
+int TMD::AoReconectar(std::function<void()> f) {
+    aoReconectar_[++proximaChave_] = std::move(f);
+    return proximaChave_;
+}
+
+void TMD::RemoverAoReconectar(int chave) { aoReconectar_.erase(chave); }
+
+void TMD::AcaoNaoRegistrada(int quantas) {
+    acoesNaoRegistradas_ += quantas;
+    registrarAviso(QStringLiteral("%1 ação(ões) do cozinheiro recusada(s): sem conexão com o banco de dados").arg(quantas));
+}
 
 void TMD::Conectar(const db::ConnectionParams& params) {
-    ibdConexao.detach();
-    ibdConexao.attach(params);
+    params_ = params;
+    auto sessao = sessao_;
+    const auto limite = limiteResposta;
+    // The attach has a bound of its own, the connect timeout.
+    limiteResposta = std::max(limiteResposta, std::chrono::milliseconds(1000 * (params.connectTimeoutSeconds + 1)));
+    try {
+        naSessao([sessao, params] {
+            sessao->connection().detach();
+            sessao->connection().attach(params);
+        });
+    } catch (...) {
+        limiteResposta = limite;
+        throw;
+    }
+    limiteResposta = limite;
+    conectado_ = true;
     registrarInfo(QStringLiteral("Conectado ao banco de dados %1 (conjunto de caracteres %2)")
-                      .arg(params.database, ibdConexao.charsetInUse()));
+                      .arg(params.database, ibdConexao().charsetInUse()));
     conexaoRespondeu();
 }
 
 void TMD::conexaoRespondeu() {
+    ++operacoesRespondidas_;
     conexaoPerdidaAvisada_ = false;
     if (semConexaoDesde_) {
         registrarInfo(QStringLiteral("Conexão com o banco de dados restabelecida após %1 s sem conexão (%2 operações "
                                      "falharam desde o início do programa)")
                           .arg(semConexaoDesde_->secsTo(QDateTime::currentDateTime()))
                           .arg(falhasDeConexao_));
+        voltouEm_ = QDateTime::currentDateTime();
     }
     semConexaoDesde_.reset();
 }
 
 db::Transaction& TMD::TransacaoDoSeletor(std::uint8_t ComponenteTransacao) {
-    return ComponenteTransacao == transacao::Auxiliar ? ibtAux : ibtPrincipal;
+    return ComponenteTransacao == transacao::Auxiliar ? ibtAux() : ibtPrincipal();
 }
 
 void TMD::CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao) {
@@ -59,19 +214,12 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
         registrarErro(QStringLiteral("Erro do banco de dados %1: %2 | %3").arg(e.code()).arg(e.message(), SqlEmUmaLinha(sql)));
         return TratarErro(e.code(), e.message());
     }
-    // Only releasing a lost attachment is possible; the next operation attaches again.
-    ibdConexao.dropLostAttachment();
-    ++falhasDeConexao_;
-    if (!semConexaoDesde_) {
-        semConexaoDesde_ = QDateTime::currentDateTime();
+    // Only letting a lost attachment go is possible; a new one attaches in the background.
+    if (!semConexaoDesde_)
         registrarErro(QStringLiteral("Conexão com o banco de dados perdida (código %1): %2 | %3")
                           .arg(e.code())
                           .arg(e.message(), SqlEmUmaLinha(sql)));
-        if (escritasPendentes_ > 0)
-            registrarAviso(QStringLiteral("%1 gravações da transação em andamento não foram confirmadas")
-                               .arg(escritasPendentes_));
-        escritasPendentes_ = 0;
-    }
+    sessaoPerdida(QStringLiteral("código %1").arg(e.code()));
     if (marcasDeConexao == 0 && !conexaoPerdidaAvisada_) {
         conexaoPerdidaAvisada_ = true;
         dialogs().caixaMensagem(kMensagemConexaoPerdida + QStringLiteral("\r") + e.message(), TipoCaixa::Erro);
@@ -80,43 +228,77 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
 }
 
 std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
-    // A read outside a write or an explicit auxiliary transaction runs in a short
-    // transaction of its own: read-only read committed for the principal, a fresh
-    // snapshot for the auxiliary one.
-    db::Transaction* propria = Obj.transaction();
-    db::Transaction* curta = nullptr;
-    if (propria && !propria->isActive()) {
-        curta = propria == &ibtAux ? &ibtAux : &ibtLeitura;
-        Obj.setTransaction(curta);
-    }
     try {
-        Obj.open();
-        if (curta) {
-            curta->commit();
-            Obj.keepAfterTransaction();
-        }
+        exigirConexao(Obj.sql());
+    } catch (const db::ConnectionLostError&) {
+        Obj.markConnectionLost();
+        return resultado::ErroBanco;
+    }
+    // The query is read into a copy the session's thread owns: a read that never
+    // answers leaves nothing behind that the screen still uses.
+    auto sessao = sessao_;
+    auto copia = std::make_shared<db::Dataset>(Obj);
+    try {
+        naSessao([sessao, copia] {
+            // A read outside a write or an explicit auxiliary transaction runs in a
+            // short transaction of its own: read-only read committed for the principal,
+            // a fresh snapshot for the auxiliary one.
+            db::Transaction* propria = copia->transaction();
+            db::Transaction* curta = nullptr;
+            if (propria && !propria->isActive()) {
+                curta = propria == &sessao->auxiliary() ? &sessao->auxiliary() : &sessao->reading();
+                copia->setTransaction(curta);
+            }
+            try {
+                copia->open();
+                if (curta) {
+                    curta->commit();
+                    copia->keepAfterTransaction();
+                }
+            } catch (const db::DbError& e) {
+                if (e.connectionLost()) copia->markConnectionLost();
+                else if (curta) {
+                    try {
+                        curta->rollback();
+                    } catch (const db::DbError&) {
+                        // Nothing was written in it; the next operation reports the connection.
+                    }
+                }
+                throw;
+            }
+        });
+        Obj = std::move(*copia);
         conexaoRespondeu();
         return resultado::Sucesso;
+    } catch (const db::ConnectionLostError&) {
+        Obj.markConnectionLost();
+        return resultado::ErroBanco;
     } catch (const db::DbError& e) {
         if (e.connectionLost()) Obj.markConnectionLost();
-        else if (curta) encerrarSemErro(*curta);
         return falhaDeBanco(e, Obj.sql());
     }
 }
 
-void TMD::encerrarSemErro(db::Transaction& tr) {
-    try {
-        tr.rollback();
-    } catch (const db::DbError&) {
-        // Nothing was written in it; a connection that fails here is reported by the
-        // next operation.
-    }
-}
-
 void TMD::EncerrarOperacao() {
-    if (ibtPrincipal.isActive()) desfazendoGravacoes(QStringLiteral("a ação terminou sem confirmá-las"));
-    for (db::Transaction* tr : {&ibtPrincipal, &ibtAux, &ibtLeitura})
-        if (tr->isActive()) encerrarSemErro(*tr);
+    if (!conectado_) return;
+    if (ibtPrincipal().isActive()) desfazendoGravacoes(QStringLiteral("a ação terminou sem confirmá-las"));
+    auto sessao = sessao_;
+    if (!ibtPrincipal().isActive() && !ibtAux().isActive() && !ibtLeitura().isActive()) return;
+    try {
+        naSessao([sessao] {
+            for (db::Transaction* tr : {&sessao->principal(), &sessao->auxiliary(), &sessao->reading()}) {
+                if (!tr->isActive()) continue;
+                try {
+                    tr->rollback();
+                } catch (const db::DbError&) {
+                    // Nothing of it was committed; a connection that fails here is
+                    // reported by the next operation.
+                }
+            }
+        });
+    } catch (const db::ConnectionLostError&) {
+        // Abandoned with its session: the server rolls it back.
+    }
 }
 
 void TMD::desfazendoGravacoes(const QString& motivo) {
@@ -138,16 +320,21 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
     if (Transacao == 1 || Transacao == 3) IniciarTransacao(transacao::Principal);
     std::uint8_t result = resultado::Sucesso;
     try {
-        db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
-        const std::uint64_t linhas = ibdConexao.execute(tr, sSQL);
+        exigirConexao(sSQL);
+        auto sessao = sessao_;
+        db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
+        auto linhas = std::make_shared<std::uint64_t>(0);
+        naSessao([sessao, tr, sSQL, linhas] { *linhas = sessao->connection().execute(*tr, sSQL); });
         conexaoRespondeu();
         // Every write of the terminal, with what it changed; its commit follows. A
         // statement that changed nothing (the refreshes' automatic completion finding
         // no order past its time) would only bury the writes.
-        if (linhas > 0) {
-            registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(linhas).arg(SqlEmUmaLinha(sSQL)));
-            if (&tr == &ibtPrincipal) ++escritasPendentes_;
+        if (*linhas > 0) {
+            registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(*linhas).arg(SqlEmUmaLinha(sSQL)));
+            if (tr == &ibtPrincipal()) ++escritasPendentes_;
         }
+    } catch (const db::ConnectionLostError&) {
+        result = resultado::ErroBanco;
     } catch (const db::DbError& e) {
         result = falhaDeBanco(e, sSQL);
     }
@@ -159,6 +346,8 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
 void TMD::transacaoProtegida(const std::function<void()>& operacao) {
     try {
         operacao();
+    } catch (const db::ConnectionLostError&) {
+        throw;
     } catch (const db::DbError& e) {
         if (!e.connectionLost()) {
             registrarErro(QStringLiteral("Erro do banco de dados %1 ao encerrar uma transação: %2").arg(e.code()).arg(e.message()));
@@ -171,24 +360,29 @@ void TMD::transacaoProtegida(const std::function<void()>& operacao) {
 
 void TMD::IniciarTransacao(std::uint8_t ComponenteTransacao) {
     if (ComponenteTransacao > transacao::Auxiliar) return;
-    db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
-    if (&tr == &ibtPrincipal && tr.isActive()) desfazendoGravacoes(QStringLiteral("uma nova transação começou"));
+    db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
+    if (tr == &ibtPrincipal() && tr->isActive()) desfazendoGravacoes(QStringLiteral("uma nova transação começou"));
+    exigirConexao(QString());
     transacaoProtegida([&] {
-        tr.rollback();
-        tr.start();
+        naSessao([sessao = sessao_, tr] {
+            tr->rollback();
+            tr->start();
+        });
     });
 }
 
 void TMD::CancelarTransacao(std::uint8_t ComponenteTransacao) {
-    db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
-    if (&tr == &ibtPrincipal) desfazendoGravacoes(QStringLiteral("transação cancelada"));
-    transacaoProtegida([&] { tr.rollback(); });
+    db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
+    if (tr == &ibtPrincipal()) desfazendoGravacoes(QStringLiteral("transação cancelada"));
+    if (!conectado_) return;  // abandoned with its session: the server rolls it back
+    transacaoProtegida([&] { naSessao([sessao = sessao_, tr] { tr->rollback(); }); });
 }
 
 void TMD::ConfirmarTransacao(std::uint8_t ComponenteTransacao) {
-    db::Transaction& tr = TransacaoDoSeletor(ComponenteTransacao);
-    const bool principal = &tr == &ibtPrincipal;
-    transacaoProtegida([&] { tr.commit(); });
+    db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
+    const bool principal = tr == &ibtPrincipal();
+    exigirConexao(QString());
+    transacaoProtegida([&] { naSessao([sessao = sessao_, tr] { tr->commit(); }, principal && escritasPendentes_ > 0); });
     if (principal && escritasPendentes_ > 0)
         registrarInfo(QStringLiteral("Confirmadas %1 gravações").arg(escritasPendentes_));
     if (principal) escritasPendentes_ = 0;
@@ -205,8 +399,20 @@ std::uint8_t TMD::TratarErro(long ErrCodigo, const QString& ErrMensagem) {
 QDateTime TMD::DataHoraServidor() {
     if (relogioServidor) return relogioServidor();
     Query q;
-    Consultar(QStringLiteral("SELECT    CURRENT_TIME AS HORASERV, CURRENT_DATE AS DATASERV FROM    RDB$DATABASE"), q,
-              transacao::Auxiliar);
+    const auto lidoEm = std::chrono::steady_clock::now();
+    if (Consultar(QStringLiteral("SELECT    CURRENT_TIME AS HORASERV, CURRENT_DATE AS DATASERV FROM    RDB$DATABASE"), q,
+                  transacao::Auxiliar) == resultado::Sucesso) {
+        const QDateTime lido(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
+                             q->fieldByName(QStringLiteral("HORASERV")).asTime());
+        relogioLido_ = std::make_pair(lido, lidoEm);
+        return lido;
+    }
+    // Without the server, its clock as last read moves on with the local one, so the
+    // waiting times on screen keep counting.
+    if (relogioLido_) {
+        const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(lidoEm - relogioLido_->second);
+        return relogioLido_->first.addMSecs(passado.count());
+    }
     return QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
                      q->fieldByName(QStringLiteral("HORASERV")).asTime());
 }

@@ -5,14 +5,20 @@
 #include "services/configuracao_trp.h"
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/session.h"
 #include "db/transaction.h"
 
 #include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+
+class QTimer;
 
 namespace trp {
 
@@ -62,13 +68,44 @@ public:
     //    in a snapshot of its own, started and ended with the read.
     // A query read in a transaction of its own stays readable after that transaction
     // ends; one read inside a write is closed when the write ends.
-    db::Connection ibdConexao;
-    db::Transaction ibtPrincipal;
-    db::Transaction ibtAux;
-    db::Transaction ibtLeitura;
+    //
+    // They belong to the current session (db/session.h): every call into the database
+    // client runs on the session's thread, and the GUI thread waits for it at most
+    // limiteResposta. A session that did not answer in time is abandoned and a new one
+    // attaches in the background; these references then name the new session's.
+    db::Connection& ibdConexao() { return sessao_->connection(); }
+    db::Transaction& ibtPrincipal() { return sessao_->principal(); }
+    db::Transaction& ibtAux() { return sessao_->auxiliary(); }
+    db::Transaction& ibtLeitura() { return sessao_->reading(); }
 
-    // Opens the connection with the given parameters. Throws db::DbError.
+    // Opens the connection with the given parameters and waits for it (the attach's
+    // own timeout bounds the wait). Throws db::DbError.
     void Conectar(const db::ConnectionParams& params);
+    // Remembers the parameters and attaches in the background, trying again every
+    // intervaloReconexao until the database answers: the GUI never waits for it.
+    // Conectado() tells when it has.
+    void ConectarEmSegundoPlano(const db::ConnectionParams& params);
+    bool Conectado() const { return conectado_; }
+    const db::ConnectionParams& ParametrosConexao() const { return params_; }
+
+    // How long the GUI waits for one call into the database before the screen is
+    // marked stale and the attachment abandoned ("LimiteRespostaBanco", ms).
+    std::chrono::milliseconds limiteResposta{3000};
+    // How often a new attachment is tried while there is none, and how long one
+    // attempt may hang before it is abandoned.
+    std::chrono::milliseconds intervaloReconexao{2000};
+
+    // Runs f when the connection comes back after a loss (the screens refresh at once
+    // instead of waiting for their next tick). The returned key removes it.
+    int AoReconectar(std::function<void()> f);
+    void RemoverAoReconectar(int chave);
+    // Runs f with the current attachment on the session's thread, under the same bound
+    // as every call (throws db::ConnectionLostError when it runs out). f must own what
+    // it captures: a call that never answers outlives the wait.
+    void ComConexao(std::function<void(db::Connection&)> f);
+    // True while the GUI waits for a database call: ticks of the screens are skipped,
+    // not nested inside the wait.
+    bool Aguardando() const { return aguardando_ > 0; }
 
     db::Transaction& TransacaoDoSeletor(std::uint8_t ComponenteTransacao);
 
@@ -112,32 +149,76 @@ public:
     // While the server cannot be reached the screens keep refreshing behind a mark in
     // their title bar (core/marca_conexao.h) instead of a modal box, which would stop
     // their refresh until a cook pressed OK.
-    // The local time of the first operation that met the lost connection, until the
-    // next operation that succeeds; nothing while connected.
+    // The local time of the first operation that met the lost connection (or waited
+    // past limiteResposta), until the connection is back; nothing while connected.
     const std::optional<QDateTime>& SemConexaoDesde() const { return semConexaoDesde_; }
+    // Grows with every operation the database answered (a refresh that read fresh data).
+    std::uint64_t OperacoesRespondidas() const { return operacoesRespondidas_; }
     // Grows with every operation that met a lost connection.
     std::uint64_t FalhasDeConexao() const { return falhasDeConexao_; }
-    // A cook's action met the lost connection: what it did was not recorded.
-    void AcaoNaoRegistrada() { acaoNaoRegistradaEm_ = QDateTime::currentDateTime(); }
-    const std::optional<QDateTime>& AcaoNaoRegistradaEm() const { return acaoNaoRegistradaEm_; }
+    // A cook's action met the lost connection (or a touch or key was refused while a
+    // call had not answered): what it did was not recorded.
+    void AcaoNaoRegistrada(int quantas = 1);
+    // The actions refused since the connection was lost, and when it came back (the
+    // note that tells them stays a while after the return).
+    int AcoesNaoRegistradas() const { return acoesNaoRegistradas_; }
+    const std::optional<QDateTime>& VoltouEm() const { return voltouEm_; }
+    // A write whose commit was sent but never answered: whether it was recorded is
+    // read back from the database after the return, never guessed.
+    bool GravacaoIncerta() const { return gravacaoIncerta_; }
     // Marks on screen now; with none, a lost connection is told once in a message box.
     int marcasDeConexao = 0;
 
 private:
+    // Runs trabalho on the session's thread and waits for it at most limiteResposta,
+    // keeping the event loop alive meanwhile (user input held, then refused if the
+    // wait ran out). Throws what the job threw; a wait that ran out abandons the
+    // session and throws db::ConnectionLostError.
+    void naSessao(std::function<void()> trabalho, bool confirmacao = false);
+    // Throws db::ConnectionLostError at once while there is no attachment.
+    void exigirConexao(const QString& sql);
+    void sessaoPerdida(const QString& motivo);
+    void verificarReconexao();
     std::uint8_t falhaDeBanco(const db::DbError& e, const QString& sql);
     // The log's note of the principal transaction's writes that its end discards.
     void desfazendoGravacoes(const QString& motivo);
-    void encerrarSemErro(db::Transaction& tr);
+    // Abandons the current session and makes a fresh, unattached one.
+    void trocarSessao();
     // Transaction operations: a lost connection is reported once and then abandons
     // the action quietly; any other database error reaches the general handler.
     void transacaoProtegida(const std::function<void()>& operacao);
 
     void conexaoRespondeu();
 
+    std::shared_ptr<db::Session> sessao_;
+    // The last sessions abandoned: a query read in one of their transactions may still
+    // ask it whether it ended, so their objects stay while their threads let go of the
+    // attachments.
+    std::deque<std::shared_ptr<db::Session>> abandonadas_;
+    bool conectado_ = false;
+    db::ConnectionParams params_;
+    int aguardando_ = 0;
+    // The background attach under way, and when it started.
+    struct Tentativa {
+        std::shared_ptr<db::Session> sessao;
+        std::shared_ptr<db::Job> job;
+        std::chrono::steady_clock::time_point inicio;
+    };
+    std::optional<Tentativa> tentativa_;
+    std::optional<std::chrono::steady_clock::time_point> ultimaTentativa_;
+    std::unique_ptr<QTimer> timerReconexao_;
+    std::map<int, std::function<void()>> aoReconectar_;
+    int proximaChave_ = 0;
+    // The server's clock as last read, against the local monotonic clock then.
+    std::optional<std::pair<QDateTime, std::chrono::steady_clock::time_point>> relogioLido_;
+
     bool conexaoPerdidaAvisada_ = false;
     std::optional<QDateTime> semConexaoDesde_;
-    std::optional<QDateTime> acaoNaoRegistradaEm_;
+    std::optional<QDateTime> voltouEm_;
+    int acoesNaoRegistradas_ = 0;
+    bool gravacaoIncerta_ = false;
     std::uint64_t falhasDeConexao_ = 0;
+    std::uint64_t operacoesRespondidas_ = 0;
     // Writes of the principal transaction since its start, not yet committed.
     int escritasPendentes_ = 0;
 };

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -91,6 +94,10 @@ protected:
                 [this](const QString& mensagem, const QString&, bool, bool, int) {
                     avisosAtualizacao << mensagem;
                     return true;
+                },
+                [this](TMD&, const db::ConnectionParams& params, const QString&, const QString& arquivo) {
+                    esperasBanco << params.database + QStringLiteral(" | ") + arquivo;
+                    return false;  // asked to stop while waiting
                 }};
     }
 
@@ -101,6 +108,7 @@ protected:
     std::vector<Configuracao> configuracoes;
     std::optional<std::pair<std::int16_t, std::int16_t>> respostaConfiguracao;
     QStringList avisosAtualizacao;
+    QStringList esperasBanco;
 };
 QTemporaryDir* InicializacaoTeste::dados = nullptr;
 
@@ -307,11 +315,27 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
         if (caso.condicao == Condicao::OutraInstancia)
             ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));
         dialogos.limpar();
+        QString telaDeEspera;
+        if (caso.condicao == Condicao::SemBanco) {
+            // The station waits on its own screen; the stop a service would send ends the wait.
+            QTimer::singleShot(1500, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblAguardandoBanco")); l && w->isVisible())
+                        telaDeEspera = l->text();
+                QCoreApplication::exit(0);
+            });
+        }
         const int status = ExecutarPrograma([&] {
             if (caso.visaoFechada) registrarVisao(QLatin1Char('M'), [](TMD&) { return true; });
         });
         EXPECT_EQ(status, caso.status) << caso.nome;
-        EXPECT_EQ(dialogos.textos.size(), caso.status == kSaidaFechada ? 0 : 1) << caso.nome;
+        // A database that does not answer is waited for on a screen of its own, with no box.
+        const bool semCaixa = caso.status == kSaidaFechada || caso.condicao == Condicao::SemBanco;
+        EXPECT_EQ(dialogos.textos.size(), semCaixa ? 0 : 1) << caso.nome;
+        if (caso.condicao == Condicao::SemBanco) {
+            EXPECT_TRUE(telaDeEspera.startsWith(QStringLiteral("Aguardando o banco de dados desde "))) << telaDeEspera.toStdString();
+            EXPECT_TRUE(telaDeEspera.contains(QStringLiteral("127.0.0.1/1"))) << telaDeEspera.toStdString();
+        }
         if (caso.condicao != Condicao::OutraInstancia)
             EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003"))) << caso.nome;
         quenzoIni();

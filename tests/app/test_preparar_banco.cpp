@@ -98,7 +98,7 @@ TEST_F(PrepararBancoTeste, TheCharsetKeyOfQuenzoIni) {
     {
         Inicializacao dm(servicos());
         ASSERT_TRUE(dm.DataModuleCreate({})) << dialogos.textos.join('|').toStdString();
-        EXPECT_EQ(dm.md.ibdConexao.charsetInUse(), QStringLiteral("WIN1252"));
+        EXPECT_EQ(dm.md.ibdConexao().charsetInUse(), QStringLiteral("WIN1252"));
     }
     // A value it does not know ends the start and the command with a message naming it.
     quenzoIni("CharsetBanco=latin1\r\n");

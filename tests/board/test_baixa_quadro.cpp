@@ -391,7 +391,7 @@ protected:
         ASSERT_EQ(outro.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal), resultado::Sucesso);
         baixa::definirEsperaConflito([this](std::chrono::milliseconds) {
             ++esperas;
-            if (outro.ibtPrincipal.isActive()) outro.ConfirmarTransacao(transacao::Principal);
+            if (outro.ibtPrincipal().isActive()) outro.ConfirmarTransacao(transacao::Principal);
         });
     }
     sql_quadro::PedidoBaixa pedido(const tools::PedidoGravado& g) const {

@@ -324,7 +324,7 @@ TEST_F(BaixaSequencias, TwoTerminalsCompletingTheSameOrderAtOnce) {
     int esperas = 0;
     definirEsperaConflito([&](std::chrono::milliseconds espera) {
         EXPECT_EQ(espera, std::chrono::milliseconds(100));
-        if (++esperas == 1) outro.ibtPrincipal.commit();
+        if (++esperas == 1) outro.ibtPrincipal().commit();
     });
     BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
     definirEsperaConflito(nullptr);

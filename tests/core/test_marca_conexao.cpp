@@ -9,7 +9,9 @@
 #include "services/tmd.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -19,20 +21,25 @@ namespace {
 
 TEST(MarcaConexaoTexto, WhatTheMarkSays) {
     const QDateTime desde(QDate(2026, 12, 12), QTime(14, 32, 5));
+    const QDateTime volta = desde.addSecs(120);
     const struct {
-        std::optional<QDateTime> desde, acao;
+        EstadoConexao estado;
         QDateTime agora;
         const char* texto;
     } casos[] = {
-        {std::nullopt, std::nullopt, desde, ""},
-        {desde, std::nullopt, desde.addSecs(90), "Sem conexão desde 14:32:05"},
-        {desde, desde.addSecs(20), desde.addSecs(90), "Sem conexão desde 14:32:05 - ação não registrada"},
-        {desde, desde.addSecs(-300), desde.addSecs(90), "Sem conexão desde 14:32:05"},  // an earlier outage's
-        {std::nullopt, desde, desde.addSecs(10), "Ação não registrada: sem conexão às 14:32:05"},
-        {std::nullopt, desde, desde.addSecs(15), ""},  // long enough after the server came back
+        {{}, desde, ""},
+        {{desde, 0, {}, false}, desde.addSecs(90), "Sem conexão desde 14:32:05"},
+        {{desde, 1, {}, false}, desde.addSecs(90), "Sem conexão desde 14:32:05 - 1 ação não registrada"},
+        {{desde, 3, {}, false}, desde.addSecs(90), "Sem conexão desde 14:32:05 - 3 ações não registradas"},
+        // After the return the refused actions are told for 15 s counted from the return,
+        // however long ago the cook made them.
+        {{{}, 2, volta, false}, volta.addSecs(14), "2 ações não registradas durante a falta de conexão"},
+        {{{}, 2, volta, false}, volta.addSecs(15), ""},
+        {{{}, 0, volta, false}, volta.addSecs(1), ""},
+        {{{}, 0, volta, true}, volta.addSecs(1), "gravação sem resposta: a tela mostra o que o banco registrou"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(TextoMarcaConexao(c.desde, c.acao, c.agora), QString::fromUtf8(c.texto)) << c.texto;
+        EXPECT_EQ(TextoMarcaConexao(c.estado, c.agora), QString::fromUtf8(c.texto)) << c.texto;
 }
 
 // A screen's logic that reads the database on a cook's action.
@@ -68,7 +75,7 @@ protected:
     }
     void matarConexao() {
         banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                        .arg(md.ibdConexao.attachmentId()));
+                        .arg(md.ibdConexao().attachmentId()));
     }
     bool marcaVisivel() {
         marca->Atualizar();
@@ -84,7 +91,16 @@ protected:
 };
 test::TestDatabase* MarcaConexaoTeste::banco = nullptr;
 
-TEST_F(MarcaConexaoTeste, AKilledAttachmentShowsTheMarkUntilTheNextGoodRead) {
+// Runs the event loop until cond holds or the time runs out.
+bool esperarAte(const std::function<bool()>& cond, int ms = 8000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return cond();
+}
+
+TEST_F(MarcaConexaoTeste, AKilledAttachmentShowsTheMarkAndTheReturnRefreshesAtOnce) {
+    md.intervaloReconexao = std::chrono::milliseconds(300);
     LogicaDeTeste logica(md);
     EXPECT_FALSE(marcaVisivel());
     matarConexao();
@@ -93,34 +109,13 @@ TEST_F(MarcaConexaoTeste, AKilledAttachmentShowsTheMarkUntilTheNextGoodRead) {
     EXPECT_TRUE(marca->text().startsWith(QStringLiteral("Sem conexão desde ")));
     EXPECT_EQ(marca->palette().color(QPalette::Window), QColor(0xD0, 0x00, 0x00));
     EXPECT_TRUE(dialogos.caixas.isEmpty());  // no modal box stops the refresh
-    EXPECT_TRUE(logica.ler());               // the next refresh attaches again
-    EXPECT_FALSE(marcaVisivel());
-}
-
-TEST_F(MarcaConexaoTeste, AnUnreachableServerKeepsTheMarkAndACooksActionIsToldNotRecorded) {
-    LogicaDeTeste logica(md);
-    auto agora = std::chrono::steady_clock::time_point{};
-    md.ibdConexao.setClock([&agora] { return agora; });
-    db::ConnectionParams longe = banco->params();
-    longe.database = QStringLiteral("127.0.0.1/3999:/var/tmp/nada.fdb");  // nothing listens there
-    longe.connectTimeoutSeconds = 2;
-    matarConexao();
-    md.ibdConexao.setParams(longe);
-
-    for (int tique = 0; tique < 3; ++tique) EXPECT_FALSE(logica.ler());
-    ASSERT_TRUE(marcaVisivel());
-    EXPECT_FALSE(marca->text().contains(QStringLiteral("não registrada")));
-    logica.Executar([&] { logica.ler(); });  // the cook touches a line meanwhile
-    EXPECT_TRUE(marcaVisivel());
-    EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" - ação não registrada"))) << marca->text().toStdString();
-    EXPECT_TRUE(dialogos.caixas.isEmpty());
-
-    // The server is back: the first refresh after the retry interval reads again.
-    md.ibdConexao.setParams(banco->params());
-    agora += std::chrono::seconds(11);
+    // Until a new attachment answers, a cook's action is refused at once, never queued.
+    EXPECT_FALSE(logica.Executar([&] { Query q; md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal); q->recordCount(); }));
+    EXPECT_EQ(md.AcoesNaoRegistradas(), 1);
+    ASSERT_TRUE(esperarAte([&] { return md.Conectado(); }));  // attached again in the background
     EXPECT_TRUE(logica.ler());
-    EXPECT_TRUE(marcaVisivel());  // the lost action is still told for a while
-    EXPECT_TRUE(marca->text().startsWith(QStringLiteral("Ação não registrada: sem conexão às ")));
+    EXPECT_TRUE(marcaVisivel());  // the refused action is told for a while after the return
+    EXPECT_EQ(marca->text(), QStringLiteral("1 ação não registrada durante a falta de conexão"));
 }
 
 }  // namespace

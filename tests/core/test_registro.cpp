@@ -115,7 +115,7 @@ TEST_F(RegistroDoTerminal, LostConnectionIsLoggedOnceAndItsReturnWithTheFailures
     Query q;
     const auto ler = [&] { return md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), q, transacao::Principal); };
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                    .arg(md.ibdConexao.attachmentId()));
+                    .arg(md.ibdConexao().attachmentId()));
     log.limpar();
 
     // The first failure drops the attachment; the statement after it attaches again.

@@ -62,7 +62,7 @@ TEST_P(CharsetBanco, AccentsSurviveBothWays) {
     db::ConnectionParams doTerminal = banco.params();
     doTerminal.charset = QStringLiteral("AUTO");
     md.Conectar(doTerminal);
-    EXPECT_EQ(md.ibdConexao.charsetInUse(), QLatin1String(caso.escolhido));
+    EXPECT_EQ(md.ibdConexao().charsetInUse(), QLatin1String(caso.escolhido));
 
     const std::pair<QString, QString> leituras[] = {
         {QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA"), QStringLiteral("Retirada no Balcão")},
@@ -89,12 +89,12 @@ TEST_P(CharsetBanco, AccentsSurviveBothWays) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join('|').toStdString();
 
     // A lost attachment comes back in the same character set.
-    md.ibdConexao.dropLostAttachment();
+    md.ibdConexao().dropLostAttachment();
     Query q;
     ASSERT_EQ(md.Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV"), q, transacao::Principal),
               resultado::Sucesso);
     EXPECT_EQ(q->value(0, 0).asString(), QStringLiteral("Cartão"));
-    EXPECT_EQ(md.ibdConexao.charsetInUse(), QLatin1String(caso.escolhido));
+    EXPECT_EQ(md.ibdConexao().charsetInUse(), QLatin1String(caso.escolhido));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CharsetBanco,

@@ -1,11 +1,14 @@
 // A lost attachment (server restarted, network down, attachment killed) is reported
-// once, and the next operation attaches again without restarting the terminal.
+// once; a new attachment is made in the background and the terminal goes on without
+// a restart. What a network that stops answering does is in tests/app/test_sem_congelar.cpp.
 
 #include "services/error_guard.h"
 #include "services/tmd.h"
 #include "recording_dialogs.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -27,7 +30,7 @@ TEST(ConexaoPerdida, ReportedOnceAndReattachedOnNextOperation) {
     ASSERT_EQ(md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), q, transacao::Principal),
               resultado::Sucesso);
 
-    matarConexao(banco, md.ibdConexao.attachmentId());
+    matarConexao(banco, md.ibdConexao().attachmentId());
 
     // The refresh tick that meets the loss: one message, and reading its query
     // abandons the tick quietly under the general handler.
@@ -45,7 +48,13 @@ TEST(ConexaoPerdida, ReportedOnceAndReattachedOnNextOperation) {
     ASSERT_EQ(dialogos.caixas.size(), 1);
     EXPECT_TRUE(dialogos.caixas[0].startsWith(QStringLiteral("A conexão com o banco de dados foi perdida.")));
 
-    // The next operation attaches again and the caller simply goes on.
+    // Until the new attachment answers, operations fail at once, without waiting.
+    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 2 AS X FROM RDB$DATABASE"), q, transacao::Principal),
+              resultado::ErroBanco);
+    QElapsedTimer espera;
+    espera.start();
+    while (!md.Conectado() && espera.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(md.Conectado());
     ASSERT_EQ(md.Consultar(QStringLiteral("SELECT 2 AS X FROM RDB$DATABASE"), q, transacao::Principal),
               resultado::Sucesso);
     EXPECT_EQ(q->fieldByName(QStringLiteral("X")).asInteger(), 2);
@@ -55,52 +64,9 @@ TEST(ConexaoPerdida, ReportedOnceAndReattachedOnNextOperation) {
     EXPECT_EQ(dialogos.caixas.size(), 1);
 
     // A later loss is reported again.
-    matarConexao(banco, md.ibdConexao.attachmentId());
+    matarConexao(banco, md.ibdConexao().attachmentId());
     md.Consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"), q, transacao::Auxiliar);
     EXPECT_EQ(dialogos.caixas.size(), 2);
-}
-
-TEST(ConexaoPerdida, ServerUnreachableIsReportedOnceAcrossTicks) {
-    test::RecordingDialogs dialogos;
-    TMD md;
-    db::ConnectionParams p = test::serverParams(QStringLiteral("nada.fdb"));
-    p.database = QStringLiteral("127.0.0.1/3999:/var/tmp/nada.fdb");  // nothing listens there
-    p.connectTimeoutSeconds = 2;
-    md.ibdConexao.setParams(p);
-    Query q;
-    for (int tick = 0; tick < 3; ++tick)
-        EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal),
-                  resultado::ErroBanco);
-    EXPECT_EQ(dialogos.caixas.size(), 1);
-    EXPECT_THROW(q->recordCount(), db::ConnectionLostError);
-}
-
-// While the server is away, a refresh every second or two must not wait for the
-// connect timeout on every tick: a failed attach is tried again only after an interval.
-TEST(ConexaoPerdida, AFailedAttachIsRetriedOnlyAfterAnInterval) {
-    test::TestDatabase banco(QStringLiteral("conexao_intervalo"));
-    test::RecordingDialogs dialogos;
-    TMD md;
-    // The interval is the production one, measured on a clock the test moves.
-    auto agora = std::chrono::steady_clock::time_point{};
-    md.ibdConexao.setClock([&agora] { return agora; });
-    db::ConnectionParams longe = banco.params();
-    longe.database = QStringLiteral("127.0.0.1/3999:/var/tmp/nada.fdb");
-    md.ibdConexao.setParams(longe);
-    Query q;
-    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
-
-    // The server is back, but the interval has not passed: no attach is tried yet.
-    md.ibdConexao.setParams(banco.params());
-    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
-    EXPECT_FALSE(md.ibdConexao.isAttached());
-
-    agora += std::chrono::seconds(9);
-    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::ErroBanco);
-    EXPECT_FALSE(md.ibdConexao.isAttached());
-    agora += std::chrono::seconds(1);
-    EXPECT_EQ(md.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), q, transacao::Principal), resultado::Sucesso);
-    EXPECT_EQ(dialogos.caixas.size(), 1);
 }
 
 }  // namespace

@@ -82,14 +82,16 @@ TEST(IndicesBanco, AnIndexThatCannotBeCreatedIsReportedAndTheOthersAreStillAdded
 TEST(IndicesBanco, TheStartUpWarningNamesWhatIsMissingOnce) {
     test::TestDatabase banco(QStringLiteral("indices-aviso"), {.indexes = false});
     test::RecordingDialogs dialogos;
-    AvisarIndicesAusentes(banco.admin());
+    TMD md;
+    md.Conectar(banco.params());
+    AvisarIndicesAusentes(md);
     ASSERT_EQ(dialogos.caixas.size(), 1);
     for (const IndiceTerminal& i : IndicesDoTerminal()) EXPECT_TRUE(dialogos.caixas[0].contains(i.descricao()));
     EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("trpquenzo --prepare-database")));
 
     dialogos.limpar();
     CriarIndicesAusentes(banco.admin(), [](const QString&) {});
-    AvisarIndicesAusentes(banco.admin());
+    AvisarIndicesAusentes(md);
     EXPECT_TRUE(dialogos.textos.isEmpty());
 }
 

@@ -85,12 +85,12 @@ TEST_F(TmdOperacoes, ResultCodesOfFailures) {
     md.IniciarTransacao(transacao::Principal);
     ASSERT_EQ(md.ExecutarSQL(insertSenha(2), modo_transacao::Nenhum, transacao::Principal), resultado::Sucesso);
     EXPECT_EQ(md.ExecutarSQL(insertSenha(1), modo_transacao::Confirmar, transacao::Principal), resultado::ChaveDuplicada);
-    EXPECT_TRUE(md.ibtPrincipal.isActive());
+    EXPECT_TRUE(md.ibtPrincipal().isActive());
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("1"));
     md.CancelarTransacao(transacao::Principal);
 
     EXPECT_EQ(md.ExecutarSQL(insertSenha(1), modo_transacao::IniciarEConfirmar, transacao::Principal), resultado::ChaveDuplicada);
-    EXPECT_TRUE(md.ibtPrincipal.isActive());
+    EXPECT_TRUE(md.ibtPrincipal().isActive());
 
     // Foreign key violation: silent, 3.
     EXPECT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, "
@@ -130,7 +130,7 @@ TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
         return q->fieldByName(QStringLiteral("N")).asInteger();
     };
     for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 0);
-    EXPECT_FALSE(md.ibtPrincipal.isActive() || md.ibtAux.isActive() || md.ibtLeitura.isActive());
+    EXPECT_FALSE(md.ibtPrincipal().isActive() || md.ibtAux().isActive() || md.ibtLeitura().isActive());
 
     banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 7)"));
     for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 1);
@@ -149,7 +149,7 @@ TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
     EXPECT_EQ(ler(transacao::Principal), 3);  // the write's own row, not committed yet
     EXPECT_EQ(banco->scalar(contar), QStringLiteral("2"));
     md.EncerrarOperacao();  // the action ended without its commit: nothing is kept
-    EXPECT_FALSE(md.ibtPrincipal.isActive());
+    EXPECT_FALSE(md.ibtPrincipal().isActive());
     EXPECT_EQ(ler(transacao::Principal), 2);
 }
 
@@ -165,7 +165,7 @@ TEST_F(TmdOperacoes, EndingAWriteClosesTheQueriesReadInItOnly) {
     EXPECT_TRUE(fora->isOpen());
     EXPECT_EQ(fora->fieldByName(QStringLiteral("X")).asInteger(), 1);
     EXPECT_TRUE(aux->isOpen());
-    EXPECT_FALSE(md.ibtPrincipal.isActive());
+    EXPECT_FALSE(md.ibtPrincipal().isActive());
 }
 
 TEST_F(TmdOperacoes, RowLockedByAnotherTerminalFailsAtOnce) {
@@ -190,7 +190,7 @@ TEST_F(TmdOperacoes, DataHoraServidorIsTheServersClock) {
     const QDateTime servidor = q->fieldByName(QStringLiteral("AGORA")).asDateTime();
     const QDateTime lido = md.DataHoraServidor();
     EXPECT_LE(std::llabs(lido.secsTo(servidor)), 2);
-    EXPECT_FALSE(md.ibtAux.isActive());  // read in a snapshot of its own
+    EXPECT_FALSE(md.ibtAux().isActive());  // read in a snapshot of its own
 }
 
 TEST_F(TmdOperacoes, QuotedTextsRoundTrip) {

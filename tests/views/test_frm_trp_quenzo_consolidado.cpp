@@ -210,7 +210,7 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
 
     // A lost connection: the list stays as it was, the refresh goes on.
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                    .arg(md.ibdConexao.attachmentId()));
+                    .arg(md.ibdConexao().attachmentId()));
     venda({item(6, QStringLiteral("Outro"), 1000)});
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 34);

@@ -413,7 +413,7 @@ TEST_F(TRPQuenzoTeste, AnAbandonedActionPutsTheTimersBack) {
     ASSERT_TRUE(logica->tmHora.isActive());
     ASSERT_FALSE(logica->tmrBtnPendente.isActive());
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
-                db::sql::integer(md.ibdConexao.attachmentId()));
+                db::sql::integer(md.ibdConexao().attachmentId()));
 
     EXPECT_FALSE(logica->Executar([&] { logica->Baixa_Trp(); }));
     EXPECT_TRUE(logica->tmHora.isActive());
@@ -580,7 +580,7 @@ TEST_F(TRPQuenzoTeste, OrdersWithNullKeyColumnsAreShownWalkedAndCompleted) {
 // A start abandoned on an error leaves the empty-screen pickup working.
 TEST_F(TRPQuenzoTeste, AnAbandonedStartLeavesTheEmptyScreenPickupOn) {
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
-                db::sql::integer(md.ibdConexao.attachmentId()));
+                db::sql::integer(md.ibdConexao().attachmentId()));
     EXPECT_FALSE(logica->Executar([&] { logica->Ativar(); }));
     ASSERT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
     venda(QTime(12, 0), {item("novo")});
@@ -599,7 +599,7 @@ TEST_F(TRPQuenzoTeste, TicksAndCompletionsLeaveNoTransactionOpen) {
     exibir(a);
     const auto transacoesAbertas = [&] {
         return banco->scalar(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = %1")
-                                 .arg(md.ibdConexao.attachmentId()));
+                                 .arg(md.ibdConexao().attachmentId()));
     };
     for (int tique = 0; tique < 10; ++tique) {
         ASSERT_TRUE(logica->Executar([&] {

@@ -180,7 +180,7 @@ TEST_F(ConsolidadoTest, AFailedReloadKeepsThePreviousList) {
 
     venda({item(9, "Doce", 1000)});
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                    .arg(md.ibdConexao.attachmentId()));
+                    .arg(md.ibdConexao().attachmentId()));
     EXPECT_FALSE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8}));
     EXPECT_EQ(c.LinhaAtual(), 1);
@@ -224,7 +224,7 @@ TEST_F(ConsolidadoTest, RefreshTickWithoutWidgetsAndItsTimerAfterALostConnection
     // A lost connection: the screen keeps its list, the timer keeps running, and the
     // next tick attaches again.
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                    .arg(md.ibdConexao.attachmentId()));
+                    .arg(md.ibdConexao().attachmentId()));
     venda({item(8, "Suco", 1000)});
     c.Executar([&] { c.tmHoraTimer(); });
     EXPECT_EQ(tela.listas, 2);

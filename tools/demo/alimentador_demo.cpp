@@ -18,7 +18,7 @@ void iniciarAlimentador(TMD& md, std::chrono::milliseconds intervalo) {
     opcoes.estacoes = {md.iTRP_CODIGO};
     opcoes.semente = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     auto* alimentador =
-        new tools::AlimentadorPedidos(md.ibdConexao.params(), opcoes, intervalo, QCoreApplication::instance());
+        new tools::AlimentadorPedidos(md.ibdConexao().params(), opcoes, intervalo, QCoreApplication::instance());
     QObject::connect(alimentador, &tools::AlimentadorPedidos::pedidoGravado, alimentador,
                      [](const tools::PedidoSimulado& pedido) {
                          std::fprintf(stderr, "%s\n", qUtf8Printable(pedido.linha()));

@@ -1,0 +1,60 @@
+#include "core/aguardando_banco.h"
+
+#include "core/resolucao_tela.h"
+#include "services/registro.h"
+#include "services/tmd.h"
+#include "ui/fontes.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace trp {
+
+QString TextoAguardandoBanco(const QDateTime& desde, const QString& servidor, const QString& arquivo) {
+    return QStringLiteral("Aguardando o banco de dados desde %1\n\nServidor: %2\nArquivo: %3\n\n"
+                          "Uma nova tentativa é feita a cada 2 segundos; a tela da estação abre assim que o "
+                          "banco de dados responder.")
+        .arg(desde.toString(QStringLiteral("HH:mm:ss")),
+             servidor.isEmpty() ? QStringLiteral("(este computador)") : servidor, arquivo);
+}
+
+bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const QString& servidor,
+                          const QString& arquivo) {
+    const QDateTime desde = QDateTime::currentDateTime();
+    registrarAviso(QStringLiteral("Aguardando o banco de dados %1: nova tentativa a cada %2 ms")
+                       .arg(params.database)
+                       .arg(md.intervaloReconexao.count()));
+    md.ConectarEmSegundoPlano(params);
+
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmAguardandoBanco"));
+    tela.setWindowFlag(Qt::FramelessWindowHint);
+    tela.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+    auto* texto = new QLabel(TextoAguardandoBanco(desde, servidor, arquivo), &tela);
+    texto->setObjectName(QStringLiteral("lblAguardandoBanco"));
+    texto->setTextFormat(Qt::PlainText);
+    texto->setAlignment(Qt::AlignCenter);
+    texto->setWordWrap(true);
+    texto->setFont(ui::fontePontos(20, true));
+    auto* layout = new QVBoxLayout(&tela);
+    layout->setContentsMargins(40, 40, 40, 40);
+    layout->addWidget(texto);
+    tela.setGeometry(GeometriaTela(nullptr));
+    tela.show();
+
+    QEventLoop laco;
+    QTimer verificar;
+    QObject::connect(&verificar, &QTimer::timeout, &laco, [&] {
+        if (md.Conectado()) laco.quit();
+    });
+    verificar.start(200);
+    laco.exec();  // also left when the program is asked to stop
+    if (!md.Conectado()) return false;
+    registrarInfo(QStringLiteral("Banco de dados respondeu após %1 s de espera").arg(desde.secsTo(QDateTime::currentDateTime())));
+    return true;
+}
+
+}  // namespace trp

@@ -1,0 +1,26 @@
+#pragma once
+// The screen a station shows while its database does not answer at start-up (a
+// kitchen computer that boots before the server, a network still coming up): no box
+// for nobody to read and no exit for a service to restart, but a full screen that
+// tells since when it waits and for which server and file, while the data module
+// tries a new attachment every two seconds in the background. The station's view
+// opens as soon as the database answers.
+
+#include "db/connection.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace trp {
+
+class TMD;
+
+// The waiting screen's text.
+QString TextoAguardandoBanco(const QDateTime& desde, const QString& servidor, const QString& arquivo);
+
+// Shows the waiting screen until the database answers (true) or the program is asked
+// to stop (false). servidor and arquivo are named on screen as the store set them.
+bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const QString& servidor,
+                          const QString& arquivo);
+
+}  // namespace trp
