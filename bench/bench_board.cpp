@@ -12,7 +12,7 @@
 //
 //   trp-bench-board [history rows ...]   (default: 10000 1000000)
 //
-// For a store's network, run it through /work/shared/tools/lan_delay_proxy.py with
+// For a store's network, run it through build/tools/falha_rede/trp-falha-rede (3051, --atraso-ms 0.5) with
 // TRP_TEST_HOST=127.0.0.1/3051.
 
 #include "banco_bench.h"

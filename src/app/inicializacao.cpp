@@ -251,8 +251,11 @@ bool Inicializacao::criar(const QStringList& argumentos) {
                           .arg(conexao.database)
                           .arg(erro ? erro->code() : 0)
                           .arg(erro ? erro->message() : QString::fromUtf8(e.what())));
-        if (!servicos_.aguardarBanco ||
-            !servicos_.aguardarBanco(md, conexao, local.servidor, NomeBancoDados(local.servidor, local.pathDB))) {
+        QString arquivo = NomeBancoDados(local.servidor, local.pathDB);
+        if (!local.servidor.isEmpty() && arquivo.startsWith(local.servidor + QLatin1Char(':')))
+            arquivo = arquivo.mid(local.servidor.size() + 1);
+        const BancoAguardado banco{local.servidor, arquivo, platform::programFile(QLatin1String(kQuenzoIni))};
+        if (!servicos_.aguardarBanco || !servicos_.aguardarBanco(md, conexao, banco)) {
             semBanco = true;
             registrarAviso(QStringLiteral("Início interrompido enquanto aguardava o banco de dados %1").arg(conexao.database));
             return false;

@@ -6,6 +6,7 @@
 // The steps are plain functions over TMD, so they run without a display; the dialogs
 // they may open come in as functions.
 
+#include "core/aguardando_banco.h"
 #include "app/linha_comando.h"
 #include "services/tmd.h"
 #include "core/travamento.h"
@@ -73,8 +74,7 @@ class Inicializacao {
 public:
     // Waits for a database that did not answer at start-up: true once it answers,
     // false when the program is asked to stop meanwhile.
-    using AguardarBanco = std::function<bool(TMD& md, const db::ConnectionParams& params, const QString& servidor,
-                                             const QString& arquivo)>;
+    using AguardarBanco = std::function<bool(TMD& md, const db::ConnectionParams& params, const BancoAguardado& banco)>;
     struct Servicos {
         ConfigurarTerminal configurarTerminal;
         ExibirAvisoAtualizacao exibirAtualizacao;

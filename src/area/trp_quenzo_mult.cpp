@@ -237,14 +237,23 @@ void TRPQuenzoMultLogica::tmHoraTimer() {
             l->relogioDoTique_.reset();
         }
     } fim{this};
+    if (!md_.Conectado()) {
+        // The database is away: the panels keep their orders under the connection's
+        // mark, and their waiting times keep counting.
+        for (int i = 1; i <= kMaxPaineis; ++i)
+            if (painel(i).visivel) AvancarTempoPedidos(i);
+        return;
+    }
     std::vector<int> recarregar;
     if (painel(1).visivel) {
         if (!bTRPMontagem || bRecarregarConsulta) recarregar.push_back(1);
         else AvancarTempoPedidos();
     }
-    bRecarregarConsulta = false;
     for (int i = 2; i <= kMaxPaineis; ++i) recarregar.push_back(i);
     CarregarPaineis(recarregar);
+    // Only a reload the database answered ends the till's request: one that met an
+    // outage is made again by the first tick after the return.
+    bRecarregarConsulta = false;
 }
 
 void TRPQuenzoMultLogica::Paginar(int i, int linhasPorPagina, bool paraBaixo) {

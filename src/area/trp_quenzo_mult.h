@@ -100,8 +100,9 @@ public:
 
     // ---- Operations of the view ----
     void SelecionarItemPorArea();
-    // Assembly mode: the headers' waiting times one second on, without reading the database.
-    void AvancarTempoPedidos();
+    // The headers' waiting times of a panel one second on, without reading the database:
+    // the assembly strip between reloads, every panel while the database is away.
+    void AvancarTempoPedidos(int i = 1);
     // Assembly mode, after an item change: the order's lines take the new situation in memory.
     void AtualizarItensCDS(int iArea, std::optional<int> iOrdem, const QString& sTipo, const QString& sTRP_SEQBaixa);
     // The window requests of the till program (honoured once the first tick ran): resized

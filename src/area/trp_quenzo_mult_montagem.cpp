@@ -28,8 +28,8 @@ void TRPQuenzoMultLogica::LerConfigMontagem() {
 
 // Every header line ending in its waiting time shows one second more. The first line
 // of a header written on two lines ends in its number or pager and is left as it is.
-void TRPQuenzoMultLogica::AvancarTempoPedidos() {
-    PainelArea& p = painelMut(1);
+void TRPQuenzoMultLogica::AvancarTempoPedidos(int i) {
+    PainelArea& p = painelMut(i);
     bool mudou = false;
     for (area::LinhaArea& l : p.linhas) {
         if (l.MESTRE != QLatin1String("S")) continue;
@@ -40,7 +40,7 @@ void TRPQuenzoMultLogica::AvancarTempoPedidos() {
                       .left(area::kLarguraLinha);
         mudou = true;
     }
-    if (mudou) tela_->PainelAlterado(1);
+    if (mudou) tela_->PainelAlterado(i);
 }
 
 void TRPQuenzoMultLogica::AtualizarItensCDS(int i, std::optional<int> ordem, const QString& sTipo,

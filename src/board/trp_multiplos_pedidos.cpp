@@ -415,6 +415,14 @@ void TRPMultiplosPedidosLogica::atualizarRolagem() {
 // ---- Ticks ---------------------------------------------------------------------------
 
 void TRPMultiplosPedidosLogica::tmrHoraTimer() {
+    if (!md_.Conectado()) {
+        // The database is away: the board keeps its orders under the connection's mark;
+        // its clock and waiting times go on from the server's clock as last read.
+        servidor_ = md_.DataHoraServidor();
+        tela_->Relogio(servidor_.time().toString(QStringLiteral("HH:mm")));
+        AtualizarTempos();
+        return;
+    }
     AvisarNovoPedido(md_);
     // One reading of the server's clock serves every step of the tick.
     if (profundidadeTique_++ == 0) servidorDoTique_.reset();

@@ -13,16 +13,16 @@
 
 namespace trp {
 
-QString TextoAguardandoBanco(const QDateTime& desde, const QString& servidor, const QString& arquivo) {
+QString TextoAguardandoBanco(const QDateTime& desde, const BancoAguardado& banco) {
     return QStringLiteral("Aguardando o banco de dados desde %1\n\nServidor: %2\nArquivo: %3\n\n"
                           "Uma nova tentativa é feita a cada 2 segundos; a tela da estação abre assim que o "
-                          "banco de dados responder.")
+                          "banco de dados responder.\n\nServidor e pasta do banco: chaves Servidor e PathDB de %4")
         .arg(desde.toString(QStringLiteral("HH:mm:ss")),
-             servidor.isEmpty() ? QStringLiteral("(este computador)") : servidor, arquivo);
+             banco.servidor.isEmpty() ? QStringLiteral("(este computador)") : banco.servidor, banco.arquivo,
+             banco.configuracao);
 }
 
-bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const QString& servidor,
-                          const QString& arquivo) {
+bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const BancoAguardado& banco) {
     const QDateTime desde = QDateTime::currentDateTime();
     registrarAviso(QStringLiteral("Aguardando o banco de dados %1: nova tentativa a cada %2 ms")
                        .arg(params.database)
@@ -33,12 +33,12 @@ bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const QSt
     tela.setObjectName(QStringLiteral("frmAguardandoBanco"));
     tela.setWindowFlag(Qt::FramelessWindowHint);
     tela.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
-    auto* texto = new QLabel(TextoAguardandoBanco(desde, servidor, arquivo), &tela);
+    auto* texto = new QLabel(TextoAguardandoBanco(desde, banco), &tela);
     texto->setObjectName(QStringLiteral("lblAguardandoBanco"));
     texto->setTextFormat(Qt::PlainText);
     texto->setAlignment(Qt::AlignCenter);
     texto->setWordWrap(true);
-    texto->setFont(ui::fontePontos(20, true));
+    texto->setFont(ui::fontePontos(18, true));
     auto* layout = new QVBoxLayout(&tela);
     layout->setContentsMargins(40, 40, 40, 40);
     layout->addWidget(texto);

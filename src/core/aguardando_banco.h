@@ -15,12 +15,19 @@ namespace trp {
 
 class TMD;
 
+// What the waiting screen names: the server and the database file as the store set
+// them, and the local file where they are set.
+struct BancoAguardado {
+    QString servidor;
+    QString arquivo;
+    QString configuracao;
+};
+
 // The waiting screen's text.
-QString TextoAguardandoBanco(const QDateTime& desde, const QString& servidor, const QString& arquivo);
+QString TextoAguardandoBanco(const QDateTime& desde, const BancoAguardado& banco);
 
 // Shows the waiting screen until the database answers (true) or the program is asked
-// to stop (false). servidor and arquivo are named on screen as the store set them.
-bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const QString& servidor,
-                          const QString& arquivo);
+// to stop (false).
+bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const BancoAguardado& banco);
 
 }  // namespace trp

@@ -57,10 +57,7 @@ bool Connection::autoCharset() const {
 }
 
 void Connection::use(IAttachment* attachment, const QString& lcCtype) {
-    {
-        std::lock_guard lock(pointerMutex_);
-        attachment_ = attachment;
-    }
+    attachment_ = attachment;
     charsetInUse_ = lcCtype;
     encoding_ = encodingOfCharset(lcCtype);
 }
@@ -119,56 +116,28 @@ void Connection::rollbackAll() {
     }
 }
 
-IAttachment* Connection::takeAttachment() {
-    std::lock_guard lock(pointerMutex_);
-    IAttachment* a = attachment_;
-    attachment_ = nullptr;
-    return a;
-}
-
 void Connection::dropDatabase() {
     if (!attachment_) return;
     rollbackAll();
-    IAttachment* a = takeAttachment();
-    try {
-        fb::call([&](ThrowStatusWrapper* st) { a->dropDatabase(st); });  // success releases it
-    } catch (const DbError&) {
-        use(a, charsetInUse_);
-        throw;
-    }
+    fb::call([&](ThrowStatusWrapper* st) { attachment_->dropDatabase(st); });
+    attachment_ = nullptr;  // a successful drop releases the interface
 }
 
 void Connection::detach() {
     if (!attachment_) return;
     rollbackAll();
-    IAttachment* a = takeAttachment();
     try {
-        fb::call([&](ThrowStatusWrapper* st) { a->detach(st); });  // success releases it
+        fb::call([&](ThrowStatusWrapper* st) { attachment_->detach(st); });
+        attachment_ = nullptr;
     } catch (const DbError&) {
-        for (Transaction* t : transactions_) t->forget();
-        a->release();
+        dropLostAttachment();
     }
 }
 
 void Connection::dropLostAttachment() {
     for (Transaction* t : transactions_) t->forget();
-    if (IAttachment* a = takeAttachment()) a->release();
-}
-
-void Connection::abortFromOtherThread() {
-    IAttachment* a = nullptr;
-    {
-        std::lock_guard lock(pointerMutex_);
-        a = attachment_;
-        if (a) a->addRef();  // stays valid whatever the owning thread releases meanwhile
-    }
-    if (!a) return;
-    try {
-        fb::call([&](ThrowStatusWrapper* st) { a->cancelOperation(st, fb_cancel_abort); });
-    } catch (const DbError&) {
-        // Already gone: nothing left to abort.
-    }
-    a->release();
+    if (attachment_) attachment_->release();
+    attachment_ = nullptr;
 }
 
 std::uint64_t Connection::execute(Transaction& tr, const QString& sql) {

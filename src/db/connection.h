@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -66,11 +65,6 @@ public:
     void detach();
     bool isAttached() const { return attachment_ != nullptr; }
 
-    // From any thread, while another may be blocked in a call on this attachment:
-    // the client closes the attachment's socket, so that call returns with an error.
-    // Never blocks on the network.
-    void abortFromOtherThread();
-
     // After a lost-connection error: releases the attachment and forgets the
     // transactions without talking to the server, so the next attach starts clean.
     void dropLostAttachment();
@@ -109,13 +103,8 @@ private:
     void registerTransaction(Transaction* t);
     void unregisterTransaction(Transaction* t);
 
-    // Takes the attachment out (under the pointer's lock) before a call that may free it.
-    Firebird::IAttachment* takeAttachment();
-
     ConnectionParams params_;
     Firebird::IAttachment* attachment_ = nullptr;
-    // Guards changes of attachment_ against abortFromOtherThread.
-    std::mutex pointerMutex_;
     std::vector<Transaction*> transactions_;
     std::chrono::milliseconds reattachInterval_{10000};
     std::optional<DbError> lastAttachError_;

@@ -115,9 +115,6 @@ void Session::abandon() {
         cond_.notify_all();
     }
     ++abandonedSessionsAlive;
-    // A receive blocked on a network that stopped answering only returns when its
-    // socket is closed; the client closes it on an abort, from any thread.
-    std::thread([self = shared_from_this()] { self->connection_.abortFromOtherThread(); }).detach();
 }
 
 bool Session::abandoned() const {

@@ -7,10 +7,11 @@
 //
 // The GUI submits a job and waits for it for a bounded time (services/tmd.h). A job
 // that does not answer in time makes its session abandoned: the session is never
-// waited on again, its attachment is aborted (the client closes its socket, so the
-// blocked receive returns and the server rolls back what the attachment left
-// uncommitted), and its thread frees it when that job returns. A new session is made
-// for the next attach.
+// waited on again and its thread lets the attachment go when that job returns (the
+// network's return, or TCP giving up). It is not aborted from outside: the client's
+// abort closes the socket under the blocked receive, whose descriptor the next attach
+// may then take, leaving the receive waiting on another connection for good. A new
+// session is made for the next attach.
 
 #include "db/connection.h"
 #include "db/transaction.h"
@@ -69,9 +70,9 @@ public:
     // run: it is done at once with ConnectionLostError.
     std::shared_ptr<Job> submit(std::function<void()> work);
 
-    // Never blocks: marks the session abandoned, aborts its attachment from a thread
-    // of its own and lets the session's thread end after its current job, freeing the
-    // session. Its remaining queued jobs fail.
+    // Never blocks: marks the session abandoned and lets the session's thread end after
+    // its current job, letting the attachment go and freeing the session. Its
+    // remaining queued jobs fail.
     void abandon();
     bool abandoned() const;
 

@@ -13,6 +13,8 @@ namespace trp {
 namespace {
 // Abandoned attachments still blocked on the network at most; none is started beyond.
 constexpr int kMaxSessoesAbandonadas = 8;
+// Attachments being tried at once while the network is gone.
+constexpr std::size_t kMaxTentativasPendentes = 3;
 const QString kMensagemConexaoPerdida = QStringLiteral(
     "A conexão com o banco de dados foi perdida.\r"
     "O terminal volta a se conectar sozinho assim que o servidor responder.");
@@ -22,7 +24,7 @@ TMD::TMD() : sessao_(db::Session::create()) {}
 
 TMD::~TMD() {
     timerReconexao_.reset();
-    if (tentativa_) tentativa_->sessao->abandon();
+    for (Tentativa& t : tentativas_) t.sessao->abandon();
     // Ends the session in an orderly way when it answers; a server that no longer
     // answers is not waited on beyond the bound.
     auto sessao = sessao_;
@@ -72,7 +74,7 @@ void TMD::sessaoPerdida(const QString& motivo) {
         voltouEm_.reset();
         acoesNaoRegistradas_ = 0;
         gravacaoIncerta_ = false;
-        registrarErro(QStringLiteral("Conexão com o banco de dados perdida: %1").arg(motivo));
+        registrarErro(QStringLiteral("Conexão com o banco de dados perdida (%1)").arg(motivo));
         if (escritasPendentes_ > 0)
             registrarAviso(QStringLiteral("%1 gravações da transação em andamento não foram confirmadas")
                                .arg(escritasPendentes_));
@@ -101,34 +103,43 @@ void TMD::trocarSessao() {
 
 void TMD::verificarReconexao() {
     const auto agora = std::chrono::steady_clock::now();
-    if (tentativa_ && tentativa_->job->done()) {
-        Tentativa t = std::move(*tentativa_);
-        tentativa_.reset();
+    // The first attempt that answers wins. One that hangs (the network still gone) is
+    // not waited on: a new one starts every interval beside it, and the hung one is
+    // kept as a candidate, since its held bytes may get through when the network
+    // returns; the oldest are abandoned beyond a few.
+    for (auto it = tentativas_.begin(); it != tentativas_.end();) {
+        if (!it->job->done()) {
+            ++it;
+            continue;
+        }
+        Tentativa t = std::move(*it);
+        it = tentativas_.erase(it);
         try {
             t.job->rethrow();
-            // Back: the fresh attachment becomes the session every screen uses.
-            trocarSessao();
-            sessao_ = t.sessao;
-            conectado_ = true;
-            timerReconexao_->stop();
-            conexaoRespondeu();
-            for (const auto& [chave, f] : std::map(aoReconectar_)) f();
-            return;
         } catch (const db::DbError& e) {
             t.sessao->abandon();
             registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2").arg(e.code()).arg(e.message()));
+            continue;
         } catch (...) {
             t.sessao->abandon();
+            continue;
         }
-    }
-    if (tentativa_) {
-        // An attach that hangs (the network still gone) is not waited on for longer
-        // than the interval: the next one starts afresh.
-        if (agora - tentativa_->inicio < intervaloReconexao) return;
-        tentativa_->sessao->abandon();
-        tentativa_.reset();
+        // Back: the fresh attachment becomes the session every screen uses.
+        for (Tentativa& outra : tentativas_) outra.sessao->abandon();
+        tentativas_.clear();
+        trocarSessao();
+        sessao_ = t.sessao;
+        conectado_ = true;
+        timerReconexao_->stop();
+        conexaoRespondeu();
+        for (const auto& [chave, f] : std::map(aoReconectar_)) f();
+        return;
     }
     if (ultimaTentativa_ && agora - *ultimaTentativa_ < intervaloReconexao) return;
+    while (tentativas_.size() >= kMaxTentativasPendentes) {
+        tentativas_.front().sessao->abandon();
+        tentativas_.erase(tentativas_.begin());
+    }
     // What abandoned attachments hold stays bounded: while too many still wait on the
     // network, no new one is started.
     if (db::Session::abandonedAlive() >= kMaxSessoesAbandonadas) return;
@@ -136,7 +147,7 @@ void TMD::verificarReconexao() {
     auto nova = db::Session::create();
     const db::ConnectionParams params = params_;
     auto job = nova->submit([nova = nova.get(), params] { nova->connection().attach(params); });
-    tentativa_ = Tentativa{nova, job, agora};
+    tentativas_.push_back(Tentativa{nova, job, agora});
 }
 
 void TMD::ConectarEmSegundoPlano(const db::ConnectionParams& params) {
@@ -215,11 +226,7 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
         return TratarErro(e.code(), e.message());
     }
     // Only letting a lost attachment go is possible; a new one attaches in the background.
-    if (!semConexaoDesde_)
-        registrarErro(QStringLiteral("Conexão com o banco de dados perdida (código %1): %2 | %3")
-                          .arg(e.code())
-                          .arg(e.message(), SqlEmUmaLinha(sql)));
-    sessaoPerdida(QStringLiteral("código %1").arg(e.code()));
+    sessaoPerdida(QStringLiteral("código %1: %2 | %3").arg(e.code()).arg(e.message(), SqlEmUmaLinha(sql)));
     if (marcasDeConexao == 0 && !conexaoPerdidaAvisada_) {
         conexaoPerdidaAvisada_ = true;
         dialogs().caixaMensagem(kMensagemConexaoPerdida + QStringLiteral("\r") + e.message(), TipoCaixa::Erro);

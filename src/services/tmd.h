@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -198,13 +199,13 @@ private:
     bool conectado_ = false;
     db::ConnectionParams params_;
     int aguardando_ = 0;
-    // The background attach under way, and when it started.
+    // The background attaches under way, and when each started.
     struct Tentativa {
         std::shared_ptr<db::Session> sessao;
         std::shared_ptr<db::Job> job;
         std::chrono::steady_clock::time_point inicio;
     };
-    std::optional<Tentativa> tentativa_;
+    std::vector<Tentativa> tentativas_;
     std::optional<std::chrono::steady_clock::time_point> ultimaTentativa_;
     std::unique_ptr<QTimer> timerReconexao_;
     std::map<int, std::function<void()>> aoReconectar_;

@@ -61,6 +61,14 @@ void TRPQuenzoTodosLogica::RolarGrade(int novaLinha) {
 // ---- Refresh ------------------------------------------------------------------------
 
 void TRPQuenzoTodosLogica::tmHoraTimer() {
+    if (!md_.Conectado()) {
+        // The database is away: the list stays under the connection's mark, its
+        // waiting times and clock going on from the server's clock as last read.
+        hrServer_ = md_.DataHoraServidor();
+        tela_->ItensAlterados();
+        tela_->Relogio(hrServer_.time());
+        return;
+    }
     AvisarNovoPedido(md_);
     tmHora.stop();
     const std::optional<ChaveTodos> lembrada = chaveAtual();

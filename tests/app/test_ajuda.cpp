@@ -42,7 +42,7 @@ TEST(Ajuda, HelpAndVersionEndWithZeroWithoutDisplayFoldersOrDatabase) {
     const Execucao ajuda = executar({QStringLiteral("--help")}, raiz);
     EXPECT_EQ(ajuda.status, 0);
     for (const char* texto : {"MONTAGEM ESTACAO", "--root PASTA", "--prepare-database", "--version", "TRP_PROGRAM_DIR",
-                              "Situação de saída", "  1  o início foi recusado", "  2  o banco de dados"})
+                              "Situação de saída", "  1  o início foi recusado", "  2  o programa foi fechado enquanto aguardava o banco de dados"})
         EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8(texto))) << texto;
     // The help wins over the other options, also over the preparation command.
     EXPECT_EQ(executar({QStringLiteral("--prepare-database"), QStringLiteral("-h")}, raiz).saida, ajuda.saida);

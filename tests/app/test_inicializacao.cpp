@@ -95,8 +95,8 @@ protected:
                     avisosAtualizacao << mensagem;
                     return true;
                 },
-                [this](TMD&, const db::ConnectionParams& params, const QString&, const QString& arquivo) {
-                    esperasBanco << params.database + QStringLiteral(" | ") + arquivo;
+                [this](TMD&, const db::ConnectionParams& params, const BancoAguardado& banco) {
+                    esperasBanco << params.database + QStringLiteral(" | ") + banco.arquivo;
                     return false;  // asked to stop while waiting
                 }};
     }
@@ -195,14 +195,15 @@ TEST_F(InicializacaoTeste, MissingNumbersOpenTheSetupDialog) {
 TEST_F(InicializacaoTeste, BadLocalFilesOrDatabaseEndTheStart) {
     trpIni("Trp=2\r\nTerminalTRP=3\r\n");
     {
-        // No "Quenzo.Ini": one warning per key, then no database to open.
+        // No "Quenzo.Ini": one warning per key, then no database to open: the station
+        // waits for it on its own screen, with no box.
         Inicializacao dm(servicos());
         EXPECT_FALSE(dm.DataModuleCreate({}));
         const QString aviso = QStringLiteral("Arquivo Inexistente: \n") + programa.path() + QStringLiteral("/Quenzo.Ini");
-        ASSERT_EQ(dialogos.caixas.size(), 4);
-        EXPECT_EQ(dialogos.caixas.mid(0, 3), (QStringList{aviso, aviso, aviso}));
-        EXPECT_TRUE(dialogos.caixas[3].startsWith(QStringLiteral("Não foi possível conectar ao banco de dados Quenzo.fdb.")))
-            << dialogos.caixas[3].toStdString();
+        EXPECT_EQ(dialogos.caixas, (QStringList{aviso, aviso, aviso}));
+        ASSERT_EQ(esperasBanco.size(), 1);
+        EXPECT_TRUE(esperasBanco[0].endsWith(QStringLiteral("Quenzo.fdb"))) << esperasBanco[0].toStdString();
+        EXPECT_TRUE(dm.semBanco);
         EXPECT_TRUE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));
     }
     EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003")));  // released on the way out

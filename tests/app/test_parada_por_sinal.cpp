@@ -18,6 +18,10 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdio>
+#include "falha_rede/proxy_falhas.h"
 
 using namespace trp;
 
@@ -54,8 +58,9 @@ protected:
 
     QString lockFile() const { return dir.filePath(QStringLiteral("atual/ATIVO_TRPQUENZO.001")); }
 
-    // Starts the terminal and waits (bounded) until its view is up. False when it is not.
-    bool iniciar(QProcess& terminal) {
+    // Starts the terminal and waits (bounded) until its output shows marca (by default,
+    // its view up). False when it does not.
+    bool iniciar(QProcess& terminal, const QByteArray& marca = "view \"pedido individual\" open") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + dir.filePath("tela.json"));
         env.insert(QStringLiteral("TRP_PROGRAM_DIR"), dir.filePath(QStringLiteral("programa")));
@@ -65,7 +70,7 @@ protected:
         terminal.setProcessChannelMode(QProcess::MergedChannels);
         terminal.start(QStringLiteral(TRP_PROGRAM), {});
         QByteArray saida;
-        while (!saida.contains("view \"pedido individual\" open")) {
+        while (!saida.contains(marca)) {
             if (!terminal.waitForReadyRead(20000)) {
                 ADD_FAILURE() << "the view did not open: " << saida.toStdString();
                 return false;
@@ -121,6 +126,42 @@ TEST_F(ParadaPorSinalTeste, OnTheServerEndsByTheSignalAndLeavesNoAttachment) {
         parar(terminal, sinal);
         EXPECT_EQ(anexos(pid), 0) << "signal " << sinal;
     }
+    admin.dropDatabase();
+    QDir(pasta).removeRecursively();
+}
+
+// A network that stopped answering (a black hole: bytes held, connection kept open)
+// leaves the client blocked in a receive; and a database that never answered leaves
+// the terminal on its waiting screen. Neither keeps the terminal from its stop.
+TEST_F(ParadaPorSinalTeste, UnderABlackHoleAndWhileWaitingForTheDatabaseEndsByTheSignal) {
+    const QString pasta = test::serverParams(QString()).database.section(QLatin1Char(':'), 1) +
+                          QStringLiteral("parada-buraco-%1").arg(::getpid());
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ::chmod(QFile::encodeName(pasta).constData(), 0777);
+    db::Connection admin;
+    criarBanco(admin, test::serverParams(QString()).database.section(QLatin1Char(':'), 0, 0), pasta);
+    tools::ProxyFalhas proxy("127.0.0.1", 3050);
+    const uint16_t porta = proxy.iniciar();
+    escrever("programa/Quenzo.Ini", "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=127.0.0.1/" +
+                                        QByteArray::number(porta) + "\r\nPathDB=" + pasta.toLocal8Bit() +
+                                        "\r\nLimiteRespostaBanco=1000\r\n");
+    for (const int sinal : kSinais) {
+        QProcess terminal;
+        ASSERT_TRUE(iniciar(terminal));
+        proxy.definirBuracoNegro(true);
+        QThread::msleep(2500);  // a refresh met the black hole: its attachment is abandoned
+        QElapsedTimer t;
+        t.start();
+        parar(terminal, sinal);
+        std::printf("signal %d under a black hole: ended in %lld ms\n", sinal, static_cast<long long>(t.elapsed()));
+        proxy.definirBuracoNegro(false);
+    }
+    // No database at all: the waiting screen, then the stop.
+    escrever("programa/Quenzo.Ini", "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=127.0.0.1/1\r\nPathDB=/nada\r\n");
+    QProcess terminal;
+    ASSERT_TRUE(iniciar(terminal, "Aguardando o banco de dados"));
+    parar(terminal, SIGTERM);
+    proxy.parar();
     admin.dropDatabase();
     QDir(pasta).removeRecursively();
 }

@@ -42,6 +42,9 @@ struct Modo {
     bool montagem;      // assembly mode of the area view
     int teclaDeBaixa;   // the cook's completing key (0: the mode writes nothing)
     std::function<std::unique_ptr<QWidget>(TMD&)> abrir;
+    // What asks the view for fresh data besides its timer: the till's reload request of
+    // the assembly strip, which reads nothing on its own between requests.
+    std::function<void(QWidget*)> pedirRecarga = nullptr;
 };
 
 const Modo kModos[] = {
@@ -52,7 +55,11 @@ const Modo kModos[] = {
     {"A areas", QStringLiteral("A"), false, Qt::Key_Return,
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); }},
     {"A assembly", QStringLiteral("A"), true, 0,
-     [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); }},
+     [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); },
+     [](QWidget* w) {
+         auto& logica = static_cast<TfrmTRPQuenzoMult*>(w)->logica();
+         logica.Executar([&] { logica.JanelaRedimensionada(); });
+     }},
     {"C consolidated", QStringLiteral("C"), false, 0,
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoConsolidado>(md, QRect(0, 0, 1024, 768)); }},
     {"M board", QStringLiteral("M"), false, Qt::Key_Space,
@@ -108,7 +115,14 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     banco->apagarPedidos();
     tools::Estacao estacao;
     estacao.tipo = modo.tipo;
+    estacao.pdvArea[0] = 1;
+    estacao.pdvArea[1] = 2;
     cenario.estacao(estacao);
+    banco->exec(QStringLiteral("DELETE FROM CADPDV"));
+    cenario.pdv(1, 1, QStringLiteral("Caixa 1"));
+    cenario.pdv(1, 2, QStringLiteral("Caixa 2"));
+    cenario.pdv(1, 3, QStringLiteral("Caixa 3"));
+    cenario.pdv(1, 4, QStringLiteral("Caixa 4"));
     pedido(QStringLiteral("X-BURGUER"));
     pedido(QStringLiteral("SUCO"));
 
@@ -128,6 +142,7 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     md.iTRP_CODIGO = 1;
     md.iTerminalTRP = 1;
     md.CarregarConfigTRP();
+    md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.bTRPMontagem = modo.montagem;
     if (modo.montagem) md.iTRP_CODIGOmontagem = 1;
 
@@ -135,6 +150,7 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     janela->show();
     janela->activateWindow();
     rodar(1500);
+    ASSERT_TRUE(dialogos.textos.isEmpty()) << modo.nome << ": " << dialogos.textos.join('|').toStdString();
     const int baixadosAntes = baixados();
 
     // The probe: a timer that the event loop must keep serving whatever the network does.
@@ -151,6 +167,7 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     relogio.start();
     if (falha == Falha::BuracoNegro) proxy.definirBuracoNegro(true);
     else proxy.definirCorte(true);
+    if (modo.pedirRecarga) modo.pedirRecarga(janela.get());
     ASSERT_TRUE(rodarAte([&] { return md.SemConexaoDesde().has_value(); }, 15000)) << modo.nome;
     const qint64 ateMarca = relogio.elapsed();
 
@@ -166,6 +183,7 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     pedido(QStringLiteral("PASTEL"));
 
     const std::uint64_t respondidasAntes = md.OperacoesRespondidas();
+    if (modo.pedirRecarga) modo.pedirRecarga(janela.get());  // the till asks again meanwhile
     relogio.restart();
     if (falha == Falha::BuracoNegro) proxy.definirBuracoNegro(false);
     else proxy.definirCorte(false);
@@ -187,13 +205,15 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     janela.reset();
 }
 
+std::string nomeDoCaso(const ::testing::TestParamInfo<std::tuple<int, Falha>>& info) {
+    static const char* const nomes[] = {"P", "T", "A", "Montagem", "C", "M"};
+    return std::string(nomes[std::get<0>(info.param)]) +
+           (std::get<1>(info.param) == Falha::BuracoNegro ? "_BuracoNegro" : "_Corte");
+}
+
 INSTANTIATE_TEST_SUITE_P(, SemCongelar,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kModos))),
                                             ::testing::Values(Falha::BuracoNegro, Falha::Corte)),
-                         [](const auto& info) {
-                             static const char* nomes[] = {"P", "T", "A", "Montagem", "C", "M"};
-                             return std::string(nomes[std::get<0>(info.param)]) +
-                                    (std::get<1>(info.param) == Falha::BuracoNegro ? "_BuracoNegro" : "_Corte");
-                         });
+                         nomeDoCaso);
 
 }  // namespace

@@ -80,8 +80,11 @@ protected:
         logica = std::make_unique<TRPMultiplosPedidosLogica>(md);
         logica->definirTela(&tela);
         logica->DefinirAreas(areas);
+        antesDeExibir();
         ASSERT_TRUE(logica->Executar([&] { logica->Exibir(); }));
     }
+    // What a fixture sets on the logic before it first shows (its clocks).
+    virtual void antesDeExibir() {}
 
     int areasComPedido() const {
         int n = 0;

@@ -35,10 +35,9 @@ protected:
     }
     void TearDown() override { baixa::definirEsperaConflito(nullptr); }
 
-    void abrirQuadro(int areas = 12) {
-        abrir(areas);
-        logica->relogioLocal = [this] { return logicaRelogio; };
-    }
+    void abrirQuadro(int areas = 12) { abrir(areas); }
+    // The statistics of the first showing already use the test's hour, not the real one.
+    void antesDeExibir() override { logica->relogioLocal = [this] { return logicaRelogio; }; }
 
     // The situations of an order's rows in TRP_SEQ, TRP_SEQAUX order ("AFC").
     QString situacoes(const tools::PedidoGravado& g) {

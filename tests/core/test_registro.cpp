@@ -9,6 +9,8 @@
 #include "scenario/cenario.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -118,8 +120,11 @@ TEST_F(RegistroDoTerminal, LostConnectionIsLoggedOnceAndItsReturnWithTheFailures
                     .arg(md.ibdConexao().attachmentId()));
     log.limpar();
 
-    // The first failure drops the attachment; the statement after it attaches again.
+    // The first failure drops the attachment; a new one attaches in the background.
     EXPECT_NE(ler(), resultado::Sucesso);
+    QElapsedTimer espera;
+    espera.start();
+    while (!md.Conectado() && espera.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(md.ExecutarSQL(QStringLiteral("DELETE FROM SENHA WHERE SEN_SEQ = -1"), modo_transacao::IniciarEConfirmar,
                              transacao::Principal),
               resultado::Sucesso);

@@ -1,5 +1,10 @@
 #include "test_database.h"
 
+#include "services/tmd.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "db/dataset.h"
 #include "db/transaction.h"
 #include "scenario/schema.h"
@@ -8,6 +13,14 @@
 #include <unistd.h>
 
 namespace trp::test {
+
+bool AguardarReconexao(TMD& md, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!md.Conectado() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return md.Conectado();
+}
+
 
 namespace {
 QString env(const char* name, const char* fallback) {

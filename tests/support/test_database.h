@@ -7,7 +7,16 @@
 #include <QString>
 #include <memory>
 
+namespace trp {
+class TMD;
+}
+
 namespace trp::test {
+
+// After a lost connection the data module attaches again in the background: runs the
+// event loop until it has (true) or the time runs out.
+bool AguardarReconexao(TMD& md, int ms = 8000);
+
 
 // Parameters of a database file on the test server started by scripts/test.sh:
 // host TRP_TEST_HOST (127.0.0.1), folder TRP_TEST_DBDIR (/var/tmp/trp-tests),

@@ -219,6 +219,7 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     ASSERT_TRUE(marca);
     marca->Atualizar();
     EXPECT_TRUE(marca->isVisible());  // the title bar says it, no box stops the refresh
+    ASSERT_TRUE(test::AguardarReconexao(md));
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 35);
     marca->Atualizar();

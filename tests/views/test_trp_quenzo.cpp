@@ -421,7 +421,8 @@ TEST_F(TRPQuenzoTeste, AnAbandonedActionPutsTheTimersBack) {
     EXPECT_EQ(situacao(g, 0), QStringLiteral("A"));
     EXPECT_EQ(dialogos.caixas.size(), 1);  // the lost connection, told once
 
-    // The next tick attaches again and goes on.
+    // Attached again in the background, the next tick goes on.
+    ASSERT_TRUE(test::AguardarReconexao(md));
     EXPECT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
     EXPECT_EQ(linhas(), "x1:A");
 }
@@ -582,6 +583,7 @@ TEST_F(TRPQuenzoTeste, AnAbandonedStartLeavesTheEmptyScreenPickupOn) {
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
                 db::sql::integer(md.ibdConexao().attachmentId()));
     EXPECT_FALSE(logica->Executar([&] { logica->Ativar(); }));
+    ASSERT_TRUE(test::AguardarReconexao(md));
     ASSERT_TRUE(logica->Executar([&] { logica->tmHoraTimer(); }));
     venda(QTime(12, 0), {item("novo")});
     logica->tmHoraTimer();

@@ -186,7 +186,8 @@ TEST_F(ConsolidadoTest, AFailedReloadKeepsThePreviousList) {
     EXPECT_EQ(c.LinhaAtual(), 1);
     EXPECT_EQ(dialogos.caixas.size(), 1);  // the data module's report of the lost connection
 
-    // The next tick attaches again and reads the new row.
+    // Attached again in the background, the next tick reads the new row.
+    ASSERT_TRUE(test::AguardarReconexao(md));
     ASSERT_TRUE(c.CarregarConsolidado());
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8, 9}));
     EXPECT_EQ(c.LinhaAtual(), 1);
@@ -229,6 +230,7 @@ TEST_F(ConsolidadoTest, RefreshTickWithoutWidgetsAndItsTimerAfterALostConnection
     c.Executar([&] { c.tmHoraTimer(); });
     EXPECT_EQ(tela.listas, 2);
     EXPECT_TRUE(c.tmHora.isActive());
+    ASSERT_TRUE(test::AguardarReconexao(md));
     c.Executar([&] { c.tmHoraTimer(); });
     EXPECT_EQ(codigos(c), (std::vector<std::int64_t>{7, 8, 9}));
     EXPECT_EQ(dialogos.caixas.size(), 1);
