@@ -29,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace trp;
 
@@ -40,7 +41,9 @@ struct Modo {
     const char* nome;
     QString tipo;       // CADTRP's TRP_TIPO
     bool montagem;      // assembly mode of the area view
-    int teclaDeBaixa;   // the cook's completing key (0: the mode writes nothing)
+    // The cook's completing keys (none: the mode writes nothing). The board's Space on
+    // an order's last item opens its confirmation, whose focused "Baixar" the next takes.
+    std::vector<int> teclasDeBaixa;
     std::function<std::unique_ptr<QWidget>(TMD&)> abrir;
     // What asks the view for fresh data besides its timer: the till's reload request of
     // the assembly strip, which reads nothing on its own between requests.
@@ -48,21 +51,21 @@ struct Modo {
 };
 
 const Modo kModos[] = {
-    {"P single order", QStringLiteral("P"), false, Qt::Key_Return,
+    {"P single order", QStringLiteral("P"), false, {Qt::Key_Return},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzo>(md, QRect(0, 0, 1024, 768)); }},
-    {"T all items", QStringLiteral("T"), false, Qt::Key_Return,
+    {"T all items", QStringLiteral("T"), false, {Qt::Key_Return},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoTodos>(md, QRect(0, 0, 1024, 768)); }},
-    {"A areas", QStringLiteral("A"), false, Qt::Key_Return,
+    {"A areas", QStringLiteral("A"), false, {Qt::Key_Return},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); }},
-    {"A assembly", QStringLiteral("A"), true, 0,
+    {"A assembly", QStringLiteral("A"), true, {},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); },
      [](QWidget* w) {
          auto& logica = static_cast<TfrmTRPQuenzoMult*>(w)->logica();
          logica.Executar([&] { logica.JanelaRedimensionada(); });
      }},
-    {"C consolidated", QStringLiteral("C"), false, 0,
+    {"C consolidated", QStringLiteral("C"), false, {},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoConsolidado>(md, QRect(0, 0, 1024, 768)); }},
-    {"M board", QStringLiteral("M"), false, Qt::Key_Space,
+    {"M board", QStringLiteral("M"), false, {Qt::Key_Space, Qt::Key_Space},
      [](TMD& md) { return std::make_unique<TfrmTRPMultiplosPedidos>(md, 8, QRect(0, 0, 1024, 768)); }},
 };
 
@@ -173,9 +176,14 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
 
     // The cook presses the completing key during the outage: refused, told, never queued.
     const int recusadasAntes = md.AcoesNaoRegistradas();
-    if (modo.teclaDeBaixa) tecla(janela.get(), modo.teclaDeBaixa);
-    rodar(1000);
-    if (modo.teclaDeBaixa) EXPECT_GT(md.AcoesNaoRegistradas(), recusadasAntes) << modo.nome;
+    for (int k : modo.teclasDeBaixa) {
+        tecla(janela.get(), k);
+        rodar(200);
+    }
+    rodar(800);
+    if (!modo.teclasDeBaixa.empty()) {
+        EXPECT_GT(md.AcoesNaoRegistradas(), recusadasAntes) << modo.nome;
+    }
     EXPECT_FALSE(md.Conectado());
     EXPECT_TRUE(dialogos.caixas.isEmpty()) << modo.nome << ": " << dialogos.caixas.join('|').toStdString();
 
