@@ -54,14 +54,13 @@ void TMD::naSessao(std::function<void()> trabalho, bool confirmacao) {
 }
 
 void TMD::ComConexao(std::function<void(db::Connection&)> f) {
-    exigirConexao(QString());
+    exigirConexao();
     naSessao([sessao = sessao_, f = std::move(f)] { f(sessao->connection()); });
 }
 
-void TMD::exigirConexao(const QString& sql) {
+void TMD::exigirConexao() {
     if (conectado_) return;
     ++falhasDeConexao_;
-    Q_UNUSED(sql);
     throw db::ConnectionLostError("sem conexão com o banco de dados");
 }
 
@@ -82,6 +81,10 @@ void TMD::sessaoPerdida(const QString& motivo) {
     }
     // The session is never waited on again: a new one attaches in the background.
     if (estava || !sessao_->abandoned()) trocarSessao();
+    iniciarReconexao();
+}
+
+void TMD::iniciarReconexao() {
     if (!timerReconexao_) {
         timerReconexao_ = std::make_unique<QTimer>();
         timerReconexao_->setInterval(100);
@@ -118,7 +121,12 @@ void TMD::verificarReconexao() {
             t.job->rethrow();
         } catch (const db::DbError& e) {
             t.sessao->abandon();
-            registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2").arg(e.code()).arg(e.message()));
+            // A long outage writes one line a minute, not one every attempt.
+            if (e.code() != ultimoCodigoTentativa_ || ++tentativasSemRegistro_ >= 30) {
+                registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2").arg(e.code()).arg(e.message()));
+                ultimoCodigoTentativa_ = e.code();
+                tentativasSemRegistro_ = 0;
+            }
             continue;
         } catch (...) {
             t.sessao->abandon();
@@ -154,7 +162,9 @@ void TMD::ConectarEmSegundoPlano(const db::ConnectionParams& params) {
     params_ = params;
     if (conectado_) return;
     ultimaTentativa_.reset();
-    sessaoPerdida(QStringLiteral("início sem banco de dados"));
+    if (!semConexaoDesde_) semConexaoDesde_ = QDateTime::currentDateTime();
+    sessao_->connection().setParams(params_);
+    iniciarReconexao();
 }
 
 int TMD::AoReconectar(std::function<void()> f) {
@@ -236,7 +246,7 @@ std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
 
 std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
     try {
-        exigirConexao(Obj.sql());
+        exigirConexao();
     } catch (const db::ConnectionLostError&) {
         Obj.markConnectionLost();
         return resultado::ErroBanco;
@@ -327,7 +337,7 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
     if (Transacao == 1 || Transacao == 3) IniciarTransacao(transacao::Principal);
     std::uint8_t result = resultado::Sucesso;
     try {
-        exigirConexao(sSQL);
+        exigirConexao();
         auto sessao = sessao_;
         db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
         auto linhas = std::make_shared<std::uint64_t>(0);
@@ -369,7 +379,7 @@ void TMD::IniciarTransacao(std::uint8_t ComponenteTransacao) {
     if (ComponenteTransacao > transacao::Auxiliar) return;
     db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
     if (tr == &ibtPrincipal() && tr->isActive()) desfazendoGravacoes(QStringLiteral("uma nova transação começou"));
-    exigirConexao(QString());
+    exigirConexao();
     transacaoProtegida([&] {
         naSessao([sessao = sessao_, tr] {
             tr->rollback();
@@ -388,7 +398,7 @@ void TMD::CancelarTransacao(std::uint8_t ComponenteTransacao) {
 void TMD::ConfirmarTransacao(std::uint8_t ComponenteTransacao) {
     db::Transaction* tr = &TransacaoDoSeletor(ComponenteTransacao);
     const bool principal = tr == &ibtPrincipal();
-    exigirConexao(QString());
+    exigirConexao();
     transacaoProtegida([&] { naSessao([sessao = sessao_, tr] { tr->commit(); }, principal && escritasPendentes_ > 0); });
     if (principal && escritasPendentes_ > 0)
         registrarInfo(QStringLiteral("Confirmadas %1 gravações").arg(escritasPendentes_));

@@ -177,8 +177,10 @@ private:
     // session and throws db::ConnectionLostError.
     void naSessao(std::function<void()> trabalho, bool confirmacao = false);
     // Throws db::ConnectionLostError at once while there is no attachment.
-    void exigirConexao(const QString& sql);
+    void exigirConexao();
     void sessaoPerdida(const QString& motivo);
+    // Starts the background attach every intervaloReconexao until one answers.
+    void iniciarReconexao();
     void verificarReconexao();
     std::uint8_t falhaDeBanco(const db::DbError& e, const QString& sql);
     // The log's note of the principal transaction's writes that its end discards.
@@ -207,6 +209,8 @@ private:
     };
     std::vector<Tentativa> tentativas_;
     std::optional<std::chrono::steady_clock::time_point> ultimaTentativa_;
+    long ultimoCodigoTentativa_ = 0;
+    int tentativasSemRegistro_ = 0;
     std::unique_ptr<QTimer> timerReconexao_;
     std::map<int, std::function<void()>> aoReconectar_;
     int proximaChave_ = 0;

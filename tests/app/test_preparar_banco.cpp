@@ -49,7 +49,8 @@ protected:
     }
     static Inicializacao::Servicos servicos() {
         return {[](TMD&, const QString&, std::int16_t&, std::int16_t&) { return false; },
-                [](const QString&, const QString&, bool, bool, int) { return true; }};
+                [](const QString&, const QString&, bool, bool, int) { return true; },
+                nullptr};
     }
     // The command's exit status and its output.
     static std::pair<int, QString> prepararBanco() {
