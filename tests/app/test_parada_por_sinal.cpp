@@ -56,6 +56,17 @@ protected:
         tr.commit();
     }
 
+    // A folder of the test server's for the database "nome", which the server's user
+    // has to be able to create the file in; the database is made there through admin.
+    QString bancoNoServidor(db::Connection& admin, const QString& nome) {
+        const QString pasta = test::serverParams(QString()).database.section(QLatin1Char(':'), 1) +
+                              QStringLiteral("%1-%2").arg(nome).arg(::getpid());
+        EXPECT_TRUE(QDir().mkpath(pasta));
+        ::chmod(QFile::encodeName(pasta).constData(), 0777);
+        criarBanco(admin, test::serverParams(QString()).database.section(QLatin1Char(':'), 0, 0), pasta);
+        return pasta;
+    }
+
     QString lockFile() const { return dir.filePath(QStringLiteral("atual/ATIVO_TRPQUENZO.001")); }
 
     // Starts the terminal and waits (bounded) until its output shows marca (by default,
@@ -104,13 +115,8 @@ protected:
 constexpr int kSinais[] = {SIGTERM, SIGINT, SIGHUP};
 
 TEST_F(ParadaPorSinalTeste, OnTheServerEndsByTheSignalAndLeavesNoAttachment) {
-    // The server's user has to create the file in the folder.
-    const QString pasta = test::serverParams(QString()).database.section(QLatin1Char(':'), 1) +
-                          QStringLiteral("parada-%1").arg(::getpid());
-    ASSERT_TRUE(QDir().mkpath(pasta));
-    ::chmod(QFile::encodeName(pasta).constData(), 0777);
     db::Connection admin;
-    criarBanco(admin, test::serverParams(QString()).database.section(QLatin1Char(':'), 0, 0), pasta);
+    const QString pasta = bancoNoServidor(admin, QStringLiteral("parada"));
     const auto anexos = [&](qint64 pid) {
         db::Transaction tr(admin, db::TransactionKind::ServerDefault);  // a fresh snapshot of MON$
         db::Dataset d(&tr, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1").arg(pid));
@@ -134,12 +140,8 @@ TEST_F(ParadaPorSinalTeste, OnTheServerEndsByTheSignalAndLeavesNoAttachment) {
 // leaves the client blocked in a receive; and a database that never answered leaves
 // the terminal on its waiting screen. Neither keeps the terminal from its stop.
 TEST_F(ParadaPorSinalTeste, UnderABlackHoleAndWhileWaitingForTheDatabaseEndsByTheSignal) {
-    const QString pasta = test::serverParams(QString()).database.section(QLatin1Char(':'), 1) +
-                          QStringLiteral("parada-buraco-%1").arg(::getpid());
-    ASSERT_TRUE(QDir().mkpath(pasta));
-    ::chmod(QFile::encodeName(pasta).constData(), 0777);
     db::Connection admin;
-    criarBanco(admin, test::serverParams(QString()).database.section(QLatin1Char(':'), 0, 0), pasta);
+    const QString pasta = bancoNoServidor(admin, QStringLiteral("parada-buraco"));
     tools::ProxyFalhas proxy("127.0.0.1", 3050);
     const uint16_t porta = proxy.iniciar();
     escrever("programa/Quenzo.Ini", "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=127.0.0.1/" +
