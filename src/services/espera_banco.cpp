@@ -6,7 +6,6 @@
 #include <QThread>
 #include <QTimer>
 #include <mutex>
-#include <set>
 
 namespace trp {
 
@@ -44,12 +43,9 @@ protected:
         if (!ehEntrada(e->type())) return false;
         // One press reaches the window first and is then made again for the widget
         // under it: the window's is the one counted.
-        if (ehPressao(e->type()) && alvo->isWindowType() && contados_.insert(e).second) ++pressoes;
+        if (ehPressao(e->type()) && alvo->isWindowType()) ++pressoes;
         return true;
     }
-
-private:
-    std::set<QEvent*> contados_;
 };
 
 // Shared between the GUI's wait and the job's completion on the session's thread.

@@ -87,13 +87,13 @@ public:
     // Conectado() tells when it has.
     void ConectarEmSegundoPlano(const db::ConnectionParams& params);
     bool Conectado() const { return conectado_; }
-    const db::ConnectionParams& ParametrosConexao() const { return params_; }
 
     // How long the GUI waits for one call into the database before the screen is
     // marked stale and the attachment abandoned ("LimiteRespostaBanco", ms).
     std::chrono::milliseconds limiteResposta{3000};
-    // How often a new attachment is tried while there is none, and how long one
-    // attempt may hang before it is abandoned.
+    // How often a new attachment is tried while there is none. An attempt that hangs
+    // stays a candidate beside the newer ones (three at most), since what the network
+    // held gets through first when it returns.
     std::chrono::milliseconds intervaloReconexao{2000};
 
     // Runs f when the connection comes back after a loss (the screens refresh at once

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include "quando_modal.h"
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -130,12 +131,14 @@ TEST_F(FormConsSenhas, TheTitleBarsSenhasButtonOpensTheLoadedScreen) {
     ASSERT_TRUE(exibirSenhasRegistrado());
     int linhasVistas = -1;
     // The screen is modal: look at it once it is up, then close it.
-    QTimer::singleShot(0, [&] {
+    test::QuandoModal([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* tela = qobject_cast<TfrmConsSenhas*>(w); tela && tela->isVisible()) {
                 linhasVistas = tela->findChild<QTableWidget*>(QStringLiteral("dbgSenhas"))->rowCount();
                 tela->reject();
+                return true;
             }
+        return false;
     });
     exibirSenhasRegistrado()(md, nullptr);
     EXPECT_EQ(linhasVistas, 20);

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <functional>
+#include "quando_modal.h"
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -61,12 +62,13 @@ std::array<bool, 3> marcas(const TfrmTRPQuenzoConsolidado& f) {
 // Runs inside the modal view that the next ExibirForm opens, then closes it.
 void dentroDaVisao(std::function<void(TfrmTRPQuenzoConsolidado&)> verificar, bool* aberta) {
     *aberta = false;
-    QTimer::singleShot(0, [verificar = std::move(verificar), aberta] {
+    test::QuandoModal([verificar = std::move(verificar), aberta] {
         auto* f = qobject_cast<TfrmTRPQuenzoConsolidado*>(QApplication::activeModalWidget());
         *aberta = f != nullptr;
-        if (!f) return;
+        if (!f) return false;
         verificar(*f);
         f->btnFechar->click();
+        return true;
     });
 }
 
