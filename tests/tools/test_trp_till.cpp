@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <unistd.h>
 
 using namespace trp;
@@ -112,6 +113,24 @@ TEST(TrpTill, CreateSetUpAndFeedADatabaseOnTheServer) {
                 senha);
     EXPECT_EQ(e.codigo, 0) << e.erros.toStdString();
     EXPECT_TRUE(e.saida.contains(QStringLiteral("orders written"))) << e.saida.toStdString();
+
+    // A feed without --duration runs until Ctrl+C or the service's SIGTERM, which end it
+    // in order, with its count.
+    for (const int sinal : {SIGINT, SIGTERM}) {
+        QProcess feed;
+        feed.start(QStringLiteral(TRP_TILL_PROGRAM),
+                   QStringList{QStringLiteral("orders"), p.database, QStringLiteral("--rate"), QStringLiteral("0.2")} +
+                       senha);
+        QByteArray saida;
+        while (!saida.contains("estação") && feed.waitForReadyRead(10000))
+            saida += feed.readAllStandardOutput();
+        ::kill(static_cast<pid_t>(feed.processId()), sinal);
+        ASSERT_TRUE(feed.waitForFinished(5000)) << "still running 5 s after signal " << sinal;
+        EXPECT_EQ(feed.exitStatus(), QProcess::NormalExit) << sinal;
+        EXPECT_EQ(feed.exitCode(), 0) << sinal;
+        saida += feed.readAllStandardOutput();
+        EXPECT_TRUE(saida.contains("orders written")) << saida.toStdString();
+    }
 
     db::Connection c;
     c.attach(p);

@@ -2,12 +2,14 @@
 
 #include "linha_comando.h"
 
+#include "db/client_shutdown.h"
 #include "db/dataset.h"
 #include "db/db_error.h"
 #include "db/sql_text.h"
 #include "db/transaction.h"
 #include "scenario/alimentador_pedidos.h"
 #include "scenario/gerador_pedidos.h"
+#include "platform/stop_signals.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -85,10 +87,15 @@ int porQuantidade(db::Connection& c, const tools::OpcoesGerador& opcoes, int qua
 }
 
 int porRitmo(const db::ConnectionParams& p, const tools::OpcoesGerador& opcoes, double ritmo, double duracao) {
+    // Ctrl+C and SIGTERM end the feed in order, with its count: taken by a thread of our
+    // own before the database client starts any, so its handler never takes them.
+    platform::StopSignals::takeOnOwnThread();
     int argc = 1;
     char nome[] = "trp-till";
     char* argv[] = {nome, nullptr};
     QCoreApplication app(argc, argv);
+    platform::StopSignals parada(std::chrono::milliseconds(2000), [](int) { QCoreApplication::quit(); });
+    db::takeOverClientShutdown([]() noexcept { platform::StopSignals::request(0); });
     tools::AlimentadorPedidos alimentador(
         p, opcoes, std::chrono::milliseconds(static_cast<long long>(std::llround(ritmo * 1000))));
     QObject::connect(&alimentador, &tools::AlimentadorPedidos::pedidoGravado, &imprimir);
