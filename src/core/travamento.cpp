@@ -4,12 +4,16 @@
 #include "platform/paths.h"
 
 #include <QDate>
+#include <QThread>
 #include <QTime>
 
 namespace trp {
 
 namespace {
 QString numero3(int n) { return ZerosEsquerda(QString::number(n), 3); }
+// How long the update guard looks at a held marker before it calls it the updater's.
+constexpr int kTentativasSondagem = 10;
+constexpr unsigned long kIntervaloSondagemMs = 50;
 }  // namespace
 
 QString NomeArquivoTravamento(int terminal, const QString& sistema, const QString& pasta) {
@@ -60,14 +64,22 @@ bool CriarAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo) {
 void ExcluirAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& /*sufixo*/) { arquivo.closeAndRemove(); }
 
 bool SemAtualizacao(const QString& sufixo) {
-    ArquivoTravamento ArqTravamento_QuenzoUpdate;
-    if (CriarAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo)) {
-        ExcluirAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo);
-        return true;
+    const QString marcador = platform::programFile(QLatin1String(kPrefixoAtivoQuenzoUpdate) + sufixo);
+    // Terminals started together from one program folder probe the same marker: each
+    // holds it for an instant, the updater for minutes. A marker held for less than
+    // the probes' window is another terminal's probe, not an update.
+    for (int tentativa = 0; tentativa < kTentativasSondagem; ++tentativa) {
+        if (tentativa > 0) QThread::msleep(kIntervaloSondagemMs);
+        ArquivoTravamento ArqTravamento_QuenzoUpdate;
+        if (CriarAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo)) {
+            ExcluirAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo);
+            return true;
+        }
+        // A program folder this user may not write to (an installed program) is no
+        // update: only a marker that somebody holds is.
+        if (!platform::LockedFile::heldElsewhere(marcador)) return true;
     }
-    // A program folder this user may not write to (an installed program) is no
-    // update: only a marker that the updater holds is.
-    return !platform::LockedFile::heldElsewhere(platform::programFile(QLatin1String(kPrefixoAtivoQuenzoUpdate) + sufixo));
+    return false;
 }
 
 bool VerificaAtivoQuenzoUpdate(int iPDV_CODIGO, const ExibirAvisoAtualizacao& exibir) {

@@ -38,7 +38,8 @@ QString SufixoAtualizacaoTerminal(int iPDV_CODIGO);
 bool CriarAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo);
 // Releases the probe and deletes the marker it took.
 void ExcluirAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo);
-// Probes one marker and removes it again: true when no update of that kind runs.
+// Probes one marker and removes it again: true when no update of that kind runs. A
+// marker held for less than half a second is another terminal's probe, not an update.
 bool SemAtualizacao(const QString& sufixo);
 
 inline const QString kMensagemAtualizacaoServidor = QStringLiteral(

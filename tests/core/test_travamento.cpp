@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace trp;
 
@@ -140,6 +143,25 @@ TEST_F(Travamento, UpdateGuardProbesBothMarkers) {
             QStringLiteral("no TERMINAL.\r\rAguarde a finalização do processo e tente novamente mais tarde.")));
     }
     EXPECT_TRUE(QFile::exists(marcador(QStringLiteral("ATUALIZACAO_TERMINAL.000"))));  // the updater's own file stays
+}
+
+// Terminals started together from one program folder probe the same markers at the same
+// moment: a marker another terminal's probe holds for an instant is no update.
+TEST_F(Travamento, AnotherTerminalsProbeIsNotTakenForTheUpdater) {
+    const QString sufixo = QStringLiteral("ATUALIZACAO_SERVIDOR");
+    auto sonda = std::make_unique<platform::LockedFile>();
+    atualizadorSegura(*sonda, sufixo);
+    std::thread solta([&sonda] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        sonda->closeAndRemove();
+    });
+    EXPECT_TRUE(SemAtualizacao(sufixo));
+    solta.join();
+
+    // Held for longer, it is the updater's.
+    platform::LockedFile atualizador;
+    atualizadorSegura(atualizador, sufixo);
+    EXPECT_FALSE(SemAtualizacao(sufixo));
 }
 
 TEST_F(Travamento, UpdateBoxLayoutKeysAndRecheck) {
