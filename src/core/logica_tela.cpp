@@ -16,8 +16,8 @@ LogicaTela::~LogicaTela() { md_.RemoverAoReconectar(chaveReconexao_); }
 void LogicaTela::conexaoVoltou() {
     // Queued: the return is noticed inside the data module's own timer.
     QTimer::singleShot(0, this, [this] {
-        for (auto& [timer, tique] : tiques_)
-            if (timer && timer->isActive()) tiqueSePuder(tique);
+        for (std::size_t i = 0; i < timers_.size(); ++i)
+            if (timers_[i]->isActive()) tiqueSePuder(tiques_[i]);
     });
 }
 
@@ -39,7 +39,7 @@ bool LogicaTela::executar(const std::function<void()>& acao, bool doCozinheiro) 
 void LogicaTela::registrarTimer(QTimer& timer, int intervaloMs, std::function<void()> tique) {
     timer.setInterval(intervaloMs);
     timers_.push_back(&timer);
-    tiques_.emplace_back(&timer, tique);
+    tiques_.push_back(tique);
     connect(&timer, &QTimer::timeout, this, [this, tique = std::move(tique)] { tiqueSePuder(tique); });
 }
 

@@ -11,7 +11,6 @@
 #include "core/dialogos.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -55,7 +54,7 @@ private:
     TMD& md_;
     TelaAberta telaAberta_;
     std::vector<QTimer*> timers_;
-    std::vector<std::pair<QPointer<QTimer>, std::function<void()>>> tiques_;
+    std::vector<std::function<void()>> tiques_;  // each timer's tick, in timers_'s order
     int chaveReconexao_ = 0;
     int acoesEmCurso_ = 0;
 };

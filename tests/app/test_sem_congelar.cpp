@@ -48,7 +48,16 @@ struct Modo {
     // What asks the view for fresh data besides its timer: the till's reload request of
     // the assembly strip, which reads nothing on its own between requests.
     std::function<void(QWidget*)> pedirRecarga = nullptr;
+    // The first order's waiting time as the view shows it, read after the view's own
+    // reload would have run (empty: no order on screen).
+    std::function<QString(QWidget*)> tempoDoPrimeiro = nullptr;
 };
+
+QString tempoNaArea(QWidget* w) {
+    for (const area::LinhaArea& l : static_cast<TfrmTRPQuenzoMult*>(w)->logica().painel(1).linhas)
+        if (l.MESTRE == QLatin1String("S")) return l.LINHA;
+    return QString();
+}
 
 const Modo kModos[] = {
     {"P single order", QStringLiteral("P"), false, {Qt::Key_Return},
@@ -56,7 +65,7 @@ const Modo kModos[] = {
     {"T all items", QStringLiteral("T"), false, {Qt::Key_Return},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoTodos>(md, QRect(0, 0, 1024, 768)); }},
     {"A areas", QStringLiteral("A"), false, {Qt::Key_Return},
-     [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); }},
+     [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); }, nullptr, tempoNaArea},
     {"A assembly", QStringLiteral("A"), true, {},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768)); },
      [](QWidget* w) {
@@ -66,7 +75,12 @@ const Modo kModos[] = {
     {"C consolidated", QStringLiteral("C"), false, {},
      [](TMD& md) { return std::make_unique<TfrmTRPQuenzoConsolidado>(md, QRect(0, 0, 1024, 768)); }},
     {"M board", QStringLiteral("M"), false, {Qt::Key_Space, Qt::Key_Space},
-     [](TMD& md) { return std::make_unique<TfrmTRPMultiplosPedidos>(md, 8, QRect(0, 0, 1024, 768)); }},
+     [](TMD& md) { return std::make_unique<TfrmTRPMultiplosPedidos>(md, 8, QRect(0, 0, 1024, 768)); }, nullptr,
+     [](QWidget* w) {
+         auto& logica = static_cast<TfrmTRPMultiplosPedidos*>(w)->logica();
+         logica.Executar([&] { logica.tmrUpdateAllTimer(); });  // the 5-second reload
+         return logica.tempos[0];
+     }},
 };
 
 bool padraoDeProducao() { return qEnvironmentVariableIntValue("TRP_SEM_CONGELAR_PADRAO") == 1; }
@@ -174,6 +188,15 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     ASSERT_TRUE(rodarAte([&] { return md.SemConexaoDesde().has_value(); }, 15000)) << modo.nome;
     const qint64 ateMarca = relogio.elapsed();
 
+    // The last orders stay on screen, their waiting times counting on.
+    if (modo.tempoDoPrimeiro) {
+        const QString antes = modo.tempoDoPrimeiro(janela.get());
+        rodar(1500);
+        const QString depois = modo.tempoDoPrimeiro(janela.get());
+        EXPECT_FALSE(antes.isEmpty()) << modo.nome;
+        EXPECT_NE(depois, antes) << modo.nome;
+    }
+
     // The cook presses the completing key during the outage: refused, told, never queued.
     const int recusadasAntes = md.AcoesNaoRegistradas();
     for (int k : modo.teclasDeBaixa) {
@@ -191,7 +214,6 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     pedido(QStringLiteral("PASTEL"));
 
     const std::uint64_t respondidasAntes = md.OperacoesRespondidas();
-    if (modo.pedirRecarga) modo.pedirRecarga(janela.get());  // the till asks again meanwhile
     relogio.restart();
     if (falha == Falha::BuracoNegro) proxy.definirBuracoNegro(false);
     else proxy.definirCorte(false);
