@@ -251,10 +251,16 @@ Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const D
 
         if (p.ocultarVencidos && DecorridoDoPedido(p.servidor, lider) > p.limiteOcultar) {
             const int tipo = static_cast<int>(g.tipoVenda.value_or(0));
-            completar(PedidoVencido{g.data, g.ven.value_or(0), g.ctrl.value_or(0), tipo});
-            // The database now has the sale's open rows of that type produced.
+            PedidoVencido v{g.data, g.ven.value_or(0), g.ctrl.value_or(0), tipo, g.ini, {}};
+            for (const FilaTRP* f : linhas)
+                if (f->TRP_SITUACAO == situacao::Aberto)
+                    v.linhas.push_back(escrita::LinhaVista{static_cast<int>(f->TRP_SEQ),
+                                                           static_cast<int>(f->TRP_SEQAUX), f->TRP_SITUACAO});
+            completar(v);
+            // The database now has this order's open rows produced; other orders of the
+            // sale keep theirs.
             for (FilaTRP* f : venda)
-                if (aberta(f->TRP_SITUACAO) && f->TRP_TIPOVENDA == g.tipoVenda && doPdv(*f, p.pdv))
+                if (std::find(linhas.begin(), linhas.end(), f) != linhas.end() && f->TRP_SITUACAO == situacao::Aberto)
                     f->TRP_SITUACAO = situacao::Baixado;
             continue;
         }

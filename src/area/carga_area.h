@@ -7,6 +7,7 @@
 // the callback.
 
 #include "area/linha_area.h"
+#include "core/escrita_producao.h"
 #include "db/dataset.h"
 #include "db/value.h"
 
@@ -57,6 +58,9 @@ struct PedidoVencido {
     std::int64_t ven = 0;
     std::int64_t ctrl = 0;
     int tipoVenda = 0;
+    QTime ini;
+    // The order's rows still open, as the panel read them: only these are completed.
+    std::vector<escrita::LinhaVista> linhas;
 };
 
 struct ParametrosCarga {

@@ -134,7 +134,7 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
 }
 
 // A press makes the line under it current and reports it; below the last line the
-// current line stays and -1 is reported.
+// current line stays and -1 is reported (a touch on no line).
 void TGradeArea::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const int linha = linhaEm(e->position().toPoint());
@@ -146,10 +146,11 @@ void TGradeArea::mousePressEvent(QMouseEvent* e) {
     emit linhaPressionada(linha);
 }
 
-// Qt delivers a double click's second press as the double click itself: it is a
-// press first, then the double click.
+// Qt delivers a double click's second press as the double click itself. The first press
+// was the touch; the second is not a touch again (it would undo what the first did),
+// only the double click, and only on a line.
 void TGradeArea::mouseDoubleClickEvent(QMouseEvent* e) {
-    mousePressEvent(e);
+    if (linhaEm(e->position().toPoint()) < 0) return;
     emit duploClique();
 }
 

@@ -2,8 +2,9 @@
 
 #include "area/trp_quenzo_mult_sql.h"
 #include "core/aviso_novo_pedido.h"
-#include "core/baixa_trp.h"
+#include "core/escrita_producao.h"
 #include "core/dialogos.h"
+#include "db/schema_names.h"
 
 #include <QLocale>
 #include <QTime>
@@ -186,7 +187,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
 
     area::Carga carga = area::MontarPainel(
         std::move(filas), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
-        [this, pdv](const area::PedidoVencido& v) { CompletarVencido(v, pdv); });
+        [this](const area::PedidoVencido& v) { CompletarVencido(v); });
 
     area::Ordenar(carga.linhas, bTRPMontagem && i == 1 ? area::OrdemLista::PorOrdem : area::OrdemLista::PorControle);
     p.linhas = std::move(carga.linhas);
@@ -208,17 +209,15 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     tela_->PainelAlterado(i);
 }
 
-// Completes an overdue order at once, in the auxiliary transaction, so the tills and
-// the other stations see it right away.
-void TRPQuenzoMultLogica::CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv) {
-    const baixa::Contexto c = baixa::ContextoDaEstacao(md_, baixa::LerHoraFim(md_));
-    md_.IniciarTransacao(transacao::Auxiliar);
-    if (md_.bTRP_REGTEMPOPRODUCAO)
-        baixa::GravarItensVendaPedido(md_, c, v.data, v.ven, v.ctrl, baixa::SituacoesAbertas::Aberto,
-                                      baixa::OpcoesItensVenda{transacao::Auxiliar, false});
-    md_.ExecutarSQL(sql_area::sqlTVencido(c, v.data, v.ven, v.tipoVenda, pdv), modo_transacao::Nenhum,
-                    transacao::Auxiliar);
-    md_.ConfirmarTransacao(transacao::Auxiliar);
+// Completes an overdue order at once: the rows of it the panel read open, in a write of
+// their own, so the tills and the other stations see it right away.
+void TRPQuenzoMultLogica::CompletarVencido(const area::PedidoVencido& v) {
+    escrita::Alteracao a;
+    a.pedido = escrita::ChavePedido{v.data, v.ven, v.ctrl, v.ini};
+    a.linhas = v.linhas;
+    a.para = situacao::Baixado;
+    a.carimbarItens = true;
+    escrita::Gravar(md_, a);
 }
 
 // ---- The tick and paging --------------------------------------------------------

@@ -168,8 +168,10 @@ private:
         if (bTRPMontagem) tela_->DevolverFocoPDV();
     }
     void montarPainel(int i, std::vector<area::FilaTRP> filas);
-    void CompletarVencido(const area::PedidoVencido& v, std::optional<int> pdv);
-    int primeiroItemDoPedido(int i, const QDate& data, const QTime& ini, std::int64_t ven, std::int64_t ctrl) const;
+    void CompletarVencido(const area::PedidoVencido& v);
+    bool algumMenuAberto() const;
+    // The line belongs to the order (a pre-sale's by its control, never by sale 0).
+    static bool doPedido(const area::LinhaArea& l, const escrita::ChavePedido& p);
     PainelArea& painelMut(int i) { return paineis_[static_cast<std::size_t>(i - 1)]; }
     void tocarOuEnter(int i, bool enter);
     void lerLinhaTocada(int i);

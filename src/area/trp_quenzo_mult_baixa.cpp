@@ -4,16 +4,18 @@
 #include "area/trp_quenzo_mult.h"
 
 #include "area/trp_quenzo_mult_sql.h"
-#include "core/baixa_trp.h"
-#include "core/painel_senha.h"
+#include "core/escrita_producao.h"
 #include "db/schema_names.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace trp {
 
 using namespace trp::db;
 
 void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int64_t iVEN_CONTROLEBaixa,
-                                     std::int64_t iCTRLVenda, std::optional<int> iOrdem_, int iNumLancto,
+                                     std::int64_t iCTRLVenda, std::optional<int> iOrdem_, int,
                                      const QString& sTRP_SEQBaixa) {
     if (painel(iArea_).linhas.empty()) {
         semPedido();
@@ -25,27 +27,26 @@ void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int
     else return;
 
     tmHora.stop();
-    // With several panels each lists one till's orders: only that till's rows change.
-    const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(painel(iArea_).pdv) : std::nullopt;
-    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
-        const auto executar = [&](const QString& s) { md_.ExecutarSQL(s, modo_transacao::Nenhum, transacao::Principal); };
-        executar(sql_area::sqlT5(c, sit, iVEN_CONTROLEBaixa, sTRP_SEQBaixa, pdv, CAI_DATA));
-        if (!md_.bTRP_REGTEMPOPRODUCAO) return;
-        if (iVEN_CONTROLEBaixa > 0) {
-            executar(sql_area::sqlV5(c, CAI_DATA, iVEN_CONTROLEBaixa, iVEN_CONTROLEBaixa, sTRP_SEQBaixa));
-            return;
-        }
-        executar(sql_area::sqlP5(c, iCTRLVenda, sTRP_SEQBaixa));
-        Query q;
-        if (md_.Consultar(sql_area::sqlQ5(c.loja, iCTRLVenda, iNumLancto), q, transacao::Principal) !=
-            resultado::Sucesso)
-            return;
-        const Value& venda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
-        if (venda.isNull() || q->fieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull()) return;
-        // The pre-sale became a sale: its items are stamped through the rows, which keep
-        // the pre-sale's own number.
-        executar(sql_area::sqlV5(c, CAI_DATA, venda.asInteger(), iVEN_CONTROLEBaixa, sTRP_SEQBaixa));
-    });
+    // The item's lines the cook saw in the touched line's situation take the other one.
+    const QStringList seqs = sTRP_SEQBaixa.split(QLatin1Char(','));
+    escrita::Alteracao a;
+    a.pedido = escrita::ChavePedido{CAI_DATA, iVEN_CONTROLEBaixa, iCTRLVenda, dtHRProducaoIniBaixarPedido};
+    for (const area::LinhaArea& l : painel(iArea_).linhas)
+        if (l.TIPO == area::kTipoItem && doPedido(l, a.pedido) && l.SITUACAO == sBaixado && seqs.contains(QString::number(l.SEQ)) &&
+            std::none_of(a.linhas.begin(), a.linhas.end(), [&](const escrita::LinhaVista& v) { return v.seq == l.SEQ; }))
+            a.linhas.push_back(escrita::LinhaVista{l.SEQ, escrita::kQualquerSeqAux, l.SITUACAO});
+    a.para = sit;
+    a.carimbarItens = true;
+    const escrita::Resultado r = escrita::Gravar(md_, a);
+    escrita::Avisar(r, true);
+    if (!r.tudo()) {
+        // Another terminal changed the order: the panel shows it as it is now.
+        cdsTotalItensPedido_.clear();
+        bAtualizarTotais = true;
+        CarregarArea(iArea_);
+        tmHora.start();
+        return;
+    }
     if (bTRPMontagem) {
         AtualizarItensCDS(iArea_, iOrdem_, sit, sTRP_SEQBaixa);
     } else {
@@ -56,13 +57,9 @@ void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int
     tmHora.start();
 }
 
-int TRPQuenzoMultLogica::primeiroItemDoPedido(int i, const QDate& data, const QTime& ini, std::int64_t ven,
-                                              std::int64_t ctrl) const {
-    for (const area::LinhaArea& l : painel(i).linhas) {
-        if (l.TIPO != area::kTipoItem || l.DATA != data || l.HRPRODUCAOINI != ini) continue;
-        if (ven >= 1 ? l.CONTROLE == ven : l.CONTROLEVENDA == ctrl) return l.SEQ;
-    }
-    return 0;
+bool TRPQuenzoMultLogica::doPedido(const area::LinhaArea& l, const escrita::ChavePedido& p) {
+    if (l.DATA != p.data || l.HRPRODUCAOINI != p.ini) return false;
+    return p.ven >= 1 ? l.CONTROLE == p.ven : l.CONTROLE < 1 && l.CONTROLEVENDA == p.ctrl;
 }
 
 void TRPQuenzoMultLogica::BaixarPedido(const QDate& CAI_DATA, const QTime& HRProducaoIni, int iArea_,
@@ -74,19 +71,21 @@ void TRPQuenzoMultLogica::BaixarPedido(const QDate& CAI_DATA, const QTime& HRPro
         return;
     }
     tmHora.stop();
-    // The ticket panel is called with the order's first item row, read before the
-    // order leaves the panel.
-    const int seqPainel = primeiroItemDoPedido(iArea_, CAI_DATA, HRProducaoIni, iVEN_CONTROLEBaixa, iTRP_CTRLVENDA);
-    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
-        if (md_.bTRP_REGTEMPOPRODUCAO)
-            baixa::GravarItensVendaPedido(md_, c, CAI_DATA, iVEN_CONTROLEBaixa, iTRP_CTRLVENDA,
-                                          baixa::SituacoesAbertas::AbertoOuCancelado,
-                                          baixa::OpcoesItensVenda{transacao::Principal, true});
-        md_.ExecutarSQL(sql_area::sqlT6(c, iVEN_CONTROLEBaixa, iTRP_CTRLVENDA, CAI_DATA, HRProducaoIni),
-                        modo_transacao::Nenhum, transacao::Principal);
-    });
-    if (md_.bTRP_ENVIARPEDIDOPAINELSENHA && seqPainel > 0)
-        ChamarPainelSenha(md_, CAI_DATA, md_.iTRP_CODIGO, seqPainel, 0);
+    // The order's open and cancelled lines the panel shows are produced; the ticket is
+    // called when that left none of its rows open.
+    escrita::Alteracao a;
+    a.pedido = escrita::ChavePedido{CAI_DATA, iVEN_CONTROLEBaixa, iTRP_CTRLVENDA, HRProducaoIni};
+    for (const area::LinhaArea& l : painel(iArea_).linhas)
+        if (l.TIPO == area::kTipoItem && l.SEQ > 0 && doPedido(l, a.pedido) &&
+            (l.SITUACAO == situacao::Aberto || l.SITUACAO == situacao::Cancelado) &&
+            std::none_of(a.linhas.begin(), a.linhas.end(), [&](const escrita::LinhaVista& v) { return v.seq == l.SEQ; }))
+            a.linhas.push_back(escrita::LinhaVista{l.SEQ, escrita::kQualquerSeqAux, l.SITUACAO});
+    a.acompanhantes = {situacao::Cancelado};
+    a.para = situacao::Baixado;
+    a.pedidoBaixado = Sim;
+    a.carimbarItens = true;
+    a.chamarSenha = true;
+    escrita::Avisar(escrita::Gravar(md_, a), false);
     if (bTRPMontagem) {
         // The strip reloads only when the till program asks: the order leaves it at once.
         removerPedido(iArea_, HRProducaoIni, iOrdem_, iVEN_CONTROLEBaixa);

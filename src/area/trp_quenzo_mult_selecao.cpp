@@ -58,6 +58,11 @@ void TRPQuenzoMultLogica::lerLinhaTocada(int i) {
 }
 
 void TRPQuenzoMultLogica::ToqueLinha(int i, int linha) {
+    // A touch below the last line touches nothing.
+    if (linha < 0) {
+        devolverFoco();
+        return;
+    }
     SelecionarLinha(i, linha);
     tocarOuEnter(i, false);
 }
@@ -66,7 +71,7 @@ void TRPQuenzoMultLogica::TeclaEnter(int i) { tocarOuEnter(i, true); }
 
 void TRPQuenzoMultLogica::tocarOuEnter(int i, bool enter) {
     if (!enter) devolverFoco();
-    if (MenuAberto()) return;
+    if (algumMenuAberto()) return;
     iArea = i;
     const PainelArea& p = painel(i);
     if (p.linhaAtual < 0 || p.linhaAtual >= static_cast<int>(p.linhas.size()) ||
@@ -96,8 +101,16 @@ void TRPQuenzoMultLogica::tocarOuEnter(int i, bool enter) {
     tela_->LinhaAtualAlterada(i);
 }
 
+bool TRPQuenzoMultLogica::algumMenuAberto() const {
+    for (int i = 1; i <= 4; ++i)
+        if (painel(i).menuAberto) return true;
+    return false;
+}
+
 void TRPQuenzoMultLogica::DuploClique(int i) {
     devolverFoco();
+    // One order menu at a time: its "Baixar Pedido" acts on the order it was opened for.
+    if (algumMenuAberto()) return;
     const PainelArea& p = painel(i);
     if (p.linhaAtual < 0 || p.linhaAtual >= static_cast<int>(p.linhas.size()) ||
         p.linhas[static_cast<std::size_t>(p.linhaAtual)].LINHA.isEmpty()) {

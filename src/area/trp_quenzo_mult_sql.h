@@ -4,7 +4,6 @@
 // added in code, never cut out of a stored text. Every value goes in through the SQL
 // literal helpers.
 
-#include "core/baixa_sql.h"
 
 #include <QDate>
 #include <QString>
@@ -41,23 +40,5 @@ QString linhasDoPainel(const Filtro& f);
 
 // The till of a panel.
 QString pdvDoPainel(std::int32_t loja, int pdv);
-
-// Item change: the rows of the selection take the situation sit.
-QString sqlT5(const baixa::Contexto& c, const QString& sit, std::int64_t ven, const QString& seqs,
-              std::optional<int> pdv, const QDate& data);
-// The sale items of the selection, found through their rows' TRP_SEQ. venSubconsulta is
-// the sale number the rows carry: the sale's own, or a pre-sale's when its sale is stamped.
-QString sqlV5(const baixa::Contexto& c, const QDate& data, std::int64_t ven, std::int64_t venSubconsulta,
-              const QString& seqs);
-QString sqlP5(const baixa::Contexto& c, std::int64_t ctrl, const QString& seqs);
-QString sqlQ5(std::int32_t loja, std::int64_t ctrl, int numLancto);
-
-// Order completion: the order's open and cancelled rows produced and marked completed.
-QString sqlT6(const baixa::Contexto& c, std::int64_t ven, std::int64_t ctrl, const QDate& data, const QTime& ini);
-
-// Automatic completion of an overdue order: every open row of the sale of that sale
-// type on the station (and the panel's till).
-QString sqlTVencido(const baixa::Contexto& c, const QDate& data, std::int64_t ven, int tipoVenda,
-                    std::optional<int> pdv);
 
 }  // namespace trp::sql_area

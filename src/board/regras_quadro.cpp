@@ -185,11 +185,6 @@ int ContarItensAbertos(const std::vector<ItemQuadro>& itens, QChar s) {
     }));
 }
 
-bool BaixaProcede(const SituacoesDoPedido& agora, bool areaMostravaSituacao) {
-    if (agora.naSituacao + agora.cancelados == 0) return false;
-    return !(areaMostravaSituacao && agora.naSituacao == 0);
-}
-
 // ---- Views and the toolbar's buttons ---------------------------------------------------
 
 Transicao TransicaoTelaEspera(const EstadoVisoes& e) {

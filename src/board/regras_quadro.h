@@ -158,16 +158,6 @@ QString SeqsDoItem(const std::vector<ItemQuadro>& itens, int linha);
 // The main rows of an area in the situation s: the open items of the view.
 int ContarItensAbertos(const std::vector<ItemQuadro>& itens, QChar s);
 
-// What an order completion finds when it holds the order's rows.
-struct SituacoesDoPedido {
-    int naSituacao = 0;   // rows in the view's situation
-    int cancelados = 0;   // rows in 'C'
-};
-// A completion goes ahead while the order still has rows to complete in the state the
-// area showed: when every row it showed in the view's situation has left it meanwhile
-// (another terminal completed or held the order), nothing is written.
-bool BaixaProcede(const SituacoesDoPedido& agora, bool areaMostravaSituacao);
-
 // ---- Views and the toolbar's buttons ---------------------------------------------------
 
 inline const QString kEmAberto = QStringLiteral("Em Aberto");

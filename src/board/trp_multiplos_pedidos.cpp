@@ -3,7 +3,7 @@
 #include "core/aviso_novo_pedido.h"
 #include "core/baixa_trp.h"
 #include "core/dialogos.h"
-#include "core/painel_senha.h"
+#include "core/escrita_producao.h"
 #include "core/regras_pedido.h"
 #include "db/schema_names.h"
 
@@ -24,6 +24,15 @@ using quadro::kAbertos;
 const QString kSemPedido = QStringLiteral("Não há pedido para ser baixado.");
 
 void semPedido() { ExibirMensagem(QStringLiteral("Atenção"), kSemPedido); }
+
+escrita::LinhaVista vista(const ItemQuadro& i) { return escrita::LinhaVista{i.TRP_SEQ, i.TRP_SEQAUX, i.TRP_SITUACAO}; }
+
+// The order of the row, as its rows are written back.
+escrita::Alteracao alteracaoDoPedido(const ItemQuadro& i) {
+    escrita::Alteracao a;
+    a.pedido = escrita::ChavePedido{i.CAI_DATA, i.VEN_CONTROLE, i.TRP_CTRLVENDA, i.TRP_HRPRODUCAOINI};
+    return a;
+}
 
 // Switches the board's timers off while a page changes and puts them back as they
 // were, on every way out.
@@ -291,6 +300,7 @@ void TRPMultiplosPedidosLogica::SelecionarArea(int a, TeclaQuadro tecla) {
     if (e >= nAreas || a < 0 || a >= nAreas - e) return;
     const int anterior = nAreaSelecionada;
     nAreaSelecionada = a;
+    chaveSelecionada_ = chaveDaArea(a);
     tela_->AreaSelecionada(anterior, a);
 }
 
@@ -467,7 +477,10 @@ void TRPMultiplosPedidosLogica::tmrHoraTimer() {
 
 void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     if (visao() == sql_quadro::Visao::Baixados) return;
+    // What the cook had open and selected follows each order's key, never its place:
+    // an order completed elsewhere lets the next one slide into its area.
     struct Salvo {
+        std::optional<sql_quadro::ChavePedido> chave;
         bool StatusMenu = false;
         FocoConfirmacao foco = FocoConfirmacao::Nenhum;
         int idxImage = quadro::imagem::Azul;
@@ -475,10 +488,14 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     std::array<Salvo, quadro::kMaxAreas> salvos;
     for (int a = 0; a < nAreas; ++a) {
         const quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
-        salvos[static_cast<std::size_t>(a)] = {c.StatusMenu, tela_->FocoDaConfirmacao(a), c.idxImage};
+        salvos[static_cast<std::size_t>(a)] = {chaveDaArea(a), c.StatusMenu, tela_->FocoDaConfirmacao(a), c.idxImage};
     }
     const int selecionada = nAreaSelecionada;
-    const int linha = linhaAtual[static_cast<std::size_t>(std::clamp(selecionada, 0, quadro::kMaxAreas - 1))];
+    const std::optional<sql_quadro::ChavePedido> chaveSelecionada = chaveSelecionada_;
+    const ItemQuadro* itemSelecionado =
+        selecionada >= 0 && selecionada < quadro::kMaxAreas ? itemAtual(selecionada) : nullptr;
+    const std::optional<std::pair<int, int>> linhaSelecionada =
+        itemSelecionado ? std::optional(std::pair(itemSelecionado->TRP_SEQ, itemSelecionado->TRP_SEQAUX)) : std::nullopt;
 
     // A reload the database does not answer leaves the board as it was: the last
     // orders stay on screen under the connection's mark, never a blank board.
@@ -498,20 +515,51 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
         LinkCabecalho();
         throw;
     }
+    const auto salvoDe = [&](int a) -> const Salvo* {
+        const auto chave = chaveDaArea(a);
+        if (!chave) return nullptr;
+        for (const Salvo& salvo : salvos)
+            if (salvo.chave == chave) return &salvo;
+        return nullptr;
+    };
+    int novaSelecionada = selecionada;
     for (int a = 0; a < nAreas; ++a) {
         quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
-        c.StatusMenu = salvos[static_cast<std::size_t>(a)].StatusMenu;
-        c.idxImage = salvos[static_cast<std::size_t>(a)].idxImage;
+        const Salvo* salvo = salvoDe(a);
+        c.StatusMenu = salvo && salvo->StatusMenu;
+        if (salvo) c.idxImage = salvo->idxImage;
+        if (chaveSelecionada && chaveDaArea(a) == chaveSelecionada) novaSelecionada = a;
     }
     LinkCabecalho();
-    SelecionarArea(selecionada);
-    if (selecionada >= 0 && selecionada < nAreas && !vazia(selecionada) && linha > 0) {
-        SelecionarLinha(selecionada, linha);
-        tela_->AreaAlterada(selecionada);
+    SelecionarArea(novaSelecionada);
+    if (chaveSelecionada && chaveDaArea(nAreaSelecionada) == chaveSelecionada && linhaSelecionada) {
+        const auto& lista = cdsClientAreas[static_cast<std::size_t>(nAreaSelecionada)];
+        for (std::size_t l = 0; l < lista.size(); ++l)
+            if (std::pair(lista[l].TRP_SEQ, lista[l].TRP_SEQAUX) == *linhaSelecionada)
+                SelecionarLinha(nAreaSelecionada, static_cast<int>(l));
+        tela_->AreaAlterada(nAreaSelecionada);
+    } else {
+        // The selected order left the board: the area now shows another, which the
+        // cook has not chosen; the next key only confirms it.
+        chaveSelecionada_ = chaveSelecionada;
     }
-    for (int a = 0; a < nAreas; ++a)
-        if (salvos[static_cast<std::size_t>(a)].StatusMenu) tela_->FocarConfirmacao(a, salvos[static_cast<std::size_t>(a)].foco);
+    for (int a = 0; a < nAreas; ++a) {
+        const Salvo* salvo = salvoDe(a);
+        if (salvo && salvo->StatusMenu) tela_->FocarConfirmacao(a, salvo->foco);
+    }
     atualizarRolagem();
+}
+
+std::optional<sql_quadro::ChavePedido> TRPMultiplosPedidosLogica::chaveDaArea(int a) const {
+    if (a < 0 || a >= quadro::kMaxAreas || vazia(a)) return std::nullopt;
+    return cdsClientAreas[static_cast<std::size_t>(a)].front().chave();
+}
+
+bool TRPMultiplosPedidosLogica::selecaoConfirmada(int a) {
+    if (chaveDaArea(a) == chaveSelecionada_) return true;
+    chaveSelecionada_ = chaveDaArea(a);
+    tela_->AreaAlterada(a);
+    return false;
 }
 
 // ---- The cook's input ------------------------------------------------------------------
@@ -530,9 +578,15 @@ void TRPMultiplosPedidosLogica::Tecla(TeclaQuadro tecla) {
             tela_->AreaAlterada(a);
         }
         break;
-    case TeclaQuadro::Enter: ConfirmarBaixaPedido(a); break;
-    case TeclaQuadro::Item: BaixarItem(a); break;
-    case TeclaQuadro::Espera: AlternarEspera(a); break;
+    case TeclaQuadro::Enter:
+        if (selecaoConfirmada(a)) ConfirmarBaixaPedido(a);
+        break;
+    case TeclaQuadro::Item:
+        if (selecaoConfirmada(a)) BaixarItem(a);
+        break;
+    case TeclaQuadro::Espera:
+        if (selecaoConfirmada(a)) AlternarEspera(a);
+        break;
     case TeclaQuadro::Visao:
         clicarBotaoVisao(quadro::BotaoDaTeclaVisao(sTrp_Situacao, btnEmEsperaHabilitado, btnBaixadoHabilitado));
         break;
@@ -587,7 +641,7 @@ void TRPMultiplosPedidosLogica::BotaoBaixarPedido(int a) {
     LinkCabecalho();
 }
 
-bool TRPMultiplosPedidosLogica::BaixarPedido(int a) {
+bool TRPMultiplosPedidosLogica::BaixarPedido(int a, bool peloCozinheiro) {
     if (a < 0 || a >= nAreas) return false;
     const std::vector<ItemQuadro> lista = cdsClientAreas[static_cast<std::size_t>(a)];
     if (lista.empty()) {
@@ -598,60 +652,25 @@ bool TRPMultiplosPedidosLogica::BaixarPedido(int a) {
     if (std::all_of(lista.begin(), lista.end(), [](const ItemQuadro& i) { return i.TRP_SITUACAO == situacao::Baixado; }))
         return false;
     PausaTimers pausa(tmrHora, tmrUpdateAll);
-    const ItemQuadro& primeiro = lista.front();
-    const sql_quadro::PedidoBaixa p{primeiro.CAI_DATA, primeiro.TRP_HRPRODUCAOINI, primeiro.VEN_CONTROLE,
-                                    primeiro.TRP_CTRLVENDA};
-    const bool mostravaSituacao =
-        std::any_of(lista.begin(), lista.end(), [&](const ItemQuadro& i) { return i.TRP_SITUACAO == s; });
-    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
-    bool baixou = false;
-    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
-        const auto executar = [&](const QString& sqlText) {
-            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
-        };
-        baixou = false;
-        // The order's rows are held first: another terminal completing or holding the
-        // same order makes this try wait for it, and what that terminal did decides.
-        {
-            Query q;
-            const std::uint8_t r = md_.Consultar(sql_quadro::travarPedido(loja, trp, p), q, transacao::Principal);
-            if (r == resultado::Conflito) return;
-            if (r == resultado::Sucesso) {
-                quadro::SituacoesDoPedido agora;
-                for (int i = 0; i < q->recordCount(); ++i) {
-                    const QString sit = q->value(i, 0).asString().trimmed();
-                    if (sit == s) ++agora.naSituacao;
-                    else if (sit == situacao::Cancelado) ++agora.cancelados;
-                }
-                if (!quadro::BaixaProcede(agora, mostravaSituacao)) return;
-            }
-        }
-        if (md_.bTRP_REGTEMPOPRODUCAO) {
-            if (p.ven > 0) {
-                executar(sql_quadro::sqlBV(loja, trp, c.fim, p.data, p.ven, sTrp_Situacao));
-            } else {
-                executar(sql_quadro::sqlBP(loja, trp, c.fim, p.ctrl, sTrp_Situacao));
-                Query q;
-                if (md_.Consultar(sql_quadro::sqlBQ(loja, p.ctrl), q, transacao::Principal) == resultado::Sucesso &&
-                    !q->isEmpty() && !q->fieldByName(QStringLiteral("VEN_CONTROLE")).isNull())
-                    executar(sql_quadro::sqlBW(loja, trp, c.fim, p.data,
-                                               q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(), p.ven,
-                                               sTrp_Situacao));
-            }
-        }
-        executar(sql_quadro::sqlBT(loja, trp, c.fim, p, sTrp_Situacao));
-        // Inside the transaction: the averages already count this order.
-        CalcularTempoMedio(p.data);
-        baixou = true;
-    });
+    // The rows the area shows in the view's situation (and cancelled ones) are produced;
+    // held rows of an order back in the open view stay held, and its ticket waits for them.
+    escrita::Alteracao alteracao = alteracaoDoPedido(lista.front());
+    for (const ItemQuadro& i : lista)
+        if (i.TRP_SITUACAO == s || i.TRP_SITUACAO == situacao::Cancelado) alteracao.linhas.push_back(vista(i));
+    alteracao.acompanhantes = {situacao::Cancelado};
+    alteracao.para = situacao::Baixado;
+    alteracao.pedidoBaixado = Sim;
+    alteracao.carimbarItens = true;
+    alteracao.chamarSenha = true;
+    const escrita::Resultado r = escrita::Gravar(md_, alteracao);
     escreveu_ = true;
-    if (baixou && md_.bTRP_ENVIARPEDIDOPAINELSENHA)
-        ChamarPainelSenha(md_, p.data, md_.iTRP_CODIGO, primeiro.TRP_SEQ, primeiro.TRP_SEQAUX);
+    if (peloCozinheiro) escrita::Avisar(r, false);
+    if (r.movidas > 0) CalcularTempoMedio(lista.front().CAI_DATA);
     esvaziarAreas();
     MontarAreas();
     if (!vazia(0) && nAreaSelecionada != 0) SelecionarArea(0);
     atualizarRolagem();
-    return baixou;
+    return r.movidas > 0;
 }
 
 void TRPMultiplosPedidosLogica::BaixarItem(int a) {
@@ -671,33 +690,26 @@ void TRPMultiplosPedidosLogica::BaixarItem(int a) {
         ConfirmarBaixaPedido(a);
         return;
     }
-    const QChar novo = atual.TRP_SITUACAO == s ? QLatin1Char('F') : sTrp_Situacao;
-    const QString seqs = quadro::SeqsDoItem(lista, linha);
+    const QString novo = atual.TRP_SITUACAO == s ? situacao::Baixado : s;
+    const QStringList seqs = quadro::SeqsDoItem(lista, linha).split(QLatin1Char(','));
     PausaTimers pausa(tmrHora, tmrUpdateAll);
-    const std::int32_t loja = md_.iLojaPadrao, trp = md_.iTRP_CODIGO;
-    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto& c) {
-        const auto executar = [&](const QString& sqlText) {
-            md_.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal);
-        };
-        executar(sql_quadro::sqlIT(loja, trp, c.fim, novo, atual.VEN_CONTROLE, seqs, atual.CAI_DATA));
-        if (!md_.bTRP_REGTEMPOPRODUCAO) return;
-        if (atual.VEN_CONTROLE > 0) {
-            executar(sql_quadro::sqlIV(loja, trp, c.fim, atual.CAI_DATA, atual.VEN_CONTROLE, seqs));
-            return;
-        }
-        executar(sql_quadro::sqlIP(loja, trp, c.fim, atual.TRP_CTRLVENDA, seqs));
-        Query q;
-        if (md_.Consultar(sql_quadro::sqlIQ(loja, atual.TRP_CTRLVENDA, atual.VIT_NUMLANCTO), q, transacao::Principal) !=
-                resultado::Sucesso ||
-            q->isEmpty())
-            return;
-        const Value& venda = q->fieldByName(QStringLiteral("VEN_CONTROLE"));
-        if (venda.isNull() || q->fieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull()) return;
-        executar(sql_quadro::sqlIW(loja, trp, c.fim, atual.CAI_DATA, venda.asInteger(), atual.VEN_CONTROLE, seqs));
-    });
-    const QStringList lista_seqs = seqs.split(QLatin1Char(','));
+    // The item's rows in the situation the cook saw the touched one in take the other.
+    escrita::Alteracao alteracao = alteracaoDoPedido(atual);
+    for (const ItemQuadro& i : lista)
+        if (seqs.contains(QString::number(i.TRP_SEQ)) && i.TRP_SITUACAO == atual.TRP_SITUACAO)
+            alteracao.linhas.push_back(vista(i));
+    alteracao.para = novo;
+    alteracao.carimbarItens = true;
+    const escrita::Resultado r = escrita::Gravar(md_, alteracao);
+    escrita::Avisar(r, true);
+    if (!r.tudo()) {
+        // Another terminal changed the order: the area shows it as it is now.
+        escreveu_ = true;
+        tmrUpdateAllTimer();
+        return;
+    }
     for (ItemQuadro& i : lista)
-        if (lista_seqs.contains(QString::number(i.TRP_SEQ))) i.TRP_SITUACAO = QString(novo);
+        if (seqs.contains(QString::number(i.TRP_SEQ)) && i.TRP_SITUACAO == atual.TRP_SITUACAO) i.TRP_SITUACAO = novo;
     linhaAtual[static_cast<std::size_t>(a)] = linha;
     tela_->AreaAlterada(a);
 }
@@ -712,12 +724,14 @@ void TRPMultiplosPedidosLogica::AlternarEspera(int a) {
     const bool porEmEspera = legendaSituacao == quadro::kEmAberto;
     const QChar nova = porEmEspera ? QLatin1Char('E') : QLatin1Char('A');
     const QChar antiga = porEmEspera ? QLatin1Char('A') : QLatin1Char('E');
-    const sql_quadro::PedidoBaixa p{i->CAI_DATA, i->TRP_HRPRODUCAOINI, i->VEN_CONTROLE, i->TRP_CTRLVENDA};
     PausaTimers pausa(tmrHora, tmrUpdateAll);
-    baixa::ExecutarComEspera(md_, [&](const baixa::Contexto&) {
-        md_.ExecutarSQL(sql_quadro::sqlH(md_.iLojaPadrao, md_.iTRP_CODIGO, p, nova, antiga), modo_transacao::Nenhum,
-                        transacao::Principal);
-    });
+    escrita::Alteracao alteracao = alteracaoDoPedido(*i);
+    for (const ItemQuadro& l : cdsClientAreas[static_cast<std::size_t>(a)])
+        if (l.TRP_SITUACAO == QString(antiga)) alteracao.linhas.push_back(vista(l));
+    alteracao.para = QString(nova);
+    alteracao.gravarFim = false;
+    alteracao.pedidoBaixado = Nao;
+    escrita::Avisar(escrita::Gravar(md_, alteracao), false);
     escreveu_ = true;
     esvaziarAreas();
     tmrUpdateAllTimer();
@@ -767,7 +781,7 @@ void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
     for (int a = 0; a < nAreas; ++a) {
         const ItemQuadro* i = itemAtual(a);
         if (!i) continue;
-        if (TempoDecorridoPedido(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a);
+        if (TempoDecorridoPedido(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a, false);
     }
     LinkCabecalho();
 }

@@ -142,7 +142,7 @@ public:
     // Completes area a's order: its rows in the view's situation and its cancelled ones,
     // the sale items' finish times, the averages, then the ticket. Returns whether this
     // terminal completed it (another terminal may have completed or held it meanwhile).
-    bool BaixarPedido(int a);
+    bool BaixarPedido(int a, bool peloCozinheiro = true);
     // Completes or reopens the current item of area a (its main row and components).
     void BaixarItem(int a);
     // Puts area a's order on hold, or takes it off hold in the hold view.
@@ -245,6 +245,11 @@ private:
     int paginasDaVisao() const;
     QDate hojeServidor();
     bool escreveu_ = false;  // a completion or hold wrote during the running tick
+    // The order the cook selected. A key acts on the selected area only while it shows
+    // that order; otherwise it takes the area's order as selected and does nothing.
+    std::optional<sql_quadro::ChavePedido> chaveSelecionada_;
+    std::optional<sql_quadro::ChavePedido> chaveDaArea(int a) const;
+    bool selecaoConfirmada(int a);
 
     TMD& md_;
     TelaTRPMultiplosPedidos telaNula_;

@@ -1,7 +1,6 @@
 #include "board/trp_multiplos_pedidos_sql.h"
 
 #include "db/schema_names.h"
-#include "core/baixa_sql.h"
 #include "db/sql_text.h"
 
 #include <QStringList>
@@ -201,112 +200,6 @@ QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<C
                           "T.PDV_CODIGO) WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND (") + ou(condicoes) + QLatin1Char(')') +
            kOrdemItens;
-}
-
-namespace {
-QString letra(QChar s) { return sql::text(QString(s)); }
-
-// The order's key: the pre-sale's control below sale 1, else the sale.
-QString chaveBaixa(const PedidoBaixa& p) {
-    return (p.ven < 1 ? QStringLiteral("TRP_CTRLVENDA = ") + n(p.ctrl) : QStringLiteral("VEN_CONTROLE = ") + n(p.ven)) +
-           QStringLiteral(" AND CAI_DATA = ") + sql::date(p.data) + QStringLiteral(" AND TRP_HRPRODUCAOINI = ") +
-           sql::time(p.ini);
-}
-
-QString situacaoOuCancelado(QChar s) {
-    return QStringLiteral("(T.TRP_SITUACAO = ") + letra(s) + QStringLiteral(" OR T.TRP_SITUACAO = 'C' )");
-}
-
-QString seqsDe(const QString& seqs) { return baixa::listaInteiros(seqs); }
-
-// The pre-sale's items of the station's rows that meet the condition get the finish time.
-QString itensPreVenda(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& condicao) {
-    return QStringLiteral("UPDATE PREVENDAITEM PVI SET PVI_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
-           QStringLiteral(" AND PVI_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "PVI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.TRP_CTRLVENDA = PVI.PRV_CONTROLE AND ") + condicao + QStringLiteral(" )");
-}
-}  // namespace
-
-QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p) {
-    return QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
-           QStringLiteral(" FOR UPDATE WITH LOCK");
-}
-
-QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s) {
-    return sqlBW(loja, trp, fim, data, ven, ven, s);
-}
-
-QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s) {
-    return itensPreVenda(loja, trp, fim, ctrl, situacaoOuCancelado(s));
-}
-
-QString sqlBQ(std::int32_t loja, std::int64_t ctrl) {
-    return QStringLiteral("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl);
-}
-
-QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
-              std::int64_t ven, QChar s) {
-    // BV is the same statement for the order's own sale: its rows match the item's sale.
-    return QStringLiteral("UPDATE VENDAITEM VI SET VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
-           QStringLiteral(" AND VEN_CONTROLE = ") + n(qven) +
-           QStringLiteral(" AND VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
-           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND ") +
-           situacaoOuCancelado(s) + QStringLiteral(")");
-}
-
-QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s) {
-    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S', TRP_HRPRODUCAOFIM = ") +
-           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) + QStringLiteral(" AND TRP_SITUACAO IN (") + letra(s) +
-           QStringLiteral(", 'C')");
-}
-
-QString sqlIT(std::int32_t loja, std::int32_t trp, const QTime& fim, QChar novo, std::int64_t ven,
-              const QString& seqs, const QDate& data) {
-    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(novo) + QStringLiteral(", TRP_HRPRODUCAOFIM = ") +
-           sql::time(fim) + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND TRP_SEQ IN (") +
-           seqsDe(seqs) + QStringLiteral(") AND CAI_DATA = ") + sql::date(data);
-}
-
-QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven,
-              const QString& seqs) {
-    return sqlIW(loja, trp, fim, data, ven, ven, seqs);
-}
-
-QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs) {
-    return itensPreVenda(loja, trp, fim, ctrl, QStringLiteral("T.TRP_SEQ IN (") + seqsDe(seqs) + QLatin1Char(')'));
-}
-
-QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto) {
-    return QStringLiteral("SELECT VEN_CONTROLE, VIT_NUMLANCTO FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) + QStringLiteral(" AND PVI_NUMLANCTO = ") + n(lancto);
-}
-
-QString sqlIW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
-              std::int64_t ven, const QString& seqs) {
-    return QStringLiteral("UPDATE VENDAITEM VI SET VI.VIT_HRPRODUCAOFIM = ") + sql::time(fim) +
-           QStringLiteral(" WHERE VI.LOJ_CODIGO = ") + n(loja) + QStringLiteral(" AND VI.CAI_DATA = ") +
-           sql::date(data) + QStringLiteral(" AND VI.VEN_CONTROLE = ") + n(qven) +
-           QStringLiteral(" AND VI.VIT_NUMLANCTO IN ( SELECT T.VIT_NUMLANCTO FROM TRP T WHERE T.LOJ_CODIGO = "
-                          "VI.LOJ_CODIGO AND T.TRP_CODIGO = ") +
-           n(trp) + QStringLiteral(" AND T.CAI_DATA = VI.CAI_DATA AND T.VEN_CONTROLE = ") +
-           (qven == ven ? QStringLiteral("VI.VEN_CONTROLE") : n(ven)) + QStringLiteral(" AND T.TRP_SEQ IN (") +
-           seqsDe(seqs) + QStringLiteral(") )");
-}
-
-QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar nova, QChar antiga) {
-    return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = ") + letra(nova) +
-           QStringLiteral(", TRP_PEDIDOBAIXADO = 'N' WHERE LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND ") + chaveBaixa(p) +
-           QStringLiteral(" AND TRP_SITUACAO = ") + letra(antiga);
 }
 
 QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data) {

@@ -60,44 +60,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
 // counter pre-sale's rows, the pre-sale's random number (PRV_CTRLALEAT), in area order.
 QString itensDosPedidos(std::int32_t loja, std::int32_t trp, const std::vector<ChavePedido>& pedidos);
 
-// ---- Completion and hold ----
-// An order's key for its writes: date, start, sale (0 or less: a pre-sale, found by
-// its control TRP_CTRLVENDA).
-struct PedidoBaixa {
-    QDate data;
-    QTime ini;
-    std::int64_t ven = 0;
-    std::int64_t ctrl = 0;
-};
-
-// L: the order's rows, locked for the transaction (another terminal's uncommitted
-// change of them makes it fail at once): their situations decide whether a completion
-// still has something to do.
-QString travarPedido(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p);
-// BV, BP, BQ, BW and BT: the order's rows in the view's situation s and 'C'. fim is
-// the finish time. BW stamps the items of the sale qven that the pre-sale became,
-// through the rows of the order's own number.
-QString sqlBV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven, QChar s);
-QString sqlBP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, QChar s);
-QString sqlBQ(std::int32_t loja, std::int64_t ctrl);
-QString sqlBW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
-              std::int64_t ven, QChar s);
-QString sqlBT(std::int32_t loja, std::int32_t trp, const QTime& fim, const PedidoBaixa& p, QChar s);
-
-// IT, IV, IP, IQ and IW: one item (its main row and components, seqs "1,2,3") moved to
-// the situation novo.
-QString sqlIT(std::int32_t loja, std::int32_t trp, const QTime& fim, QChar novo, std::int64_t ven,
-              const QString& seqs, const QDate& data);
-QString sqlIV(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t ven,
-              const QString& seqs);
-QString sqlIP(std::int32_t loja, std::int32_t trp, const QTime& fim, std::int64_t ctrl, const QString& seqs);
-QString sqlIQ(std::int32_t loja, std::int64_t ctrl, std::int64_t lancto);
-QString sqlIW(std::int32_t loja, std::int32_t trp, const QTime& fim, const QDate& data, std::int64_t qven,
-              std::int64_t ven, const QString& seqs);
-
-// H: the order's rows in the situation antiga moved to nova, TRP_PEDIDOBAIXADO 'N'.
-QString sqlH(std::int32_t loja, std::int32_t trp, const PedidoBaixa& p, QChar nova, QChar antiga);
-
+// ---- Completion statistics ----
 // M: the produced rows of a business date, one per sale, hour of finish and production
 // seconds (VEN_CONTROLE, HORA_PEDIDO, TEMPO_PRODUCAO), ascending by the three.
 QString tempoMedio(std::int32_t loja, std::int32_t trp, const QDate& data);

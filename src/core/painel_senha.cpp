@@ -22,73 +22,76 @@ std::uint8_t InserirSenhaComNovaSequencia(TMD& md, const std::function<QString()
                                  .toStdString());
 }
 
-namespace {
-
-struct SenhaDoPedido {
-    std::int64_t venControle = 0;
-    int tipoVenda = 0;
-    int tipoVendaSite = 0;
-    QString senha;
-    QString informacao;
-};
-
-// The ticket of the row's order; false when the row does not exist.
-bool lerSenhaDoPedido(TMD& md, const QDate& data, int trpCodigo, int trpSeq, int trpSeqAux, SenhaDoPedido& s) {
-    QString sqlText = QStringLiteral(
-                          "SELECT CASE WHEN TRP_SENHA > 0 THEN TRP_SENHA ELSE TRP_CTRLVENDA END AS SENHABALCAO , "
-                          "VEN_CONTROLE , VIT_TIPOVENDASITE , TRP_TIPOVENDA , TRP_INFADICIONAL FROM TRP WHERE "
-                          "LOJ_CODIGO = ") +
-                      sql::integer(md.iLojaPadrao) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
-                      QStringLiteral(" AND TRP_CODIGO = ") + sql::integer(trpCodigo) +
-                      QStringLiteral(" AND TRP_SEQ = ") + sql::integer(trpSeq);
-    if (trpSeqAux > 0) sqlText += QStringLiteral(" AND TRP_SEQAUX = ") + sql::integer(trpSeqAux);
-    Query q;
-    md.Consultar(sqlText, q, transacao::Padrao);
-    if (q->fieldByName(QStringLiteral("VEN_CONTROLE")).isNull()) return false;
-    s.venControle = q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
-    s.tipoVenda = static_cast<int>(q->fieldByName(QStringLiteral("TRP_TIPOVENDA")).asInteger());
-    s.tipoVendaSite = static_cast<int>(q->fieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
-    s.senha = q->fieldByName(QStringLiteral("SENHABALCAO")).asString();
+SenhaDoPedido SenhaDaLinha(const Dataset& q, int linha, const QString& legendaBalcao) {
+    const auto campo = [&](const char* nome) -> const Value& {
+        return q.value(linha, q.fieldIndex(QString::fromLatin1(nome)));
+    };
+    SenhaDoPedido s;
+    s.data = campo("CAI_DATA").asDate();
+    s.venControle = campo("VEN_CONTROLE").asInteger();
+    s.tipoVenda = static_cast<int>(campo("TRP_TIPOVENDA").asInteger());
+    s.tipoVendaSite = static_cast<int>(campo("VIT_TIPOVENDASITE").asInteger());
+    s.senha = campo("SENHABALCAO").asString();
     // The store's legend ("BALCAO") is a till's caption, not part of the customer's name.
-    s.informacao = SubstituirTexto(q->fieldByName(QStringLiteral("TRP_INFADICIONAL")).asString().toUpper(),
-                                   md.sCFG_BALINFLEGENDA.toUpper(), QString());
-    return true;
+    s.informacao = SubstituirTexto(campo("TRP_INFADICIONAL").asString().toUpper(), legendaBalcao.toUpper(), QString());
+    return s;
 }
 
-std::int64_t proximaSequencia(TMD& md) {
-    Query q;
-    md.Consultar(QStringLiteral("SELECT COALESCE(MAX(SEN_SEQ), 0) + 1 AS SEQUENCIADOR FROM SENHA WHERE LOJ_CODIGO = ") +
-                     sql::integer(md.iLojaPadrao) + QStringLiteral(" AND PNL_CODIGO = ") + sql::integer(md.iPNL_CODIGO),
-                 q, transacao::Padrao);
-    return q->fieldByName(QStringLiteral("SEQUENCIADOR")).asInteger();
+void InserirSenha(Transaction& tr, std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s) {
+    Connection& con = tr.connection();
+    for (int tentativa = 0; tentativa < kTentativasSenha; ++tentativa) {
+        Dataset seq(&tr, QStringLiteral("SELECT COALESCE(MAX(SEN_SEQ), 0) + 1 FROM SENHA WHERE LOJ_CODIGO = ") +
+                             sql::integer(loja) + QStringLiteral(" AND PNL_CODIGO = ") + sql::integer(pnl));
+        seq.open();
+        try {
+            con.execute(tr, QStringLiteral("INSERT INTO SENHA( LOJ_CODIGO , PNL_CODIGO , SEN_SEQ , VEN_CONTROLE , "
+                                           "CAI_DATA , SEN_SENHA , SEN_TIPOVENDA , SEN_TIPOVENDASITE , "
+                                           "SEN_INFADICIONAL ) VALUES( ") +
+                                sql::integer(loja) + QStringLiteral(" , ") + sql::integer(pnl) + QStringLiteral(" , ") +
+                                sql::integer(seq.value(0, 0).asInteger()) + QStringLiteral(" , ") +
+                                sql::integer(s.venControle) + QStringLiteral(" , ") + sql::date(s.data) +
+                                QStringLiteral(" , ") + sql::text(s.senha) + QStringLiteral(" , ") +
+                                sql::integer(s.tipoVenda) + QStringLiteral(" , ") + sql::integer(s.tipoVendaSite) +
+                                QStringLiteral(" , ") + sql::text(s.informacao) + QStringLiteral(" )"));
+            return;
+        } catch (const DbError& e) {
+            // Another terminal committed that sequence first: the next one is read again.
+            // The failed insert is undone alone; the transaction goes on.
+            if (!e.hasCode(status::UniqueKeyViolation)) throw;
+        }
+    }
+    throw SequenciaSenhaEsgotada(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "
+                                                "tentativas.")
+                                     .arg(kTentativasSenha)
+                                     .toStdString());
 }
 
+namespace {
 QString mensagemDoErro(const std::exception& e) {
     if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->message();
     return QString::fromUtf8(e.what());
 }
-
 }  // namespace
 
 void ChamarPainelSenha(TMD& md, const QDate& Cai_Data, int TRPCodigo, int TRPSeq, int TRPSeqAux) {
+    QString sqlText = QStringLiteral("SELECT ") + kColunasSenha + QStringLiteral(" FROM TRP WHERE LOJ_CODIGO = ") +
+                      sql::integer(md.iLojaPadrao) + QStringLiteral(" AND CAI_DATA = ") + sql::date(Cai_Data) +
+                      QStringLiteral(" AND TRP_CODIGO = ") + sql::integer(TRPCodigo) +
+                      QStringLiteral(" AND TRP_SEQ = ") + sql::integer(TRPSeq);
+    if (TRPSeqAux > 0) sqlText += QStringLiteral(" AND TRP_SEQAUX = ") + sql::integer(TRPSeqAux);
+    const std::int32_t loja = md.iLojaPadrao, pnl = md.iPNL_CODIGO;
+    const QString legenda = md.sCFG_BALINFLEGENDA;
     try {
-        SenhaDoPedido s;
-        if (!lerSenhaDoPedido(md, Cai_Data, TRPCodigo, TRPSeq, TRPSeqAux, s)) return;
-        InserirSenhaComNovaSequencia(md, [&] {
-            return QStringLiteral("INSERT INTO SENHA( LOJ_CODIGO , PNL_CODIGO , SEN_SEQ , VEN_CONTROLE , CAI_DATA , "
-                                  "SEN_SENHA , SEN_TIPOVENDA , SEN_TIPOVENDASITE , SEN_INFADICIONAL ) VALUES( ") +
-                   sql::integer(md.iLojaPadrao) + QStringLiteral(" , ") + sql::integer(md.iPNL_CODIGO) +
-                   QStringLiteral(" , ") + sql::integer(proximaSequencia(md)) + QStringLiteral(" , ") +
-                   sql::integer(s.venControle) + QStringLiteral(" , ") + sql::date(Cai_Data) + QStringLiteral(" , ") +
-                   sql::text(s.senha) + QStringLiteral(" , ") + sql::integer(s.tipoVenda) + QStringLiteral(" , ") +
-                   sql::integer(s.tipoVendaSite) + QStringLiteral(" , ") + sql::text(s.informacao) +
-                   QStringLiteral(" )");
+        md.GravarTransacao([sqlText, loja, pnl, legenda](Transaction& tr) {
+            Dataset q(&tr, sqlText);
+            q.open();
+            if (q.isEmpty() || q.value(0, q.fieldIndex(QStringLiteral("VEN_CONTROLE"))).isNull()) return;
+            InserirSenha(tr, loja, pnl, SenhaDaLinha(q, 0, legenda));
         });
     } catch (const std::exception& e) {
         ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + mensagemDoErro(e), false);
     } catch (...) {
-        ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QStringLiteral("erro desconhecido."),
-                                 false);
+        ExibirMensagem(QStringLiteral("ATENÇÃO"), kErroPainelSenha + QStringLiteral("erro desconhecido."), false);
     }
 }
 

@@ -3,9 +3,12 @@
 // row for every order completed as a whole.
 
 #include "services/tmd.h"
+#include "db/dataset.h"
+#include "db/transaction.h"
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -18,10 +21,30 @@ constexpr int kTentativasSenha = 100;
 // The start of the message shown when the ticket cannot be sent; the error follows it.
 inline const QString kErroPainelSenha = QStringLiteral("Não foi possível enviar a Senha ao Painel de Senha. Erro: ");
 
+// What the panel shows of an order, as one of its production rows carries it.
+struct SenhaDoPedido {
+    QDate data;
+    std::int64_t venControle = 0;
+    int tipoVenda = 0;
+    int tipoVendaSite = 0;
+    QString senha;       // the order's ticket, or its sale number when it has none
+    QString informacao;  // upper case, without the store's counter legend
+};
+// The columns of TRP a query selects for SenhaDaLinha.
+inline const QString kColunasSenha = QStringLiteral(
+    "CASE WHEN TRP_SENHA > 0 THEN TRP_SENHA ELSE TRP_CTRLVENDA END AS SENHABALCAO, VEN_CONTROLE, VIT_TIPOVENDASITE, "
+    "TRP_TIPOVENDA, TRP_INFADICIONAL, CAI_DATA");
+SenhaDoPedido SenhaDaLinha(const db::Dataset& q, int linha, const QString& legendaBalcao);
+
+// Inside a write transaction, on the session's thread: inserts the ticket under the next
+// sequence of the store's panel, reading it again while other terminals commit that
+// sequence first (at most kTentativasSenha times). Throws db::DbError and
+// SequenciaSenhaEsgotada; a completion's transaction then writes nothing at all.
+void InserirSenha(db::Transaction& tr, std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s);
+
 // Sends the ticket of the order that the row (store iLojaPadrao, date, station, sequence
-// and, when above 0, sub-sequence) belongs to: the order's ticket, or its sale number
-// when it has none, under the next sequence of the station's panel. A missing row sends
-// nothing. Reports its own errors and never throws.
+// and, when above 0, sub-sequence) belongs to, in a transaction of its own. A missing
+// row sends nothing. Reports its own errors and never throws.
 void ChamarPainelSenha(TMD& md, const QDate& Cai_Data, int TRPCodigo, int TRPSeq, int TRPSeqAux);
 
 // Every try of an insert met a sequence already taken by another terminal.

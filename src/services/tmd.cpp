@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <thread>
 
 namespace trp {
 
@@ -373,6 +374,43 @@ void TMD::transacaoProtegida(const std::function<void()>& operacao) {
         falhaDeBanco(e, QStringLiteral("(transação)"));
         throw db::ConnectionLostError(e.what());
     }
+}
+
+void TMD::GravarTransacao(std::function<void(db::Transaction&)> escrita) {
+    if (ibtPrincipal().isActive()) desfazendoGravacoes(QStringLiteral("uma gravação completa começou"));
+    exigirConexao();
+    auto sessao = sessao_;
+    try {
+        naSessao(
+            [sessao, escrita = std::move(escrita)] {
+                db::Transaction& tr = sessao->principal();
+                tr.rollback();
+                tr.start();
+                try {
+                    escrita(tr);
+                    tr.commit();
+                } catch (...) {
+                    try {
+                        tr.rollback();
+                    } catch (...) {
+                    }
+                    throw;
+                }
+            },
+            true);
+        conexaoRespondeu();
+    } catch (const db::ConnectionLostError&) {
+        throw;
+    } catch (const db::DbError& e) {
+        if (!e.connectionLost()) throw;
+        falhaDeBanco(e, QStringLiteral("(gravação)"));
+        throw db::ConnectionLostError(e.what());
+    }
+}
+
+void TMD::EsperarSemCongelar(std::chrono::milliseconds tempo) {
+    if (!conectado_) return;
+    naSessao([tempo] { std::this_thread::sleep_for(tempo); });
 }
 
 void TMD::IniciarTransacao(std::uint8_t ComponenteTransacao) {

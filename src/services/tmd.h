@@ -123,6 +123,16 @@ public:
     // Runs a statement that returns no rows. Transacao: a modo_transacao (above 3:
     // "Parâmetro TRANSACAO inválido.").
     std::uint8_t ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::uint8_t ComponenteTransacao);
+    // Runs a whole write as one job on the session's thread, in the principal
+    // transaction: started before escrita, committed after it, rolled back when it
+    // throws, so nothing of a failed write stays. Throws what escrita threw (the
+    // server's refusals as db::DbError); a wait that runs out throws
+    // db::ConnectionLostError and leaves GravacaoIncerta set. escrita must own what it
+    // captures: a call that never answers outlives the wait.
+    void GravarTransacao(std::function<void(db::Transaction&)> escrita);
+    // Lets time pass without freezing the screen: painted and ticking-free, input held,
+    // as while a call is outstanding (a write waits so for another terminal's).
+    void EsperarSemCongelar(std::chrono::milliseconds tempo);
     void IniciarTransacao(std::uint8_t ComponenteTransacao);
     void CancelarTransacao(std::uint8_t ComponenteTransacao);
     void ConfirmarTransacao(std::uint8_t ComponenteTransacao);

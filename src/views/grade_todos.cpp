@@ -244,6 +244,8 @@ void TGradeTodos::mouseReleaseEvent(QMouseEvent* e) {
     emit linhaTocada(tocada.row());
 }
 
-void TGradeTodos::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+// The second tap of a double tap is the same touch: the first one completed its row,
+// and the row that slid up under the finger since is not touched.
+void TGradeTodos::mouseDoubleClickEvent(QMouseEvent*) { toque_ = QPersistentModelIndex(); }
 
 }  // namespace trp

@@ -26,19 +26,18 @@ void TRPQuenzoLogica::Baixa_Trp() {
     }
 
     tmHora.stop();
-    bool achouLinhaAberta = false;
-    baixa::BaixarItem(md_, cdsTRP_, [&] {
-        // The group's lists left the cursor on the row after the group: the grid comes
-        // back there after the reload and goes on to the next row still to produce.
-        lembrarLinhaAtual();
-        recarregarPedidoSalvo();
-        tmHora.stop();
-        while (!cdsTRP_.eof() && (situacaoAtual() == situacao::Baixado || situacaoAtual() == situacao::Cancelado))
-            cdsTRP_.next();
-        achouLinhaAberta = quantidadeItens() > 0 && !cdsTRP_.eof();
-        lembrarLinhaAtual();
-        tela_->LinhaAtualAlterada();
-    });
+    const escrita::Resultado r = baixa::BaixarItem(md_, cdsTRP_, baixa::SituacoesAbertas::Aberto);
+    // The group's lists left the cursor on the row after the group: the grid comes back
+    // there after the reload and goes on to the next row still to produce.
+    lembrarLinhaAtual();
+    recarregarPedidoSalvo();
+    tmHora.stop();
+    while (!cdsTRP_.eof() && (situacaoAtual() == situacao::Baixado || situacaoAtual() == situacao::Cancelado))
+        cdsTRP_.next();
+    const bool achouLinhaAberta = quantidadeItens() > 0 && !cdsTRP_.eof();
+    lembrarLinhaAtual();
+    tela_->LinhaAtualAlterada();
+    escrita::Avisar(r, true);
 
     if (achouLinhaAberta) {
         tmHora.start();
@@ -65,8 +64,9 @@ void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
     }
 
     const baixa::Pedido pedido = baixa::LerPedido(cdsTRP_);
-    cdsTRP_.first();
-    baixa::BaixarPedido(md_, pedido, baixa::SituacoesAbertas::Aberto, baixa::LerLinhaPainel(cdsTRP_));
+    const escrita::Resultado r = baixa::BaixarPedido(md_, cdsTRP_, baixa::SituacoesAbertas::Aberto);
+    // The automatic completion says nothing of an order another terminal completed.
+    if (peloBotao) escrita::Avisar(r, false);
 
     CarregarItensPedido(pedido.ven, pedido.ctrl, pedido.ini, pedido.data);
     tmrBtnPendenteTimer();

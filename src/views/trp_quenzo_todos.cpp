@@ -82,27 +82,23 @@ void TRPQuenzoTodosLogica::tmHoraTimer() {
     tmHora.start();
 }
 
-// Closes, in one transaction, every sale with open rows ordered at or before the limit
-// time of day; the finish time is read once per statement that found sales.
+// Closes every order with open rows ordered at or before the limit time of day, each in
+// a transaction of its own; an order another terminal closed meanwhile changes nothing.
 void TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
     const sql_todos::LimiteOcultar limite = sql_todos::CalcularLimiteOcultar(hrServer_, md_.iTRP_OCULTARPEDIDOTEMPO);
-    md_.IniciarTransacao(transacao::Principal);
     for (const QString& sql : {sql_todos::vendasVencidasAnteriores(md_.iLojaPadrao, md_.iTRP_CODIGO, limite),
                                sql_todos::vendasVencidasRestantes(md_.iLojaPadrao, md_.iTRP_CODIGO, limite)}) {
-        std::vector<baixa::Venda> vendas;
+        std::vector<baixa::Pedido> pedidos;
         {
             Query q;
             md_.Consultar(sql, q, transacao::Principal);
-            for (q->first(); !q->eof(); q->next())
-                vendas.push_back(baixa::Venda{q->fieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                              q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
-                                              q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger()});
+            for (int i = 0; i < q->recordCount(); ++i) {
+                q->setRecNo(i);
+                pedidos.push_back(baixa::LerPedido(*q));
+            }
         }
-        if (vendas.empty()) continue;
-        const QTime fim = baixa::LerHoraFim(md_);
-        for (const baixa::Venda& v : vendas) baixa::BaixarVenda(md_, v, fim);
+        for (const baixa::Pedido& p : pedidos) baixa::BaixarPedidoVencido(md_, p);
     }
-    md_.ConfirmarTransacao(transacao::Principal);
 }
 
 void TRPQuenzoTodosLogica::CarregarItens() {
@@ -158,12 +154,12 @@ void TRPQuenzoTodosLogica::CarregarItens() {
 void TRPQuenzoTodosLogica::Baixa_Trp() {
     if (linhas_.empty()) return;
     tmHora.stop();
-    // T1 committed, then the tick (which may close sales and reads the list again),
-    // then the sale items.
-    baixa::BaixarItem(md_, cdsTRP_, [this] {
-        tmHoraTimer();
-        tmHora.stop();
-    });
+    // The item is written whole, then the tick reads the list again; a row another
+    // screen produced meanwhile keeps its finish time and is said so.
+    const escrita::Resultado r = baixa::BaixarItem(md_, cdsTRP_, baixa::SituacoesAbertas::AbertoOuCancelado);
+    tmHoraTimer();
+    tmHora.stop();
+    escrita::Avisar(r, true);
     if (!bm || !irPara(*bm)) {
         cdsTRP_.first();
         bm = chaveAtual();
@@ -197,12 +193,11 @@ void TRPQuenzoTodosLogica::btnBaixarPedidoClick() {
     for (const LinhaTodos& l : linhas_) seqAux.push_back(static_cast<int>(l.chave.TRP_SEQAUX));
     cdsTRP_.setRecNo(LinhaPrincipalAcima(seqAux, cdsTRP_.recNo()));
     tela_->LinhaAtualAlterada();
-    baixa::BaixarPedido(md_, baixa::LerPedido(cdsTRP_), baixa::SituacoesAbertas::AbertoOuCancelado,
-                        baixa::LerLinhaPainel(cdsTRP_));
+    const escrita::Resultado r = baixa::BaixarPedido(md_, cdsTRP_, baixa::SituacoesAbertas::AbertoOuCancelado);
     bRecarregar = true;
-    // The produced rows leave the list at once rather than at the next tick: a touch on
-    // them meanwhile would stamp them a second time.
+    // The produced rows leave the list at once rather than at the next tick.
     tmHoraTimer();
+    escrita::Avisar(r, false);
     tela_->FocarGrade();
 }
 

@@ -33,7 +33,7 @@ protected:
         md.iPNL_CODIGO = 1;
         logicaRelogio = QTime(10, 0);
     }
-    void TearDown() override { baixa::definirEsperaConflito(nullptr); }
+    void TearDown() override { escrita::definirEsperaConflito(nullptr); }
 
     void abrirQuadro(int areas = 12) { abrir(areas); }
     // The statistics of the first showing already use the test's hour, not the real one.
@@ -82,7 +82,10 @@ protected:
     QTime logicaRelogio;
 };
 
-TEST_F(BaixaQuadroTeste, EnterThenBaixarPedidoCompletesOpenAndCancelledRowsAndCallsTheTicket) {
+// An order with a held row back in the open view (a new item came): the open and
+// cancelled rows are produced, the held one stays held, and the customer is not called
+// for an order that is not finished.
+TEST_F(BaixaQuadroTeste, EnterThenBaixarPedidoCompletesOpenAndCancelledRowsAndLeavesTheHeldOne) {
     const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Refri", "C"), item("Batata", "E")});
     const auto outro = venda(QTime(9, 55));
     abrirQuadro();
@@ -98,8 +101,7 @@ TEST_F(BaixaQuadroTeste, EnterThenBaixarPedidoCompletesOpenAndCancelledRowsAndCa
     EXPECT_EQ(coluna(g, kFim), "10:02:03,10:02:03,-");
     EXPECT_EQ(fimItens(g), "10:02:03,10:02:03,-");
     EXPECT_EQ(situacoes(outro), "A");
-    EXPECT_EQ(senhas(), 1);
-    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT SEN_SENHA FROM SENHA")).trimmed(), QString::number(g.ctrlVenda));
+    EXPECT_EQ(senhas(), 0) << "a held row is not produced: no ticket yet";
     // The order left the board; the other one moved up to area 1, which is selected.
     EXPECT_EQ(vensNaTela(), std::vector<std::int64_t>{outro.venControle});
     EXPECT_FALSE(confirmacaoAberta(0));
@@ -388,13 +390,25 @@ protected:
     void outroSemConfirmar(const QString& sqlText) {
         outro.IniciarTransacao(transacao::Principal);
         ASSERT_EQ(outro.ExecutarSQL(sqlText, modo_transacao::Nenhum, transacao::Principal), resultado::Sucesso);
-        baixa::definirEsperaConflito([this](std::chrono::milliseconds) {
+        escrita::definirEsperaConflito([this](std::chrono::milliseconds) {
             ++esperas;
             if (outro.ibtPrincipal().isActive()) outro.ConfirmarTransacao(transacao::Principal);
         });
     }
-    sql_quadro::PedidoBaixa pedido(const tools::PedidoGravado& g) const {
-        return {g.data, g.hrProducaoIni, g.venControle, g.ctrlVenda};
+    // The other terminal's hold or completion of the order's open rows.
+    static QString mudarAbertas(const tools::PedidoGravado& g, const QString& sets) {
+        return QStringLiteral("UPDATE TRP SET ") + sets +
+               QStringLiteral(" WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND VEN_CONTROLE = %1 AND TRP_SITUACAO = 'A'")
+                   .arg(g.venControle);
+    }
+    static QString segurar(const tools::PedidoGravado& g) {
+        return mudarAbertas(g, QStringLiteral("TRP_SITUACAO = 'E', TRP_PEDIDOBAIXADO = 'N'"));
+    }
+    static QString baixar(const tools::PedidoGravado& g) {
+        return QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S', TRP_HRPRODUCAOFIM = "
+                              "'09:59:30' WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND VEN_CONTROLE = %1 AND "
+                              "TRP_SITUACAO IN ('A', 'C')")
+            .arg(g.venControle);
     }
 
     TMD outro;
@@ -404,7 +418,7 @@ protected:
 TEST_F(DoisTerminaisTeste, CompletingAnOrderTheOtherTerminalIsHoldingLeavesItOnHold) {
     const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Batata"), item("Refri", "C")});
     abrirQuadro();
-    outroSemConfirmar(sql_quadro::sqlH(1, 1, pedido(g), QLatin1Char('E'), QLatin1Char('A')));
+    outroSemConfirmar(segurar(g));
     logica->Executar([&] { logica->BotaoBaixarPedido(0); });
     EXPECT_GE(esperas, 1);
     EXPECT_EQ(situacoes(g), "EEC") << "the hold stands whole";
@@ -416,7 +430,7 @@ TEST_F(DoisTerminaisTeste, CompletingAnOrderTheOtherTerminalIsHoldingLeavesItOnH
 TEST_F(DoisTerminaisTeste, HoldingAnOrderTheOtherTerminalIsCompletingLeavesItCompleted) {
     const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Refri", "C")});
     abrirQuadro();
-    outroSemConfirmar(sql_quadro::sqlBT(1, 1, QTime(9, 59, 30), pedido(g), QLatin1Char('A')));
+    outroSemConfirmar(baixar(g));
     logica->Executar([&] { logica->AlternarEspera(0); });
     EXPECT_GE(esperas, 1);
     EXPECT_EQ(situacoes(g), "FF");
@@ -432,7 +446,7 @@ TEST_F(DoisTerminaisTeste, TheTicketIsCalledOnceByTheTerminalThatCompletedTheOrd
 
     // The other terminal is in the middle of completing g: its rows are held and
     // changed. This one waits for it and then finds nothing left to complete.
-    outroSemConfirmar(sql_quadro::sqlBT(1, 1, QTime(9, 59, 30), pedido(g), QLatin1Char('A')));
+    outroSemConfirmar(baixar(g));
     bool baixou = true;
     logica->Executar([&] { baixou = logica->BaixarPedido(0); });
     EXPECT_GE(esperas, 1);

@@ -152,11 +152,6 @@ TEST(RegrasQuadro, AnItemsGroupAndWhetherACompletionStillHasWork) {
     EXPECT_EQ(SeqsDoItem(itens, 3), QStringLiteral("12,13,14")) << "a component: its main row's group";
     EXPECT_EQ(SeqsDoItem(itens, 4), QStringLiteral("15"));
     EXPECT_EQ(ContarItensAbertos(itens, QLatin1Char('A')), 1);
-
-    EXPECT_TRUE(BaixaProcede({2, 1}, true));
-    EXPECT_TRUE(BaixaProcede({0, 1}, false)) << "an order showing only cancelled rows";
-    EXPECT_FALSE(BaixaProcede({0, 1}, true)) << "its open rows left meanwhile: held or completed elsewhere";
-    EXPECT_FALSE(BaixaProcede({0, 0}, false));
 }
 
 TEST(RegrasQuadro, AveragesCountEachSaleOnceWithItsFirstRow) {

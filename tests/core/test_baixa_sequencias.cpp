@@ -1,6 +1,7 @@
-// The completion sequences against the real server: item groups, pre-sales before and
-// after they became sales, the sale-items switch, several orders of one sale, cancelled
-// rows, the sale scope, one server finish time per completion, and lock conflicts.
+// The single-order and all-items views' completions against the real server: item
+// groups, pre-sales before and after they became sales, the sale-items switch, several
+// orders of one sale, cancelled rows, the overdue completion, one server finish time per
+// completion, and rows another transaction holds.
 
 #include "services/tmd.h"
 #include "core/baixa_trp.h"
@@ -103,9 +104,16 @@ protected:
     static QString contar(const QString& sqlText) { return banco->scalar(sqlText); }
 
     static Pedido chave(const PedidoGravado& p) { return Pedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni}; }
-    static LinhaPainel primeira(const PedidoGravado& p) {
-        return LinhaPainel{p.data, p.linhas.front().seq, p.linhas.front().seqAux};
+    // The view's list with its cursor on the order's first row.
+    db::Dataset listaNoPedido(const PedidoGravado& p) {
+        db::Dataset lista = listaDaView();
+        lista.setRecNo(linhaDe(lista, p.linhas.front().seq, p.linhas.front().seqAux));
+        return lista;
     }
+    QTime baixarPedido(const PedidoGravado& p, SituacoesAbertas situacoes = SituacoesAbertas::Aberto) {
+        return BaixarPedido(md, listaNoPedido(p), situacoes).fim;
+    }
+    static QString hms(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
     static test::TestDatabase* banco;
     test::RecordingDialogs dialogos;
@@ -113,7 +121,7 @@ protected:
 };
 test::TestDatabase* BaixaSequencias::banco = nullptr;
 
-TEST_F(BaixaSequencias, ItemWithComponentsCompletesItsGroupThenItsSaleItems) {
+TEST_F(BaixaSequencias, ItemWithComponentsCompletesItsGroupWithItsSaleItems) {
     tools::Cenario c(banco->admin());
     // X alone (item 1); Y combined with Y1, Y2 (items 2, 3, 4); Z alone (item 5).
     const PedidoGravado v = c.venda(pedido(
@@ -122,26 +130,13 @@ TEST_F(BaixaSequencias, ItemWithComponentsCompletesItsGroupThenItsSaleItems) {
     ASSERT_EQ(L.size(), 5u);
 
     db::Dataset lista = listaDaView();
-    const int linhaY2 = linhaDe(lista, L[3].seq, L[3].seqAux);
-    lista.setRecNo(linhaY2);  // a component selects its main row's group
+    lista.setRecNo(linhaDe(lista, L[3].seq, L[3].seqAux));  // a component selects its main row's group
+    const escrita::Resultado feito = BaixarItem(md, lista, SituacoesAbertas::Aberto);
 
-    QString trpNaRecarga, itemNaRecarga;
-    int cursorNaRecarga = -1;
-    const ItemBaixado feito = BaixarItem(md, lista, [&] {
-        // The rows are committed before the view reloads; the sale items come after.
-        cursorNaRecarga = lista.recNo();
-        trpNaRecarga = trp(v, L[1]);
-        itemNaRecarga = vendaItem(v.venControle, 2);
-    });
-
-    const QString fim = feito.fim.toString(QStringLiteral("HH:mm:ss"));
+    const QString fim = hms(feito.fim);
     EXPECT_EQ(feito.fim.msec(), 0);
-    EXPECT_EQ(feito.seqs, QStringLiteral("%1,%1,%1").arg(L[1].seq));
-    EXPECT_EQ(feito.lanctos, QStringLiteral("2,3,4"));
-    EXPECT_EQ(cursorNaRecarga, linhaDe(lista, L[4].seq, L[4].seqAux));  // the row after the group
-    EXPECT_EQ(trpNaRecarga, QStringLiteral("F ") + fim);
-    EXPECT_EQ(itemNaRecarga, QString());
-
+    EXPECT_EQ(feito.movidas, 3);
+    EXPECT_EQ(lista.recNo(), linhaDe(lista, L[4].seq, L[4].seqAux));  // the row after the group
     EXPECT_EQ(trp(v, L[0]), QStringLiteral("A "));
     for (int i : {1, 2, 3}) EXPECT_EQ(trp(v, L[i]), QStringLiteral("F ") + fim) << i;
     EXPECT_EQ(trp(v, L[4]), QStringLiteral("A "));
@@ -151,18 +146,17 @@ TEST_F(BaixaSequencias, ItemWithComponentsCompletesItsGroupThenItsSaleItems) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(BaixaSequencias, FinishTimeIsTheServersInWholeSecondsAndOneForEveryStatement) {
+TEST_F(BaixaSequencias, FinishTimeIsTheServersInWholeSeconds) {
     tools::Cenario c(banco->admin());
     const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B", {item("B1")})}));
     const QTime antes = QTime::fromString(banco->scalar(QStringLiteral("SELECT CURRENT_TIME FROM RDB$DATABASE")),
                                           QStringLiteral("HH:mm:ss"));
-    const QTime fim = BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
+    const QTime fim = baixarPedido(v);
     EXPECT_EQ(fim.msec(), 0);
     EXPECT_LE(std::abs(antes.secsTo(fim)), 5);
-    const QString texto = fim.toString(QStringLiteral("HH:mm:ss"));
-    for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F ") + texto);
-    EXPECT_EQ(vendaItem(v.venControle, 1), texto);
-    EXPECT_EQ(vendaItem(v.venControle, 2), texto);
+    for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F ") + hms(fim));
+    EXPECT_EQ(vendaItem(v.venControle, 1), hms(fim));
+    EXPECT_EQ(vendaItem(v.venControle, 2), hms(fim));
 }
 
 TEST_F(BaixaSequencias, PreSaleNotYetASaleStampsOnlyThePreSaleItems) {
@@ -173,18 +167,16 @@ TEST_F(BaixaSequencias, PreSaleNotYetASaleStampsOnlyThePreSaleItems) {
     outra.venControle = pv.prvControle;
     c.venda(outra);
 
-    db::Dataset lista = listaDaView();
-    lista.setRecNo(linhaDe(lista, pv.linhas[0].seq, 1));
-    const ItemBaixado feito = BaixarItem(md, lista, {});
-    const QString fim1 = feito.fim.toString(QStringLiteral("HH:mm:ss"));
+    db::Dataset lista = listaNoPedido(pv);
+    const QString fim1 = hms(BaixarItem(md, lista, SituacoesAbertas::Aberto).fim);
     EXPECT_EQ(trp(pv, pv.linhas[0]), QStringLiteral("F ") + fim1);
     EXPECT_EQ(preVendaItem(pv.prvControle, 1), fim1);
     EXPECT_EQ(preVendaItem(pv.prvControle, 2), QString());
 
-    const QTime fim2 = BaixarPedido(md, chave(pv), SituacoesAbertas::Aberto, primeira(pv));
-    EXPECT_EQ(trp(pv, pv.linhas[1]), QStringLiteral("F ") + fim2.toString(QStringLiteral("HH:mm:ss")));
+    const QString fim2 = hms(baixarPedido(pv));
+    EXPECT_EQ(trp(pv, pv.linhas[1]), QStringLiteral("F ") + fim2);
     EXPECT_EQ(preVendaItem(pv.prvControle, 1), fim1);  // completed before: not open any more
-    EXPECT_EQ(preVendaItem(pv.prvControle, 2), fim2.toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(preVendaItem(pv.prvControle, 2), fim2);
 
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NOT NULL")),
               QStringLiteral("0"));
@@ -195,21 +187,19 @@ TEST_F(BaixaSequencias, PreSaleNotYetASaleStampsOnlyThePreSaleItems) {
 TEST_F(BaixaSequencias, PreSaleThatBecameASaleAfterTheTerminalStartedStampsBoth) {
     tools::Cenario c(banco->admin());
     const PedidoGravado pv = c.preVenda(pedido(QTime(10, 0), {item("A"), item("B")}));
-    db::Dataset lista = listaDaView();  // loaded while it was still a pre-sale
-    md.DataHoraServidor();              // the auxiliary transaction is running from before the conversion
+    db::Dataset lista = listaNoPedido(pv);  // loaded while it was still a pre-sale
     const int ven = c.converterPreVenda(pv);
 
-    lista.setRecNo(linhaDe(lista, pv.linhas[0].seq, 1));
-    const QString fim1 = BaixarItem(md, lista, {}).fim.toString(QStringLiteral("HH:mm:ss"));
+    const QString fim1 = hms(BaixarItem(md, lista, SituacoesAbertas::Aberto).fim);
     EXPECT_EQ(preVendaItem(pv.prvControle, 1), fim1);
     EXPECT_EQ(vendaItem(ven, 1), fim1);
     EXPECT_EQ(vendaItem(ven, 2), QString());
 
-    // The till moves the rows to the sale: the order scope finds the sale's items through them.
+    // The till moves the rows to the sale; the list still shows the pre-sale.
     banco->exec(QStringLiteral("UPDATE TRP SET VEN_CONTROLE = %1 WHERE LOJ_CODIGO = 1 AND TRP_CTRLVENDA = %2")
                     .arg(db::sql::integer(ven), db::sql::integer(pv.prvControle)));
-    const QString fim2 = BaixarPedido(md, chave(pv), SituacoesAbertas::Aberto, primeira(pv))
-                             .toString(QStringLiteral("HH:mm:ss"));
+    lista.setRecNo(linhaDe(lista, pv.linhas[1].seq, 1));
+    const QString fim2 = hms(BaixarPedido(md, lista, SituacoesAbertas::Aberto).fim);
     EXPECT_EQ(trp(pv, pv.linhas[1]), QStringLiteral("F ") + fim2);
     EXPECT_EQ(preVendaItem(pv.prvControle, 2), fim2);
     EXPECT_EQ(vendaItem(ven, 2), fim2);
@@ -221,36 +211,34 @@ TEST_F(BaixaSequencias, WithoutProductionTimesOnlyTrpChanges) {
     tools::Cenario c(banco->admin());
     const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B")}));
     const PedidoGravado pv = c.preVenda(pedido(QTime(10, 1), {item("C")}));
+    const PedidoGravado w = c.venda(pedido(QTime(10, 2), {item("D")}));
 
-    db::Dataset lista = listaDaView();
-    lista.setRecNo(linhaDe(lista, v.linhas[0].seq, 1));
-    bool recarregou = false;
-    BaixarItem(md, lista, [&] { recarregou = true; });
-    EXPECT_TRUE(recarregou);
-    BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
-    BaixarPedido(md, chave(pv), SituacoesAbertas::AbertoOuCancelado, primeira(pv));
-    md.IniciarTransacao(transacao::Principal);
-    BaixarVenda(md, Venda{v.data, v.venControle, v.ctrlVenda}, QTime(11, 0));
-    md.ConfirmarTransacao(transacao::Principal);
+    db::Dataset lista = listaNoPedido(v);
+    BaixarItem(md, lista, SituacoesAbertas::Aberto);
+    baixarPedido(v);
+    baixarPedido(pv, SituacoesAbertas::AbertoOuCancelado);
+    BaixarPedidoVencido(md, chave(w));
 
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO = 'F'")), QStringLiteral("3"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO = 'F'")), QStringLiteral("4"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NOT NULL")),
               QStringLiteral("0"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM PREVENDAITEM WHERE PVI_HRPRODUCAOFIM IS NOT NULL")),
               QStringLiteral("0"));
 }
 
-TEST_F(BaixaSequencias, OneOrderOfASaleWithTwoOrdersStampsTheSaleItemsOfBoth) {
+// A sale sent to production twice: completing its first order stamps the sale items of
+// that order's rows only; the second order's item waits for its own completion.
+TEST_F(BaixaSequencias, OneOrderOfASaleWithTwoOrdersStampsOnlyItsOwnSaleItems) {
     tools::Cenario c(banco->admin());
     const PedidoGravado primeiro = c.venda(pedido(QTime(10, 0), {item("A"), item("B")}));
     const PedidoGravado segundo = c.maisItensNaVenda(primeiro, pedido(QTime(10, 30), {item("C")}));
     const PedidoGravado outraVenda = c.venda(pedido(QTime(10, 0), {item("D")}));
 
-    const QString fim = BaixarPedido(md, chave(primeiro), SituacoesAbertas::Aberto, primeira(primeiro))
-                            .toString(QStringLiteral("HH:mm:ss"));
+    const QString fim = hms(baixarPedido(primeiro));
     for (const auto& l : primeiro.linhas) EXPECT_EQ(trp(primeiro, l), QStringLiteral("F ") + fim);
     EXPECT_EQ(trp(segundo, segundo.linhas[0]), QStringLiteral("A "));
-    for (int lancto : {1, 2, 3}) EXPECT_EQ(vendaItem(primeiro.venControle, lancto), fim) << lancto;
+    for (int lancto : {1, 2}) EXPECT_EQ(vendaItem(primeiro.venControle, lancto), fim) << lancto;
+    EXPECT_EQ(vendaItem(primeiro.venControle, 3), QString());
     EXPECT_EQ(trp(outraVenda, outraVenda.linhas[0]), QStringLiteral("A "));
     EXPECT_EQ(vendaItem(outraVenda.venControle, 1), QString());
 }
@@ -263,134 +251,91 @@ TEST_F(BaixaSequencias, CancelledRowsByScope) {
     c.cancelarLinha(1, 1, kData, comCancelados.linhas[1].seq);
 
     // 'A' only: the cancelled row keeps its situation and its sale item gets no time.
-    const QString fim1 = BaixarPedido(md, chave(soAbertos), SituacoesAbertas::Aberto, primeira(soAbertos))
-                             .toString(QStringLiteral("HH:mm:ss"));
+    const QString fim1 = hms(baixarPedido(soAbertos));
     EXPECT_EQ(trp(soAbertos, soAbertos.linhas[0]), QStringLiteral("F ") + fim1);
     EXPECT_EQ(trp(soAbertos, soAbertos.linhas[1]), QStringLiteral("C "));
     EXPECT_EQ(vendaItem(soAbertos.venControle, 2), QString());
 
     // 'A' or 'C': the cancelled row is completed with the open one.
-    const QString fim2 = BaixarPedido(md, chave(comCancelados), SituacoesAbertas::AbertoOuCancelado,
-                                      primeira(comCancelados))
-                             .toString(QStringLiteral("HH:mm:ss"));
+    const QString fim2 = hms(baixarPedido(comCancelados, SituacoesAbertas::AbertoOuCancelado));
     for (const auto& l : comCancelados.linhas) EXPECT_EQ(trp(comCancelados, l), QStringLiteral("F ") + fim2);
     EXPECT_EQ(vendaItem(comCancelados.venControle, 2), fim2);
 }
 
-TEST_F(BaixaSequencias, SaleScopeClosesEveryOpenRowOfTheSale) {
+// The overdue completion takes the order's open and cancelled rows, never a later order
+// of the same sale nor another sale.
+TEST_F(BaixaSequencias, OverdueCompletionClosesTheOrderAndNothingElse) {
     tools::Cenario c(banco->admin());
     const PedidoGravado cedo = c.venda(pedido(QTime(9, 0), {item("A"), item("B")}));
     const PedidoGravado tarde = c.maisItensNaVenda(cedo, pedido(QTime(11, 0), {item("C")}));
     c.cancelarLinha(1, 1, kData, cedo.linhas[1].seq);
     const PedidoGravado pv = c.preVenda(pedido(QTime(9, 30), {item("P")}));
     const PedidoGravado outra = c.venda(pedido(QTime(9, 0), {item("D")}));
+    md.relogioServidor = [] { return QDateTime(kData, QTime(11, 22, 33)); };
 
-    md.IniciarTransacao(transacao::Principal);
-    const QTime fim(11, 22, 33);
-    BaixarVenda(md, Venda{cedo.data, cedo.venControle, cedo.ctrlVenda}, fim);
-    BaixarVenda(md, Venda{pv.data, pv.venControle, pv.ctrlVenda}, fim);
-    // Nothing is visible before the view commits.
-    EXPECT_EQ(trp(cedo, cedo.linhas[0]), QStringLiteral("A "));
-    md.ConfirmarTransacao(transacao::Principal);
+    BaixarPedidoVencido(md, chave(cedo));
+    BaixarPedidoVencido(md, chave(pv));
 
     for (const auto& l : cedo.linhas) EXPECT_EQ(trp(cedo, l), QStringLiteral("F 11:22:33"));
-    EXPECT_EQ(trp(tarde, tarde.linhas[0]), QStringLiteral("F 11:22:33"));
-    for (int lancto : {1, 2, 3}) EXPECT_EQ(vendaItem(cedo.venControle, lancto), QStringLiteral("11:22:33"));
+    EXPECT_EQ(trp(tarde, tarde.linhas[0]), QStringLiteral("A "));
+    for (int lancto : {1, 2}) EXPECT_EQ(vendaItem(cedo.venControle, lancto), QStringLiteral("11:22:33"));
+    EXPECT_EQ(vendaItem(cedo.venControle, 3), QString());
     EXPECT_EQ(trp(pv, pv.linhas[0]), QStringLiteral("F 11:22:33"));
     EXPECT_EQ(preVendaItem(pv.prvControle, 1), QStringLiteral("11:22:33"));
     EXPECT_EQ(trp(outra, outra.linhas[0]), QStringLiteral("A "));
-    EXPECT_EQ(vendaItem(outra.venControle, 1), QString());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
 }
 
-// Two terminals complete the same order at the same moment: the other terminal's
-// completion is under way (its rows changed, not yet committed) when this one starts.
-// This one waits for it instead of reporting an error: every row ends 'F' once, with
-// the other terminal's finish time, and nothing is shown.
-TEST_F(BaixaSequencias, TwoTerminalsCompletingTheSameOrderAtOnce) {
+// A row of the order held by another transaction longer than the wait: after the tries
+// nothing at all is written, and the cook is told in plain words, without an error box.
+TEST_F(BaixaSequencias, ARowHeldLongerThanTheWaitWritesNothingAndSaysSo) {
     tools::Cenario c(banco->admin());
-    const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B", {item("b1")})}));
-
-    TMD outro;
-    outro.Conectar(banco->params());
-    outro.iLojaPadrao = 1;
-    outro.iTRP_CODIGO = 1;
-    outro.IniciarTransacao(transacao::Principal);
-    const Contexto daOutra{1, 1, QTime(9, 59, 58)};
-    ASSERT_EQ(outro.ExecutarSQL(sqlT2(daOutra, v.venControle, v.ctrlVenda, v.data, v.hrProducaoIni,
-                                      SituacoesAbertas::Aberto),
-                                modo_transacao::Nenhum, transacao::Principal),
-              resultado::Sucesso);
-    // The other terminal commits while this one waits before its second try.
-    int esperas = 0;
-    definirEsperaConflito([&](std::chrono::milliseconds espera) {
-        EXPECT_EQ(espera, std::chrono::milliseconds(100));
-        if (++esperas == 1) outro.ibtPrincipal().commit();
-    });
-    BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v));
-    definirEsperaConflito(nullptr);
-    EXPECT_EQ(esperas, 1);
-
-    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
-    for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F 09:59:58"));
-    EXPECT_FALSE(md.silenciarConflitos);
-}
-
-TEST_F(BaixaSequencias, ARowHeldByAnotherTerminalFailsItsStatementAndTheSequenceGoesOn) {
-    tools::Cenario c(banco->admin());
+    md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
     const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B")}));
     db::Connection outroTerminal;
     outroTerminal.setParams(banco->params());
     outroTerminal.attach();
-
-    {
-        // The sale item is held: V2 fails, T2 and the commit still happen.
-        db::Transaction pendente(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
-        outroTerminal.execute(pendente, QStringLiteral("UPDATE VENDAITEM SET VIT_QTDE = 2 WHERE LOJ_CODIGO = 1 AND "
-                                                       "VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 2")
-                                            .arg(v.venControle));
-        const QString fim = BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v))
-                                .toString(QStringLiteral("HH:mm:ss"));
-        ASSERT_EQ(dialogos.caixas.size(), 1);
-        EXPECT_TRUE(dialogos.caixas[0].startsWith(QStringLiteral("Erro: 335544336\r"))) << dialogos.caixas[0].toStdString();
-        EXPECT_TRUE(dialogos.caixas[0].contains(QStringLiteral("concurrent update"))) << dialogos.caixas[0].toStdString();
-        for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("F ") + fim);
-        pendente.rollback();
-    }
-    EXPECT_EQ(vendaItem(v.venControle, 1), QString());
-
-    // A row of the item is held: T1 fails, the view still reloads and the sale item is written.
-    dialogos.limpar();
-    const PedidoGravado w = c.venda(pedido(QTime(10, 5), {item("C")}));
     db::Transaction pendente(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
     outroTerminal.execute(pendente, QStringLiteral("UPDATE TRP SET TRP_DESCRICAO = 'X' WHERE LOJ_CODIGO = 1 AND "
-                                                   "VEN_CONTROLE = %1")
-                                        .arg(w.venControle));
-    db::Dataset lista = listaDaView();
-    lista.setRecNo(linhaDe(lista, w.linhas[0].seq, 1));
-    bool recarregou = false;
-    const QString fim = BaixarItem(md, lista, [&] { recarregou = true; }).fim.toString(QStringLiteral("HH:mm:ss"));
+                                                   "VEN_CONTROLE = %1 AND TRP_SEQ = %2")
+                                        .arg(v.venControle)
+                                        .arg(v.linhas[1].seq));
+    int esperas = 0;
+    escrita::definirEsperaConflito([&](std::chrono::milliseconds) { ++esperas; });
+    const escrita::Resultado r = BaixarPedido(md, listaNoPedido(v), SituacoesAbertas::Aberto);
+    escrita::definirEsperaConflito(nullptr);
     pendente.rollback();
-    ASSERT_EQ(dialogos.caixas.size(), 1);
-    EXPECT_TRUE(dialogos.caixas[0].startsWith(QStringLiteral("Erro: 335544336\r")));
-    EXPECT_TRUE(recarregou);
-    EXPECT_EQ(trp(w, w.linhas[0]), QStringLiteral("A "));
-    EXPECT_EQ(vendaItem(w.venControle, 1), fim);
+
+    EXPECT_TRUE(r.ocupado);
+    EXPECT_EQ(r.movidas, 0);
+    EXPECT_EQ(esperas, 9);
+    for (const auto& l : v.linhas) EXPECT_EQ(trp(v, l), QStringLiteral("A "));
+    EXPECT_EQ(vendaItem(v.venControle, 1), QString());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos.caixas.isEmpty()) << dialogos.caixas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(escrita::AvisoDoResultado(r, false), escrita::kPedidoOcupado);
 }
 
-TEST_F(BaixaSequencias, OrderCompletionSendsTheTicketAfterItsCommitWhenTheStationFeedsAPanel) {
+// The ticket is part of the completion: a ticket that cannot be written leaves the order
+// open and its items unstamped, and the cook reads why.
+TEST_F(BaixaSequencias, TheTicketIsWrittenWithTheCompletionOrNothingIs) {
     tools::Cenario c(banco->admin());
     NovoPedido comSenha = pedido(QTime(10, 0), {item("A")});
     comSenha.senha = 57;
     const PedidoGravado v = c.venda(comSenha);
     const PedidoGravado semPainel = c.venda(pedido(QTime(10, 1), {item("B")}));
 
-    BaixarPedido(md, chave(semPainel), SituacoesAbertas::Aberto, primeira(semPainel));
+    baixarPedido(semPainel);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
 
-    // The ticket's insert starts a transaction of its own: the completion must be committed by then.
     md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
-    const QString fim = BaixarPedido(md, chave(v), SituacoesAbertas::Aberto, primeira(v))
-                            .toString(QStringLiteral("HH:mm:ss"));
+    banco->exec(QStringLiteral("ALTER TABLE SENHA ADD CONSTRAINT CK_SENHA_TESTE CHECK (SEN_SENHA <> '57')"));
+    EXPECT_THROW(baixarPedido(v), db::DbError);
+    EXPECT_EQ(trp(v, v.linhas[0]), QStringLiteral("A "));
+    EXPECT_EQ(vendaItem(v.venControle, 1), QString());
+    banco->exec(QStringLiteral("ALTER TABLE SENHA DROP CONSTRAINT CK_SENHA_TESTE"));
+
+    const QString fim = hms(baixarPedido(v));
     EXPECT_EQ(trp(v, v.linhas[0]), QStringLiteral("F ") + fim);
     EXPECT_EQ(vendaItem(v.venControle, 1), fim);
     EXPECT_EQ(contar(QStringLiteral("SELECT SEN_SENHA FROM SENHA WHERE LOJ_CODIGO = 1 AND PNL_CODIGO = 1")),

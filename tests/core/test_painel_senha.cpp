@@ -142,7 +142,8 @@ TEST_F(PainelSenha, AnInsertRejectedByTheServerIsReportedOnceAndNotRetried) {
     ChamarPainelSenha(md, kData, 1, v.primeiroSeq(), 1);
     EXPECT_EQ(senhas(), QString());
     ASSERT_EQ(dialogos.textos.size(), 1);
-    EXPECT_TRUE(dialogos.caixas.value(0).startsWith(QStringLiteral("Erro: 335544321\r")))
+    EXPECT_TRUE(dialogos.textos[0].startsWith(
+        QStringLiteral("ATENÇÃO: Não foi possível enviar a Senha ao Painel de Senha. Erro: ")))
         << dialogos.textos[0].toStdString();
 }
 

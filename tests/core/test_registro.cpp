@@ -2,7 +2,8 @@
 // completion that fails, a lost connection and its return.
 
 #include "services/tmd.h"
-#include "core/baixa_trp.h"
+#include "core/escrita_producao.h"
+#include "db/schema_names.h"
 #include "db/sql_text.h"
 #include "recording_dialogs.h"
 #include "recording_log.h"
@@ -48,11 +49,15 @@ protected:
         }
         return c.venda(p);
     }
-    static baixa::Pedido chave(const tools::PedidoGravado& p) {
-        return baixa::Pedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni};
-    }
-    static baixa::LinhaPainel primeira(const tools::PedidoGravado& p) {
-        return baixa::LinhaPainel{p.data, p.linhas.front().seq, p.linhas.front().seqAux};
+    // The order's completion as a screen that shows it whole asks for it.
+    static escrita::Alteracao baixaDoPedido(const tools::PedidoGravado& p) {
+        escrita::Alteracao a;
+        a.pedido = escrita::ChavePedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni};
+        for (const auto& l : p.linhas) a.linhas.push_back(escrita::LinhaVista{l.seq, l.seqAux, db::situacao::Aberto});
+        a.para = db::situacao::Baixado;
+        a.carimbarItens = true;
+        a.chamarSenha = true;
+        return a;
     }
 
     static test::TestDatabase* banco;
@@ -62,26 +67,25 @@ protected:
 };
 test::TestDatabase* RegistroDoTerminal::banco = nullptr;
 
-TEST_F(RegistroDoTerminal, OrderCompletionLogsItsRowsItsCommitAndTheTicketCalled) {
+// One line per cook's write: which order, how many of the rows named it changed, and
+// whether the ticket was called. No statement text: the customer's name and address
+// that a ticket carries stay out of the journal.
+TEST_F(RegistroDoTerminal, OrderCompletionLogsOneLineWithItsOrderItsRowsAndTheTicket) {
     const tools::PedidoGravado v = umPedido(3);
-    baixa::BaixarPedido(md, chave(v), baixa::SituacoesAbertas::Aberto, primeira(v));
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_INFADICIONAL = 'RUA DAS FLORES, 12' WHERE LOJ_CODIGO = 1"));
+    escrita::Gravar(md, baixaDoPedido(v));
+    escrita::Gravar(md, baixaDoPedido(v));
 
-    const QStringList trp = log.com(QStringLiteral("UPDATE TRP T SET"));
-    ASSERT_EQ(trp.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(trp[0].startsWith(QStringLiteral("Gravação, 3 linha(s): UPDATE TRP T SET"))) << trp[0].toStdString();
-    // The row's keys are in the line: which order was completed.
-    EXPECT_TRUE(trp[0].contains(QString::number(v.venControle))) << trp[0].toStdString();
-    EXPECT_FALSE(trp[0].contains(QLatin1Char('\n')));
-    EXPECT_EQ(log.com(QStringLiteral("UPDATE VENDAITEM")).size(), 1);
-    // Both writes reach the log's commit line, before the ticket's own transaction.
-    const QStringList confirmadas = log.com(QStringLiteral("Confirmadas"));
-    ASSERT_EQ(confirmadas.size(), 2);
-    EXPECT_EQ(confirmadas[0], QStringLiteral("Confirmadas 2 gravações"));
-    const QStringList senha = log.com(QStringLiteral("INSERT INTO SENHA"));
-    ASSERT_EQ(senha.size(), 1);
-    EXPECT_TRUE(senha[0].startsWith(QStringLiteral("Gravação, 1 linha(s):")));
-    EXPECT_TRUE(senha[0].contains(QStringLiteral("77"))) << senha[0].toStdString();
-    for (const auto& [g, l] : log.linhas) EXPECT_NE(g, Gravidade::Erro) << l.toStdString();
+    const QStringList gravacoes = log.com(QStringLiteral("Gravação: pedido"));
+    ASSERT_EQ(gravacoes.size(), 2) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(gravacoes[0], QStringLiteral("Gravação: pedido %1/%2 de 2015-09-09, 3 de 3 linha(s) para 'F', senha chamada")
+                                .arg(v.venControle)
+                                .arg(v.ctrlVenda));
+    EXPECT_TRUE(gravacoes[1].contains(QStringLiteral(", 0 de 3 linha(s)"))) << gravacoes[1].toStdString();
+    for (const auto& [g, l] : log.linhas) {
+        EXPECT_NE(g, Gravidade::Erro) << l.toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("FLORES"))) << l.toStdString();
+    }
 }
 
 TEST_F(RegistroDoTerminal, FailedAndUncommittedWritesAreLoggedAsSuch) {

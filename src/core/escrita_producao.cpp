@@ -1,0 +1,257 @@
+#include "core/escrita_producao.h"
+
+#include "core/baixa_sql.h"
+#include "core/chave_nula.h"
+#include "core/dialogos.h"
+#include "core/painel_senha.h"
+#include "db/dataset.h"
+#include "db/db_error.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+#include "services/registro.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace trp::escrita {
+
+using namespace trp::db;
+
+namespace {
+
+// A write commits within milliseconds: ten tries a tenth of a second apart outlast
+// another terminal's write of the same order.
+constexpr int kTentativas = 10;
+constexpr std::chrono::milliseconds kEspera{100};
+
+EsperaConflito esperaInstalada;
+
+bool conflito(const DbError& e) {
+    return e.hasCode(status::Deadlock) || e.hasCode(status::UpdateConflict) || e.hasCode(status::LockConflict);
+}
+
+// What the session's thread needs of the station: copied, never read from TMD there.
+struct Estacao {
+    std::int32_t loja = 0;
+    std::int32_t trp = 0;
+    bool registraTempo = false;
+    bool painel = false;
+    std::int32_t pnl = 0;
+    QString legendaBalcao;
+};
+
+struct LinhaAtual {
+    int seq = 0;
+    int seqAux = 0;
+    QString situacao;
+    std::optional<std::int64_t> lancto;
+};
+
+QString n(std::int64_t v) { return sql::integer(v); }
+
+QString listaDe(const std::vector<std::int64_t>& valores) {
+    QStringList l;
+    for (std::int64_t v : valores) l << n(v);
+    return l.join(QLatin1Char(','));
+}
+
+bool aberta(const QString& situacao) { return situacao == situacao::Aberto || situacao == situacao::EmEspera; }
+
+void carimbarItens(Transaction& tr, const Estacao& e, const ChavePedido& p, const QTime& fim,
+                   const std::vector<std::int64_t>& lanctos) {
+    if (lanctos.empty()) return;
+    Connection& con = tr.connection();
+    const baixa::Contexto c{e.loja, e.trp, fim};
+    const QString lista = listaDe(lanctos);
+    if (p.ven >= 1) {
+        con.execute(tr, baixa::sqlV1(c, p.data, p.ven, lista));
+        return;
+    }
+    con.execute(tr, baixa::sqlP1(c, p.ctrl, lista));
+    // The pre-sale may have become a sale: its items get the same time.
+    Dataset q(&tr, baixa::sqlQ2(e.loja, p.ctrl));
+    q.open();
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const Value& venda = q.value(i, 0);
+        if (venda.isNull()) continue;
+        con.execute(tr, baixa::sqlV1(c, p.data, venda.asInteger(), lista));
+        return;
+    }
+}
+
+void chamarSenha(Transaction& tr, const Estacao& e, const Dataset& pedido) {
+    try {
+        InserirSenha(tr, e.loja, e.pnl, SenhaDaLinha(pedido, 0, e.legendaBalcao));
+    } catch (const DbError& erro) {
+        if (conflito(erro) || erro.connectionLost()) throw;
+        throw DbError(erro.codes(), kErroPainelSenha + erro.message());
+    } catch (const SequenciaSenhaEsgotada& erro) {
+        throw DbError({}, kErroPainelSenha + QString::fromUtf8(erro.what()));
+    }
+}
+
+// The write itself, on the session's thread inside the transaction.
+Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const QTime& fim) {
+    Resultado r;
+    r.vistas = static_cast<int>(a.linhas.size());
+    r.para = a.para;
+    r.fim = fim;
+    Dataset pedido(&tr, sqlTravarPedido(e.loja, e.trp, a.pedido));
+    pedido.open();
+    const int cSeq = pedido.fieldIndex(QStringLiteral("TRP_SEQ"));
+    const int cAux = pedido.fieldIndex(QStringLiteral("TRP_SEQAUX"));
+    const int cSit = pedido.fieldIndex(QStringLiteral("TRP_SITUACAO"));
+    const int cLancto = pedido.fieldIndex(QStringLiteral("VIT_NUMLANCTO"));
+    std::vector<LinhaAtual> atuais;
+    for (int i = 0; i < pedido.recordCount(); ++i) {
+        LinhaAtual l;
+        l.seq = static_cast<int>(pedido.value(i, cSeq).asInteger());
+        l.seqAux = static_cast<int>(pedido.value(i, cAux).asInteger());
+        l.situacao = pedido.value(i, cSit).asString().trimmed();
+        if (!pedido.value(i, cLancto).isNull()) l.lancto = pedido.value(i, cLancto).asInteger();
+        atuais.push_back(l);
+    }
+
+    std::vector<LinhaVista> vistas = a.linhas;
+    for (const LinhaAtual& l : atuais)
+        if (a.situacoesDoPedido.contains(l.situacao)) vistas.push_back(LinhaVista{l.seq, l.seqAux, l.situacao});
+    r.vistas = static_cast<int>(vistas.size());
+
+    const auto acompanhante = [&](const QString& situacao) { return a.acompanhantes.contains(situacao); };
+    const auto atual = [&](const LinhaVista& v) -> const LinhaAtual* {
+        for (const LinhaAtual& l : atuais)
+            if (l.seq == v.seq && (v.seqAux == kQualquerSeqAux || l.seqAux == v.seqAux)) return &l;
+        return nullptr;
+    };
+    const bool haPrincipal = std::any_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) { return !acompanhante(v.situacao); });
+    const bool principalSegue = std::any_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) {
+        const LinhaAtual* l = atual(v);
+        return !acompanhante(v.situacao) && l && l->situacao == v.situacao;
+    });
+    if (haPrincipal && !principalSegue) vistas.erase(std::remove_if(vistas.begin(), vistas.end(), [&](const LinhaVista& v) { return acompanhante(v.situacao); }), vistas.end());
+
+    QStringList chaves;
+    std::vector<std::int64_t> lanctos;
+    for (const LinhaVista& v : vistas) {
+        bool moveu = false;
+        for (LinhaAtual& l : atuais) {
+            if (l.seq != v.seq || (v.seqAux != kQualquerSeqAux && l.seqAux != v.seqAux) || l.situacao != v.situacao)
+                continue;
+            l.situacao = a.para;
+            chaves << QStringLiteral("(TRP_SEQ = ") + n(l.seq) + QStringLiteral(" AND TRP_SEQAUX = ") + n(l.seqAux) +
+                          QLatin1Char(')');
+            if (l.lancto) lanctos.push_back(*l.lancto);
+            moveu = true;
+            if (v.seqAux != kQualquerSeqAux) break;
+        }
+        if (moveu) ++r.movidas;
+    }
+    r.noDestino = std::all_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) {
+        return std::any_of(atuais.begin(), atuais.end(), [&](const LinhaAtual& l) {
+            return l.seq == v.seq && (v.seqAux == kQualquerSeqAux || l.seqAux == v.seqAux) && l.situacao == a.para;
+        });
+    });
+    if (r.movidas == 0) return r;
+
+    QString sets = QStringLiteral("TRP_SITUACAO = ") + sql::text(a.para);
+    if (a.gravarFim) sets += QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(fim);
+    if (!a.pedidoBaixado.isEmpty()) sets += QStringLiteral(", TRP_PEDIDOBAIXADO = ") + sql::text(a.pedidoBaixado);
+    tr.connection().execute(tr, QStringLiteral("UPDATE TRP SET ") + sets + QStringLiteral(" WHERE LOJ_CODIGO = ") +
+                                    n(e.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(e.trp) +
+                                    QStringLiteral(" AND CAI_DATA = ") + sql::date(a.pedido.data) +
+                                    QStringLiteral(" AND (") + chaves.join(QStringLiteral(" OR ")) +
+                                    QLatin1Char(')'));
+    if (a.carimbarItens && e.registraTempo) carimbarItens(tr, e, a.pedido, fim, lanctos);
+
+    const bool restaAberta =
+        std::any_of(atuais.begin(), atuais.end(), [](const LinhaAtual& l) { return aberta(l.situacao); });
+    if (a.chamarSenha && e.painel && !restaAberta && !pedido.isEmpty()) {
+        chamarSenha(tr, e, pedido);
+        r.senhaChamada = true;
+    }
+    return r;
+}
+
+void esperar(TMD& md) {
+    if (esperaInstalada) esperaInstalada(kEspera);
+    else md.EsperarSemCongelar(kEspera);
+}
+
+}  // namespace
+
+QString sqlTravarPedido(std::int32_t loja, std::int32_t trp, const ChavePedido& p) {
+    const QString venda = p.ven >= 1 ? QStringLiteral("VEN_CONTROLE = ") + n(p.ven)
+                                     : chave::Igual(QStringLiteral("TRP_CTRLVENDA"), p.ctrl);
+    return QStringLiteral("SELECT TRP_SEQ, TRP_SEQAUX, TRP_SITUACAO, VIT_NUMLANCTO, ") + kColunasSenha +
+           QStringLiteral(" FROM TRP WHERE LOJ_CODIGO = ") +
+           n(loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CAI_DATA = ") +
+           sql::date(p.data) + QStringLiteral(" AND ") + venda + QStringLiteral(" AND ") +
+           chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), p.ini) +
+           QStringLiteral(" ORDER BY TRP_SEQ, TRP_SEQAUX FOR UPDATE WITH LOCK");
+}
+
+Resultado Gravar(TMD& md, const Alteracao& a) {
+    Resultado r;
+    r.vistas = static_cast<int>(a.linhas.size());
+    r.para = a.para;
+    if (a.linhas.empty() && a.situacoesDoPedido.isEmpty()) return r;
+    const QTime agora = md.DataHoraServidor().time();
+    const QTime fim(agora.hour(), agora.minute(), agora.second());
+    const Estacao e{md.iLojaPadrao, md.iTRP_CODIGO, md.bTRP_REGTEMPOPRODUCAO, md.bTRP_ENVIARPEDIDOPAINELSENHA,
+                    md.iPNL_CODIGO, md.sCFG_BALINFLEGENDA};
+    for (int tentativa = 1;; ++tentativa) {
+        auto saida = std::make_shared<Resultado>();
+        try {
+            md.GravarTransacao([e, a, fim, saida](Transaction& tr) { *saida = executar(tr, e, a, fim); });
+            r = *saida;
+            break;
+        } catch (const ConnectionLostError&) {
+            throw;
+        } catch (const DbError& erro) {
+            if (!conflito(erro)) throw;
+            if (tentativa == kTentativas) {
+                registrarAviso(QStringLiteral("Gravação recusada: as linhas do pedido %1/%2 continuaram travadas por "
+                                              "outra transação")
+                                   .arg(a.pedido.ven)
+                                   .arg(a.pedido.ctrl));
+                r.ocupado = true;
+                return r;
+            }
+            esperar(md);
+        }
+    }
+    registrarInfo(QStringLiteral("Gravação: pedido %1/%2 de %3, %4 de %5 linha(s) para '%6'%7")
+                      .arg(a.pedido.ven)
+                      .arg(a.pedido.ctrl)
+                      .arg(a.pedido.data.toString(Qt::ISODate))
+                      .arg(r.movidas)
+                      .arg(r.vistas)
+                      .arg(a.para)
+                      .arg(r.senhaChamada ? QStringLiteral(", senha chamada") : QString()));
+    return r;
+}
+
+QString AvisoDoResultado(const Resultado& r, bool item) {
+    if (r.ocupado) return kPedidoOcupado;
+    // Found produced: someone else did what the cook asked. Found otherwise: the order
+    // was changed in another way (held, reopened, released) and the cook should look again.
+    const bool jaProduzido = r.para == situacao::Baixado && r.noDestino;
+    if (r.nada() && item)
+        return jaProduzido ? QStringLiteral("Item já produzido") : QStringLiteral("Item já alterado em outro terminal");
+    if (r.nada())
+        return jaProduzido ? QStringLiteral("Pedido já baixado em outro terminal")
+                           : QStringLiteral("Pedido já alterado em outro terminal");
+    if (!r.tudo()) return QStringLiteral("Parte do pedido já havia sido alterada em outro terminal");
+    return QString();
+}
+
+void Avisar(const Resultado& r, bool item) {
+    const QString texto = AvisoDoResultado(r, item);
+    if (!texto.isEmpty()) ExibirMensagem(QStringLiteral("Aviso"), texto, false);
+}
+
+void definirEsperaConflito(EsperaConflito espera) { esperaInstalada = std::move(espera); }
+
+}  // namespace trp::escrita

@@ -1,0 +1,284 @@
+// The write-back rule with two terminals on one station: each acts on the rows as its
+// screen showed them, the other terminal having acted first on the same or another
+// order. The final rows, the sale items and the tickets show that every write happened
+// once; a write that finds its rows changed says so and writes nothing else.
+
+#include "services/tmd.h"
+#include "core/escrita_producao.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+#include "recording_dialogs.h"
+#include "scenario/cenario.h"
+#include "test_database.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace trp;
+using namespace trp::escrita;
+using tools::ItemPedido;
+using tools::NovoPedido;
+using tools::PedidoGravado;
+
+namespace {
+
+const QDate kData(2015, 9, 9);
+
+NovoPedido pedido(QTime ini, std::vector<const char*> itens) {
+    NovoPedido p;
+    p.data = kData;
+    p.hora = ini;
+    p.hrProducaoIni = ini;
+    for (const char* nome : itens) {
+        ItemPedido i;
+        i.descricao = QString::fromUtf8(nome);
+        p.itens.push_back(i);
+    }
+    return p;
+}
+
+enum class Acao { BaixarItem, BaixarPedido, Segurar, Liberar, Reabrir };
+
+const char* nome(Acao a) {
+    switch (a) {
+    case Acao::BaixarItem: return "complete item";
+    case Acao::BaixarPedido: return "complete order";
+    case Acao::Segurar: return "hold";
+    case Acao::Liberar: return "release";
+    case Acao::Reabrir: return "reopen";
+    }
+    return "";
+}
+
+class EscritaProducao : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("core_escrita")); }
+    static void TearDownTestSuite() {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override {
+        banco->apagarPedidos();
+        for (TMD* t : {&md, &outro}) {
+            t->Conectar(banco->params());
+            t->iLojaPadrao = 1;
+            t->iTRP_CODIGO = 1;
+            t->iPNL_CODIGO = 1;
+            t->bTRP_REGTEMPOPRODUCAO = true;
+            t->bTRP_ENVIARPEDIDOPAINELSENHA = true;
+        }
+        md.relogioServidor = [] { return QDateTime(kData, QTime(10, 1, 1)); };
+        outro.relogioServidor = [] { return QDateTime(kData, QTime(10, 2, 2)); };
+    }
+    void TearDown() override { definirEsperaConflito(nullptr); }
+
+    // What a screen shows of the order now: its rows with their situations.
+    static std::vector<LinhaVista> vistas(const PedidoGravado& p) {
+        std::vector<LinhaVista> v;
+        for (const auto& l : p.linhas)
+            v.push_back(LinhaVista{l.seq, l.seqAux, situacao(p, l)});
+        return v;
+    }
+    static QString situacao(const PedidoGravado& p, const tools::LinhaTRP& l) {
+        return banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
+                                            "CAI_DATA = %1 AND TRP_SEQ = %2 AND TRP_SEQAUX = %3")
+                                 .arg(db::sql::date(p.data), db::sql::integer(l.seq), db::sql::integer(l.seqAux)))
+            .trimmed();
+    }
+    static QString situacoes(const PedidoGravado& p) {
+        QString s;
+        for (const auto& l : p.linhas) s += situacao(p, l);
+        return s;
+    }
+    // The sale items' finish times, in item order ("-" for none).
+    static QString itensComFim(const PedidoGravado& p) {
+        QStringList fins;
+        for (const auto& l : p.linhas) {
+            const QString fim = banco->scalar(QStringLiteral("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE LOJ_CODIGO "
+                                                             "= 1 AND CAI_DATA = %1 AND VEN_CONTROLE = %2 AND "
+                                                             "VIT_NUMLANCTO = %3")
+                                                  .arg(db::sql::date(p.data))
+                                                  .arg(p.venControle)
+                                                  .arg(l.numLancto));
+            fins << (fim.isEmpty() ? QStringLiteral("-") : fim);
+        }
+        return fins.join(QLatin1Char(','));
+    }
+    // The finish times of the station's rows, "first-last".
+    static QString finsTRP() {
+        return banco->scalar(QStringLiteral("SELECT MIN(TRP_HRPRODUCAOFIM) FROM TRP")) + QLatin1Char('-') +
+               banco->scalar(QStringLiteral("SELECT MAX(TRP_HRPRODUCAOFIM) FROM TRP"));
+    }
+    static int senhas() { return banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")).toInt(); }
+
+    // The action as a screen builds it from the rows it shows.
+    static Alteracao alteracao(Acao acao, const PedidoGravado& p, const std::vector<LinhaVista>& mostradas) {
+        Alteracao a;
+        a.pedido = ChavePedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni};
+        const auto naSituacao = [&](const QString& s) {
+            for (const LinhaVista& v : mostradas)
+                if (v.situacao == s) a.linhas.push_back(v);
+        };
+        switch (acao) {
+        case Acao::BaixarItem:
+            if (mostradas.front().situacao == db::situacao::Aberto) a.linhas.push_back(mostradas.front());
+            a.para = db::situacao::Baixado;
+            a.carimbarItens = true;
+            break;
+        case Acao::BaixarPedido:
+            naSituacao(db::situacao::Aberto);
+            a.para = db::situacao::Baixado;
+            a.pedidoBaixado = db::Sim;
+            a.carimbarItens = true;
+            a.chamarSenha = true;
+            break;
+        case Acao::Segurar:
+            naSituacao(db::situacao::Aberto);
+            a.para = db::situacao::EmEspera;
+            a.gravarFim = false;
+            break;
+        case Acao::Liberar:
+            naSituacao(db::situacao::EmEspera);
+            a.para = db::situacao::Aberto;
+            a.gravarFim = false;
+            break;
+        case Acao::Reabrir:
+            if (mostradas.front().situacao == db::situacao::Baixado) a.linhas.push_back(mostradas.front());
+            a.para = db::situacao::Aberto;
+            break;
+        }
+        return a;
+    }
+
+    static test::TestDatabase* banco;
+    test::RecordingDialogs dialogos;
+    TMD md;
+    TMD outro;
+};
+test::TestDatabase* EscritaProducao::banco = nullptr;
+
+struct Corrida {
+    Acao primeira;       // the other terminal's, done first
+    Acao segunda;        // this terminal's, on the rows as it showed them before
+    bool mesmoPedido;
+    QString antes;       // the order's rows before both ("AA", "EE", "FA")
+    QString depois;      // this terminal's order afterwards
+    int movidasSegunda;  // rows this terminal's write changed
+    int senhasFinal;
+    QString aviso;       // what this terminal's cook reads
+};
+
+TEST_F(EscritaProducao, TwoTerminalsActingOnWhatTheirScreensShowed) {
+    const QString jaBaixado = QStringLiteral("Pedido já baixado em outro terminal");
+    const QString alterado = QStringLiteral("Pedido já alterado em outro terminal");
+    const QString parte = QStringLiteral("Parte do pedido já havia sido alterada em outro terminal");
+    const std::vector<Corrida> casos = {
+        // The same order: the second write finds what the first did.
+        {Acao::BaixarPedido, Acao::BaixarPedido, true, "AA", "FF", 0, 1, jaBaixado},
+        {Acao::BaixarItem, Acao::BaixarPedido, true, "AA", "FF", 1, 1, parte},
+        {Acao::BaixarPedido, Acao::BaixarItem, true, "AA", "FF", 0, 1, "Item já produzido"},
+        {Acao::BaixarItem, Acao::BaixarItem, true, "AA", "FA", 0, 0, "Item já produzido"},
+        {Acao::Segurar, Acao::BaixarPedido, true, "AA", "EE", 0, 0, alterado},
+        {Acao::BaixarPedido, Acao::Segurar, true, "AA", "FF", 0, 1, alterado},
+        {Acao::Liberar, Acao::Liberar, true, "EE", "AA", 0, 0, alterado},
+        {Acao::Reabrir, Acao::Reabrir, true, "FA", "AA", 0, 0, "Item já alterado em outro terminal"},
+        // A stale reopen of an item whose order the other terminal completed meanwhile:
+        // the reopen goes through only because the cook saw the item produced, as it is.
+        {Acao::BaixarPedido, Acao::Reabrir, true, "FA", "AF", 1, 1, ""},
+        // Other orders are never touched by a stale screen.
+        {Acao::BaixarPedido, Acao::BaixarPedido, false, "AA", "FF", 2, 2, ""},
+        {Acao::Segurar, Acao::BaixarItem, false, "AA", "FA", 1, 0, ""},
+    };
+    for (const Corrida& caso : casos) {
+        SCOPED_TRACE(std::string(nome(caso.primeira)) + " then " + nome(caso.segunda) +
+                     (caso.mesmoPedido ? " on the same order" : " on another order"));
+        banco->apagarPedidos();
+        banco->exec(QStringLiteral("DELETE FROM SENHA"));
+        dialogos.limpar();
+        tools::Cenario c(banco->admin());
+        const PedidoGravado deste = c.venda(pedido(QTime(10, 0), {"A", "B"}));
+        const PedidoGravado doOutro = caso.mesmoPedido ? deste : c.venda(pedido(QTime(10, 0), {"C", "D"}));
+        for (const PedidoGravado* p : {&deste, &doOutro}) {
+            int i = 0;
+            for (const auto& l : p->linhas)
+                banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = '%1' WHERE LOJ_CODIGO = 1 AND CAI_DATA = %2 "
+                                           "AND TRP_SEQ = %3 AND TRP_SEQAUX = %4")
+                                .arg(caso.antes.at(i++))
+                                .arg(db::sql::date(p->data))
+                                .arg(l.seq)
+                                .arg(l.seqAux));
+        }
+        const std::vector<LinhaVista> mostradasAqui = vistas(deste);
+        const std::vector<LinhaVista> mostradasLa = vistas(doOutro);
+
+        const Resultado primeira = Gravar(outro, alteracao(caso.primeira, doOutro, mostradasLa));
+        EXPECT_GT(primeira.movidas, 0);
+        const Resultado segunda = Gravar(md, alteracao(caso.segunda, deste, mostradasAqui));
+
+        EXPECT_EQ(situacoes(deste), caso.depois);
+        EXPECT_EQ(segunda.movidas, caso.movidasSegunda);
+        EXPECT_EQ(senhas(), caso.senhasFinal);
+        EXPECT_EQ(AvisoDoResultado(segunda, caso.segunda == Acao::BaixarItem || caso.segunda == Acao::Reabrir),
+                  caso.aviso);
+        // A sale item is stamped by the write that produced its row, and only then.
+        if (caso.mesmoPedido && caso.depois == QStringLiteral("FF") && caso.primeira == Acao::BaixarPedido)
+            EXPECT_EQ(itensComFim(deste), QStringLiteral("10:02:02,10:02:02"));
+    }
+}
+
+// Both terminals complete the same order at the same moment: this one meets the rows
+// the other has locked and not committed, waits, then finds them produced. One ticket,
+// the other terminal's finish times, and no error box.
+TEST_F(EscritaProducao, AtTheSameMomentTheLaterWriteWaitsAndChangesNothing) {
+    tools::Cenario c(banco->admin());
+    const PedidoGravado v = c.venda(pedido(QTime(10, 0), {"A", "B"}));
+    const std::vector<LinhaVista> mostradas = vistas(v);
+
+    db::Connection outroTerminal;
+    outroTerminal.setParams(banco->params());
+    outroTerminal.attach();
+    db::Transaction emCurso(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
+    {
+        db::Dataset travadas(&emCurso, sqlTravarPedido(1, 1, ChavePedido{v.data, v.venControle, v.ctrlVenda,
+                                                                          v.hrProducaoIni}));
+        travadas.open();
+    }
+    outroTerminal.execute(emCurso, QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = '10:02:02' "
+                                                  "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = %1")
+                                       .arg(v.venControle));
+    outroTerminal.execute(emCurso, QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, VEN_CONTROLE, "
+                                                  "CAI_DATA, SEN_SENHA) VALUES (1, 1, 1, %1, %2, '1')")
+                                       .arg(v.venControle)
+                                       .arg(db::sql::date(v.data)));
+    int esperas = 0;
+    definirEsperaConflito([&](std::chrono::milliseconds espera) {
+        EXPECT_EQ(espera, std::chrono::milliseconds(100));
+        if (++esperas == 2) emCurso.commit();
+    });
+    const Resultado r = Gravar(md, alteracao(Acao::BaixarPedido, v, mostradas));
+
+    EXPECT_EQ(esperas, 2);
+    EXPECT_EQ(r.movidas, 0);
+    EXPECT_EQ(situacoes(v), QStringLiteral("FF"));
+    EXPECT_EQ(finsTRP(), QStringLiteral("10:02:02-10:02:02"));
+    EXPECT_EQ(itensComFim(v), QStringLiteral("-,-"));
+    EXPECT_EQ(senhas(), 1);
+    EXPECT_TRUE(dialogos.caixas.isEmpty()) << dialogos.caixas.join(QLatin1Char('|')).toStdString();
+}
+
+// The same action twice — a double tap, or a retry after an answer that never came —
+// has the effect of once.
+TEST_F(EscritaProducao, TheSameActionTwiceIsDoneOnce) {
+    tools::Cenario c(banco->admin());
+    const PedidoGravado v = c.venda(pedido(QTime(10, 0), {"A", "B"}));
+    const Alteracao a = alteracao(Acao::BaixarPedido, v, vistas(v));
+    EXPECT_EQ(Gravar(md, a).movidas, 2);
+    md.relogioServidor = [] { return QDateTime(kData, QTime(10, 5, 0)); };
+    const Resultado denovo = Gravar(md, a);
+    EXPECT_TRUE(denovo.nada());
+    EXPECT_EQ(senhas(), 1);
+    EXPECT_EQ(finsTRP(), QStringLiteral("10:01:01-10:01:01"));
+    EXPECT_EQ(itensComFim(v), QStringLiteral("10:01:01,10:01:01"));
+}
+
+}  // namespace
