@@ -370,6 +370,38 @@ TEST_F(BaixaQuadroTeste, TheTickReadsTheServersClockWithItsCounts) {
     EXPECT_EQ(logica->nQtdeBaixados, 1) << "the server's date is in production";
 }
 
+// The selection follows the order, never the area: after the reload, the order another
+// terminal completed has left, and the one that slid into its area is not the cook's
+// choice. The next key only shows it as selected; a press then acts on what is shown.
+TEST_F(BaixaQuadroTeste, AStaleSelectionNeverActsOnTheOrderThatSlidIntoItsPlace) {
+    const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Batata")});
+    const auto h = venda(QTime(9, 51), {item("Pastel"), item("Suco")});
+    const auto k = venda(QTime(9, 52), {item("Coxinha")});
+    abrirQuadro();
+    logica->Executar([&] { logica->SelecionarArea(area(h)); });
+    logica->Executar([&] { logica->Tecla(TeclaQuadro::Abaixo); });  // h's second row, "Suco"
+
+    // The reload with h still there keeps h and its row, wherever h now is.
+    completar(g);
+    logica->Executar([&] { logica->tmrUpdateAllTimer(); });
+    ASSERT_EQ(area(h), 0);
+    EXPECT_EQ(logica->nAreaSelecionada, 0);
+    EXPECT_EQ(logica->linhaAtual[0], 1);
+
+    // Another terminal completes h: k slides into area 0.
+    completar(h);
+    logica->Executar([&] { logica->tmrUpdateAllTimer(); });
+    ASSERT_EQ(area(k), 0);
+    logica->Executar([&] { logica->Tecla(TeclaQuadro::Item); });
+    EXPECT_EQ(situacoes(k), "A") << "the stale key only shows k as selected";
+    EXPECT_FALSE(confirmacaoAberta(0));
+    // Now seen, k is acted on: its only item is its last open one, so the order's
+    // confirmation opens.
+    logica->Executar([&] { logica->Tecla(TeclaQuadro::Item); });
+    EXPECT_TRUE(confirmacaoAberta(0));
+    EXPECT_EQ(senhas(), 0);
+}
+
 // Two terminals on the same order: the other terminal's transaction holds the rows when
 // this one acts, and commits while this one waits.
 class DoisTerminaisTeste : public BaixaQuadroTeste {

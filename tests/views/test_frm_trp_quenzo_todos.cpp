@@ -158,6 +158,21 @@ TEST_F(FrmTodosTeste, ATouchSurvivesARefreshThatMovesItsRow) {
               QStringLiteral("A"));
 }
 
+// A double tap is one touch: the row that slid up under the finger after the first
+// completion is not completed by the second tap.
+TEST_F(FrmTodosTeste, ADoubleTapCompletesOneRow) {
+    abrir();
+    const QPoint ponto = centroDaLinha(0);  // a1
+    mouse(QEvent::MouseButtonPress, ponto);
+    mouse(QEvent::MouseButtonRelease, ponto);
+    ASSERT_EQ(abertas(), "2");
+    mouse(QEvent::MouseButtonDblClick, ponto);
+    mouse(QEvent::MouseButtonRelease, ponto);
+    EXPECT_EQ(abertas(), "2");
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'a2'")),
+              QStringLiteral("A"));
+}
+
 TEST_F(FrmTodosTeste, TheFontButtonReachesTheGrid) {
     abrir();
     EXPECT_TRUE(telaAberta(tela::Todos));

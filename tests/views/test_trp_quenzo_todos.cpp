@@ -151,6 +151,25 @@ TEST_F(TodosTeste, ATouchCompletesTheWholeGroupOfItsRowAlsoWhenCancelled) {
     EXPECT_EQ(mensagens(), "");
 }
 
+// A row another screen produced after this list was read keeps its finish time and its
+// sale item's; the cook reads that it is done, and the list shows it gone.
+TEST_F(TodosTeste, TouchingARowProducedElsewhereKeepsItsFinishTime) {
+    const auto g = venda(QTime(9, 0), {item("a"), item("b")});
+    logica->Ativar();
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = '09:58:00' WHERE CAI_DATA = %1 "
+                               "AND TRP_SEQ = %2")
+                    .arg(db::sql::date(g.data))
+                    .arg(g.linhas[0].seq));
+    agora = QDateTime(kHoje, QTime(10, 0, 30));
+    selecionar("a");
+    logica->Baixa_Trp();
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_HRPRODUCAOFIM FROM TRP WHERE TRP_SEQ = %1").arg(g.linhas[0].seq)),
+              QStringLiteral("09:58:00"));
+    EXPECT_TRUE(fimVendaItem(g, 0).isEmpty());
+    EXPECT_EQ(mensagens(), "Aviso: Item já produzido (pequeno)");
+    EXPECT_EQ(linhas(), "b:A");
+}
+
 TEST_F(TodosTeste, AfterACompletionTheGridGoesBackToTheRowTheCookRemembered) {
     venda(QTime(9, 0), {item("a"), item("b"), item("c"), item("d")});
     logica->Ativar();
@@ -276,6 +295,23 @@ TEST_F(TodosTeste, AutomaticCompletionByTimeOnBothSidesOfMidnight) {
     venda(QTime(8, 0), {item("velho")});
     logica->tmHoraTimer();
     EXPECT_EQ(situacoes(), "velho:A");
+    EXPECT_EQ(mensagens(), "");
+}
+
+// The automatic completion closes the overdue order, not the later order of the same
+// sale sent a moment ago, nor another day's sale with the same number.
+TEST_F(TodosTeste, AutomaticCompletionClosesTheOverdueOrderOnly) {
+    md.bTRP_OCULTARPEDIDO = true;
+    md.iTRP_OCULTARPEDIDOTEMPO = 600;
+    const auto cedo = venda(QTime(9, 0), {item("cedo")});
+    tools::NovoPedido tarde;
+    tarde.data = kHoje;
+    tarde.hora = QTime(9, 59, 30);
+    tarde.itens = {item("tarde")};
+    cenario.maisItensNaVenda(cedo, tarde);
+    logica->tmHoraTimer();
+    EXPECT_EQ(situacoes(), "cedo:F tarde:A");
+    EXPECT_EQ(linhas(), "tarde:A");
     EXPECT_EQ(mensagens(), "");
 }
 
