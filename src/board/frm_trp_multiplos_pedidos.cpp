@@ -438,7 +438,7 @@ bool TfrmTRPMultiplosPedidos::teclaDoQuadro(QKeyEvent* e) {
 
 void TfrmTRPMultiplosPedidos::AreaAlterada(int a) {
     area(a).GridArea->definirItens(logica_.cdsClientAreas[static_cast<std::size_t>(a)],
-                                   logica_.linhaAtual[static_cast<std::size_t>(a)]);
+                                   logica_.linhaAtual[static_cast<std::size_t>(a)], logica_.sTrp_Situacao);
 }
 
 void TfrmTRPMultiplosPedidos::CabecalhosVinculados() {

@@ -32,8 +32,9 @@ int TGradeQuadro::linhaEm(const QPoint& p) const {
     return linha < static_cast<int>(itens_.size()) ? linha : -1;
 }
 
-void TGradeQuadro::definirItens(const std::vector<quadro::ItemQuadro>& itens, int linhaAtual) {
+void TGradeQuadro::definirItens(const std::vector<quadro::ItemQuadro>& itens, int linhaAtual, QChar visao) {
     itens_ = itens;
+    visao_ = visao;
     const int n = static_cast<int>(itens_.size());
     atual_ = n == 0 ? -1 : std::clamp(linhaAtual, 0, n - 1);
     ajustarTopo();
@@ -73,7 +74,7 @@ void TGradeQuadro::paintEvent(QPaintEvent*) {
     for (int i = topo_; i < n && (i - topo_) * kAlturaLinha < height(); ++i) {
         const quadro::ItemQuadro& item = itens_[static_cast<std::size_t>(i)];
         const int y = (i - topo_) * kAlturaLinha;
-        const quadro::CoresCelula cores = quadro::CoresDaCelula(item.TRP_SITUACAO, foco && i == atual_, i);
+        const quadro::CoresCelula cores = quadro::CoresDaCelula(item.TRP_SITUACAO, foco && i == atual_, i, visao_);
         const QRect linha(0, y, width(), kAlturaLinha);
         p.fillRect(linha, cores.fundo);
         if (const int marca = quadro::MarcaDaSituacao(item.TRP_SITUACAO)) {

@@ -18,7 +18,8 @@ public:
     // area: 0-based; the grid is named GridArea1 ... and tagged with the index.
     explicit TGradeQuadro(int area, QWidget* parent = nullptr);
 
-    void definirItens(const std::vector<quadro::ItemQuadro>& itens, int linhaAtual);
+    // visao: the board's view, for the look of held rows (quadro::CoresDaCelula).
+    void definirItens(const std::vector<quadro::ItemQuadro>& itens, int linhaAtual, QChar visao = QLatin1Char('A'));
     const std::vector<quadro::ItemQuadro>& itens() const { return itens_; }
     int linhaAtual() const { return atual_; }
     int topo() const { return topo_; }
@@ -48,6 +49,7 @@ private:
     void ajustarTopo();
 
     std::vector<quadro::ItemQuadro> itens_;
+    QChar visao_ = QLatin1Char('A');
     int atual_ = -1;
     int topo_ = 0;
     int pontos_ = 8;

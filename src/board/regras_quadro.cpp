@@ -143,9 +143,12 @@ int ImagemCabecalho(bool porLancamentoAberta, bool mudarCor, std::int64_t decorr
     return porLancamentoAberta ? imagem::Cinza : imagem::Azul;
 }
 
-CoresCelula CoresDaCelula(const QString& situacao, bool destacada, int linha) {
+CoresCelula CoresDaCelula(const QString& situacao, bool destacada, int linha, QChar visao) {
     CoresCelula c;
-    if (situacao == situacao::Baixado) {
+    if (situacao == situacao::EmEspera && visao != situacao::EmEspera.at(0)) {
+        c.texto = destacada ? QColor(Qt::white) : QColor(0x80, 0x50, 0x00);
+        c.fundo = destacada ? QColor(0xC0, 0x70, 0x00) : QColor(0xFF, 0xE8, 0xC0);
+    } else if (situacao == situacao::Baixado) {
         c.texto = destacada ? QColor(Qt::white) : QColor(0x00, 0x80, 0x80);
         c.fundo = destacada ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0xDC, 0xC0);
     } else if (situacao == situacao::Cancelado) {

@@ -136,14 +136,16 @@ struct PorLancamento {
 // order's age is past the limit (when colours change), else blue.
 int ImagemCabecalho(bool porLancamentoAberta, bool mudarCor, std::int64_t decorrido, std::int64_t limite);
 
-// Colours of a grid cell by the row's situation and whether it is highlighted.
+// Colours of a grid cell by the row's situation and whether it is highlighted. visao:
+// the board's view ('A' open, 'E' hold, 'F' completed); a held row shown in another view
+// (an order that got a new item) is drawn as held, apart from the rows to produce.
 struct CoresCelula {
     QColor texto;
     QColor fundo;
     bool riscado = false;
     bool negrito = true;
 };
-CoresCelula CoresDaCelula(const QString& situacao, bool destacada, int linha);
+CoresCelula CoresDaCelula(const QString& situacao, bool destacada, int linha, QChar visao = QLatin1Char('A'));
 // The state picture of a row: 1 tick ('F'), 2 cross ('C'), 0 none.
 int MarcaDaSituacao(const QString& situacao);
 

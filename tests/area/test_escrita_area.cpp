@@ -6,6 +6,7 @@
 
 #include "core/escrita_producao.h"
 #include "db/sql_text.h"
+#include "outra_transacao.h"
 #include "pedidos_area.h"
 #include "test_database.h"
 
@@ -87,18 +88,14 @@ TEST_F(EscritaArea, TwoTerminalsCompletingTheSameOrderCallItsTicketOnce) {
 TEST_F(EscritaArea, ARowHeldLongerThanTheWaitWritesNothing) {
     const auto g = venda(QTime(9, 50), {itemArea("X-Burger"), itemArea("Batata")}, 1);
     abrir(2);
-    db::Connection outroTerminal;
-    outroTerminal.setParams(banco->params());
-    outroTerminal.attach();
-    db::Transaction pendente(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
-    outroTerminal.execute(pendente, QStringLiteral("UPDATE TRP SET TRP_DESCRICAO = 'X' WHERE LOJ_CODIGO = 1 AND "
-                                                   "VEN_CONTROLE = %1 AND TRP_SEQ = %2")
-                                        .arg(g.venControle)
-                                        .arg(g.linhas[1].seq));
+    test::OutraTransacao pendente(banco->params(), {QStringLiteral("UPDATE TRP SET TRP_DESCRICAO = 'X' WHERE "
+                                                                   "LOJ_CODIGO = 1 AND VEN_CONTROLE = %1 AND TRP_SEQ = %2")
+                                                        .arg(g.venControle)
+                                                        .arg(g.linhas[1].seq)});
     escrita::definirEsperaConflito([](std::chrono::milliseconds) {});
 
     baixarPeloMenu(*logica, 1);
-    pendente.rollback();
+    pendente.desfazer();
     EXPECT_EQ(situacoes(g), "AA");
     EXPECT_EQ(fimVendaItem(g, 0), QString());
     EXPECT_EQ(senhas(), 0);

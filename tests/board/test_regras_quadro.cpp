@@ -69,7 +69,10 @@ TEST(RegrasQuadro, CellColoursBySituation) {
     EXPECT_EQ(CoresDaCelula(QStringLiteral("C"), true, 0).fundo, QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("A"), false, 0).fundo, QColor(Qt::white));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("A"), false, 1).fundo, QColor(0xFF, 0xFF, 0xD5));
-    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1).fundo, QColor(0x00, 0x00, 0xFF));
+    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1, QLatin1Char('E')).fundo, QColor(0x00, 0x00, 0xFF));
+    // A held row among the open ones stands apart from them, highlighted or not.
+    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), false, 1, QLatin1Char('A')).fundo, QColor(0xFF, 0xE8, 0xC0));
+    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1, QLatin1Char('A')).fundo, QColor(0xC0, 0x70, 0x00));
 }
 
 TEST(RegrasQuadro, ViewTransitionsOfTheToolbar) {

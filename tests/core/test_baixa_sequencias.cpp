@@ -7,6 +7,7 @@
 #include "core/baixa_trp.h"
 #include "db/dataset.h"
 #include "db/sql_text.h"
+#include "outra_transacao.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -292,19 +293,15 @@ TEST_F(BaixaSequencias, ARowHeldLongerThanTheWaitWritesNothingAndSaysSo) {
     tools::Cenario c(banco->admin());
     md.bTRP_ENVIARPEDIDOPAINELSENHA = true;
     const PedidoGravado v = c.venda(pedido(QTime(10, 0), {item("A"), item("B")}));
-    db::Connection outroTerminal;
-    outroTerminal.setParams(banco->params());
-    outroTerminal.attach();
-    db::Transaction pendente(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
-    outroTerminal.execute(pendente, QStringLiteral("UPDATE TRP SET TRP_DESCRICAO = 'X' WHERE LOJ_CODIGO = 1 AND "
-                                                   "VEN_CONTROLE = %1 AND TRP_SEQ = %2")
-                                        .arg(v.venControle)
-                                        .arg(v.linhas[1].seq));
+    test::OutraTransacao pendente(banco->params(), {QStringLiteral("UPDATE TRP SET TRP_DESCRICAO = 'X' WHERE "
+                                                                   "LOJ_CODIGO = 1 AND VEN_CONTROLE = %1 AND TRP_SEQ = %2")
+                                                        .arg(v.venControle)
+                                                        .arg(v.linhas[1].seq)});
     int esperas = 0;
     escrita::definirEsperaConflito([&](std::chrono::milliseconds) { ++esperas; });
     const escrita::Resultado r = BaixarPedido(md, listaNoPedido(v), SituacoesAbertas::Aberto);
     escrita::definirEsperaConflito(nullptr);
-    pendente.rollback();
+    pendente.desfazer();
 
     EXPECT_TRUE(r.ocupado);
     EXPECT_EQ(r.movidas, 0);

@@ -7,6 +7,7 @@
 #include "core/escrita_producao.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
+#include "outra_transacao.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -234,26 +235,21 @@ TEST_F(EscritaProducao, AtTheSameMomentTheLaterWriteWaitsAndChangesNothing) {
     const PedidoGravado v = c.venda(pedido(QTime(10, 0), {"A", "B"}));
     const std::vector<LinhaVista> mostradas = vistas(v);
 
-    db::Connection outroTerminal;
-    outroTerminal.setParams(banco->params());
-    outroTerminal.attach();
-    db::Transaction emCurso(outroTerminal, db::TransactionKind::ReadCommittedNoWait);
-    {
-        db::Dataset travadas(&emCurso, sqlTravarPedido(1, 1, ChavePedido{v.data, v.venControle, v.ctrlVenda,
-                                                                          v.hrProducaoIni}));
-        travadas.open();
-    }
-    outroTerminal.execute(emCurso, QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = '10:02:02' "
-                                                  "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = %1")
-                                       .arg(v.venControle));
-    outroTerminal.execute(emCurso, QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, VEN_CONTROLE, "
-                                                  "CAI_DATA, SEN_SENHA) VALUES (1, 1, 1, %1, %2, '1')")
-                                       .arg(v.venControle)
-                                       .arg(db::sql::date(v.data)));
+    // The other terminal has locked the order's rows, produced them and called the
+    // ticket, and has not committed yet.
+    test::OutraTransacao emCurso(
+        banco->params(),
+        {QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_HRPRODUCAOFIM = '10:02:02' WHERE LOJ_CODIGO = 1 AND "
+                        "VEN_CONTROLE = %1")
+             .arg(v.venControle),
+         QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, VEN_CONTROLE, CAI_DATA, SEN_SENHA) VALUES "
+                        "(1, 1, 1, %1, %2, '1')")
+             .arg(v.venControle)
+             .arg(db::sql::date(v.data))});
     int esperas = 0;
     definirEsperaConflito([&](std::chrono::milliseconds espera) {
         EXPECT_EQ(espera, std::chrono::milliseconds(100));
-        if (++esperas == 2) emCurso.commit();
+        if (++esperas == 2) emCurso.confirmar();
     });
     const Resultado r = Gravar(md, alteracao(Acao::BaixarPedido, v, mostradas));
 
