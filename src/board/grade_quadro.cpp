@@ -97,6 +97,10 @@ void TGradeQuadro::mousePressEvent(QMouseEvent* e) {
     emit linhaPressionada(linha);
 }
 
+// The second press of a double tap is the same touch: pressed again, it would undo
+// what the first one did (an item produced, then opened again).
+void TGradeQuadro::mouseDoubleClickEvent(QMouseEvent*) {}
+
 QPixmap FiguraCabecalhoQuadro(int indice) {
     QPixmap px(275, 65);
     QPainter p(&px);

@@ -117,6 +117,23 @@ TEST_F(FormQuadroTeste, APressOnAnyPartOfAnAreaSelectsIt) {
     EXPECT_FALSE(frm->area(2).pnlArea->autoFillBackground());
 }
 
+// A double tap on an item produces it once: the second press does not open it again.
+TEST_F(FormQuadroTeste, ADoubleTapOnAnItemIsOneTouch) {
+    const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Batata")});
+    abrirForm(12);
+    TGradeQuadro* grade = frm->area(0).GridArea;
+    const QPoint p(50, 5);
+    ASSERT_EQ(frm->logica().nAreaSelecionada, 0);
+    clicar(grade, p);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, p, grade->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grade, &duplo);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT CAST(LIST(TRP_SITUACAO, '') AS VARCHAR(10)) FROM (SELECT "
+                                           "TRP_SITUACAO FROM TRP WHERE VEN_CONTROLE = %1 ORDER BY TRP_SEQ)")
+                                .arg(g.venControle)),
+              QStringLiteral("FA"));
+}
+
 TEST_F(FormQuadroTeste, TheScrollStripShowsOverElevenRowsWithEightAreas) {
     std::vector<tools::ItemPedido> muitos;
     for (int i = 0; i < 12; ++i) muitos.push_back(item("Item"));
