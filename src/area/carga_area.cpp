@@ -117,10 +117,6 @@ QString NumeroDoPedido(const PedidoAgrupado& g, const std::optional<QString>& ct
     return textoNumero(g.ctrl);
 }
 
-std::int64_t DecorridoDoPedido(const QDateTime& servidor, const FilaTRP& lider) {
-    return TempoDecorridoPedido(servidor, lider.CAI_DATA, lider.TRP_HORA);
-}
-
 void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& linhas, const ParametrosCarga& p,
                     double& ultimaQtde, Carga& carga) {
     const FilaTRP& lider = *linhas.front();
@@ -249,7 +245,7 @@ Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const D
         });
         const FilaTRP& lider = *linhas.front();
 
-        if (p.ocultarVencidos && DecorridoDoPedido(p.servidor, lider) > p.limiteOcultar) {
+        if (p.ocultarVencidos && TempoDecorridoComSinal(p.servidor, lider.CAI_DATA, lider.TRP_HORA) > p.limiteOcultar) {
             const int tipo = static_cast<int>(g.tipoVenda.value_or(0));
             PedidoVencido v{g.data, g.ven.value_or(0), g.ctrl.value_or(0), tipo, g.ini, {}};
             for (const FilaTRP* f : linhas)

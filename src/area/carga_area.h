@@ -127,7 +127,4 @@ void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& lin
 // pre-sale's random number ("0" without the pre-sale).
 QString NumeroDoPedido(const PedidoAgrupado& g, const std::optional<QString>& ctrlAleatorio);
 
-// The seconds an order waited, from its lead row.
-std::int64_t DecorridoDoPedido(const QDateTime& servidor, const FilaTRP& lider);
-
 }  // namespace trp::area

@@ -1,6 +1,7 @@
 #include "board/trp_multiplos_pedidos.h"
 
 #include "core/aviso_novo_pedido.h"
+#include "core/chave_nula.h"
 #include "core/baixa_trp.h"
 #include "core/dialogos.h"
 #include "core/escrita_producao.h"
@@ -54,8 +55,8 @@ private:
     bool ativoB_;
 };
 
-// The rows of the item statements, by column name once per result. A row without an
-// order (the counts' row when no row was read again with them) is none.
+// The rows of the item statements, by column name once per result. A row without a
+// production row (the counts' row when no row was read again with them) is none.
 std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     const auto col = [&](const char* nome) { return d.fieldIndex(QString::fromLatin1(nome)); };
     const int cIni = col("TRP_HRPRODUCAOINI"), cFim = col("TRP_HRPRODUCAOFIM"), cVen = col("VEN_CONTROLE"),
@@ -75,9 +76,10 @@ std::vector<FilaQuadro> lerFilas(const Dataset& d) {
     const int n = d.recordCount();
     filas.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
-        if (d.value(r, cIni).isNull()) continue;
+        // TRP_SEQ is never NULL in a row; the start time may be, from a till.
+        if (d.value(r, cSeq).isNull()) continue;
         FilaQuadro f;
-        f.TRP_HRPRODUCAOINI = d.value(r, cIni).asTime();
+        f.TRP_HRPRODUCAOINI = chave::Hora(d.value(r, cIni));
         if (cFim >= 0 && !d.value(r, cFim).isNull()) f.TRP_HRPRODUCAOFIM = d.value(r, cFim).asTime();
         f.VEN_CONTROLE = inteiro(r, cVen);
         f.CAI_DATA = d.value(r, cData).asDate();
@@ -207,7 +209,7 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     std::vector<sql_quadro::ChavePedido> novos;
     for (int r = 0; r < pedidosDaPagina; ++r) {
         sql_quadro::ChavePedido c{p->value(r, p->fieldIndex(QStringLiteral("CAI_DATA"))).asDate(),
-                                  p->value(r, p->fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI"))).asTime(),
+                                  chave::Hora(p->value(r, p->fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI")))),
                                   p->value(r, p->fieldIndex(QStringLiteral("VEN_CONTROLE"))).asInteger(),
                                   p->value(r, p->fieldIndex(QStringLiteral("PRE_VENDA"))).asInteger()};
         if (std::find(mostrados.begin(), mostrados.end(), c) == mostrados.end()) novos.push_back(c);
@@ -781,7 +783,7 @@ void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
     for (int a = 0; a < nAreas; ++a) {
         const ItemQuadro* i = itemAtual(a);
         if (!i) continue;
-        if (TempoDecorridoPedido(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a, false);
+        if (TempoDecorridoComSinal(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a, false);
     }
     LinkCabecalho();
 }

@@ -1,5 +1,6 @@
 #include "board/trp_multiplos_pedidos_sql.h"
 
+#include "core/chave_nula.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
@@ -83,14 +84,16 @@ QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool ap
     return {};
 }
 
+// A start time or sale number a till left NULL is read as zero and selects the NULLs
+// (core/chave_nula.h): such an order is shown and completed like any other.
 QString chave(const QString& alias, const ChavePedido& c) {
-    return alias + QStringLiteral(".CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND ") + alias +
-           QStringLiteral(".TRP_HRPRODUCAOINI = ") + sql::time(c.TRP_HRPRODUCAOINI);
+    return alias + QStringLiteral(".CAI_DATA = ") + sql::date(c.CAI_DATA) + QStringLiteral(" AND ") +
+           chave::IgualHora(alias + QStringLiteral(".TRP_HRPRODUCAOINI"), c.TRP_HRPRODUCAOINI);
 }
 
 // An order's rows: its date, start and sale, and a pre-sale's control.
 QString chaveCompleta(const QString& alias, const ChavePedido& c) {
-    QString s = chave(alias, c) + QStringLiteral(" AND ") + alias + QStringLiteral(".VEN_CONTROLE = ") + n(c.VEN_CONTROLE);
+    QString s = chave(alias, c) + QStringLiteral(" AND ") + chave::Igual(alias + QStringLiteral(".VEN_CONTROLE"), c.VEN_CONTROLE);
     if (c.VEN_CONTROLE < 1) s += QStringLiteral(" AND ") + alias + QStringLiteral(".TRP_CTRLVENDA = ") + n(c.PRE_VENDA);
     return s;
 }
@@ -168,15 +171,19 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
         datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
         QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
         QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
-    const QString contagens = QStringLiteral("SELECT (SELECT COUNT(1) FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") + n(loja) +
+    // The server's clock goes outside the aggregate: over a station with no row in
+    // production a MAX of it would be NULL, and the board would lose its clock.
+    const QString contagens =
+        QStringLiteral("SELECT A.*, CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV FROM (SELECT (SELECT COUNT(1) "
+                       "FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") +
+        n(loja) +
            QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
            QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
            QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
                           "AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
                           "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
-                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS, MAX(CURRENT_DATE) AS DATASERV, "
-                          "MAX(CURRENT_TIME) AS HORASERV FROM (") +
-           porVenda + QStringLiteral(") S");
+                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
+           porVenda + QStringLiteral(") S) A");
     if (recarregar.empty()) return contagens;
     // The counts' single row joined to the rows read again: one round trip a tick.
     return QStringLiteral("SELECT C.*, R.* FROM (") + contagens + QStringLiteral(") C LEFT JOIN (") +

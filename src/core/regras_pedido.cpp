@@ -97,13 +97,17 @@ QString TextoTempoProducao(const QDateTime& hrServer, const std::optional<QTime>
 }
 
 std::int64_t TempoDecorridoPedido(const QDateTime& servidor, const QDate& caiData, const QTime& trpHora) {
+    return std::llabs(TempoDecorridoComSinal(servidor, caiData, trpHora));
+}
+
+std::int64_t TempoDecorridoComSinal(const QDateTime& servidor, const QDate& caiData, const QTime& trpHora) {
     const QTime hora = trpHora.isValid() ? trpHora : QTime(0, 0);
     QDate inicio = caiData;
     if (caiData < servidor.date() && hora <= servidor.time()) inicio = caiData.addDays(1);
     // Whole days and times of day apart, so no time-zone change gets in between.
     const std::int64_t ms = (servidor.date().toJulianDay() - inicio.toJulianDay()) * kMsPorDia +
                             servidor.time().msecsSinceStartOfDay() - hora.msecsSinceStartOfDay();
-    return std::llabs(ms) / 1000;
+    return ms / 1000;
 }
 
 int ImagemCabecalhoPorTempo(std::int64_t decorrido, std::int64_t limite) {

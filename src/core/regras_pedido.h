@@ -91,6 +91,9 @@ QString TextoTempoProducao(const QDateTime& hrServer, const std::optional<QTime>
 // as the next day's time when the business date is past and the time not after the
 // server's time of day. Absolute value, whole seconds.
 std::int64_t TempoDecorridoPedido(const QDateTime& servidor, const QDate& caiData, const QTime& trpHora);
+// The same with its sign: negative for an order placed after the server's time (a
+// till's clock ahead, a wrong date). Such an order is never overdue.
+std::int64_t TempoDecorridoComSinal(const QDateTime& servidor, const QDate& caiData, const QTime& trpHora);
 
 // The header picture index: 0 blue, 1 red, 99 none chosen yet.
 namespace imagem_cabecalho {

@@ -355,6 +355,28 @@ TEST_F(BaixaQuadroTeste, TheCompletedViewAndTheCountsCoverTheDatesStillInProduct
                                                        feitoOntem.venControle}));
 }
 
+// A till that left an order's production start NULL: the board shows the order (its
+// start read as 00:00:00), keeps reloading, and completes it.
+TEST_F(BaixaQuadroTeste, AnOrderWithoutProductionStartIsShownAndCompleted) {
+    const auto g = venda(QTime(9, 50), {item("X-Burger"), item("Batata")});
+    const auto h = venda(QTime(9, 55), {item("Pastel")});
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_HRPRODUCAOINI = NULL WHERE VEN_CONTROLE = %1").arg(g.venControle));
+    abrirQuadro();
+    EXPECT_EQ(vensNaTela(), (std::vector<std::int64_t>{g.venControle, h.venControle}));
+    logica->Executar([&] { logica->tmrUpdateAllTimer(); });
+    logica->Executar([&] { logica->tmrHoraTimer(); });
+    EXPECT_EQ(vensNaTela(), (std::vector<std::int64_t>{g.venControle, h.venControle}));
+    ASSERT_EQ(area(g), 0);
+    logica->Executar([&] { logica->BotaoBaixarPedido(0); });
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT CAST(LIST(TRP_SITUACAO, '') AS VARCHAR(10)) FROM TRP WHERE "
+                                           "VEN_CONTROLE = %1")
+                                .arg(g.venControle)),
+              QStringLiteral("FF"));
+    EXPECT_EQ(senhas(), 1);
+    EXPECT_EQ(vensNaTela(), std::vector<std::int64_t>{h.venControle});
+    EXPECT_TRUE(dialogos.caixas.isEmpty()) << qPrintable(dialogos.caixas.join(QLatin1Char('|')));
+}
+
 TEST_F(BaixaQuadroTeste, TheTickReadsTheServersClockWithItsCounts) {
     md.relogioServidor = nullptr;
     tools::NovoPedido p;  // the server's date
@@ -368,6 +390,18 @@ TEST_F(BaixaQuadroTeste, TheTickReadsTheServersClockWithItsCounts) {
         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_LE(std::abs(logica->HoraServidor().secsTo(servidor)), 5);
     EXPECT_EQ(logica->nQtdeBaixados, 1) << "the server's date is in production";
+
+    // A station with nothing in production (its last order produced days ago) still
+    // gets the server's clock on every tick.
+    banco->apagarPedidos();
+    tools::NovoPedido antigo;
+    antigo.data = servidor.date().addDays(-3);
+    antigo.hora = QTime(23, 0);
+    antigo.itens = {item("Antigo", "F")};
+    cenario->venda(antigo);
+    logica->Executar([&] { logica->tmrHoraTimer(); });
+    ASSERT_TRUE(logica->HoraServidor().isValid());
+    EXPECT_LE(std::abs(logica->HoraServidor().secsTo(servidor)), 5);
 }
 
 // The selection follows the order, never the area: after the reload, the order another

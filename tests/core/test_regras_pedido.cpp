@@ -108,6 +108,9 @@ TEST(RegrasPedidoTempo, ElapsedTimeAndTheRulesItDrives) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TempoDecorridoPedido(c.servidor, c.data, c.hora), c.segundos) << c.hora.toString().toStdString();
+    // An order placed after the server's time is not overdue, however far ahead.
+    EXPECT_EQ(TempoDecorridoComSinal(QDateTime(hoje, QTime(12, 0)), hoje, QTime(12, 0, 30)), -30);
+    EXPECT_LT(TempoDecorridoComSinal(QDateTime(hoje, QTime(12, 0)), QDate(2099, 1, 1), QTime(8, 0)), 0);
 
     EXPECT_EQ(ImagemCabecalhoPorTempo(599, 600), imagem_cabecalho::Azul);
     EXPECT_EQ(ImagemCabecalhoPorTempo(600, 600), imagem_cabecalho::Azul);
