@@ -35,8 +35,11 @@ void Ordenar(std::vector<LinhaArea>& linhas, OrdemLista ordem) {
         const std::int64_t segunda = ordem == OrdemLista::PorControle ? l.CONTROLE
                                      : l.ORDEM                         ? *l.ORDEM
                                                                        : INT64_MIN;
-        return std::make_tuple(segundosDoDia(l.HRPRODUCAOINI) - (l.HRPRODUCAOINI.isValid() ? 0 : 1), segunda, l.SEQ,
-                               l.NUMLANCTO);
+        // Every pre-sale carries sale 0: its own control keeps two pre-sales of the same
+        // second apart, each header with its items.
+        const std::int64_t preVenda = ordem == OrdemLista::PorControle && l.CONTROLE < 1 ? l.CONTROLEVENDA : 0;
+        return std::make_tuple(segundosDoDia(l.HRPRODUCAOINI) - (l.HRPRODUCAOINI.isValid() ? 0 : 1), segunda, preVenda,
+                               l.SEQ, l.NUMLANCTO);
     };
     std::stable_sort(linhas.begin(), linhas.end(),
                      [&](const LinhaArea& a, const LinhaArea& b) { return chave(a) < chave(b); });
@@ -48,6 +51,15 @@ bool ContemPalavraDeVenda(const QString& texto) {
     return false;
 }
 
+namespace {
+// "Nº 12" padded to its column; a longer number is shown whole, never cut, with a space
+// after it ("Nº 1234 Pager: 15").
+QString rotuloNumero(const QString& prefixo, const QString& numero, int largura) {
+    const QString rotulo = prefixo + numero;
+    return rotulo.size() > largura ? rotulo + QLatin1Char(' ') : AjustarTexto(rotulo, QLatin1Char('E'), largura);
+}
+}  // namespace
+
 std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& servidor, int tamanhoFonte,
                                     int larguraGrade) {
     QString desc = AjustarTexto(d.descricao, QLatin1Char('E'), 20).trimmed();
@@ -55,13 +67,13 @@ std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& se
     QString rotulo;
     if (d.tipo.contains(QStringLiteral("Mesa")) || d.tipo.contains(QStringLiteral("Cartão")) ||
         d.tipo.contains(QStringLiteral("Balcão"))) {
-        rotulo = AjustarTexto(QStringLiteral(" Nº ") + d.numero, QLatin1Char('E'), 7);
+        rotulo = rotuloNumero(QStringLiteral(" Nº "), d.numero, 7);
         if (vendaSemControle) desc = QStringLiteral("Papa-fila");
     } else {
-        rotulo = AjustarTexto(QStringLiteral(" Ped: ") + d.numero, QLatin1Char('E'), 9);
+        rotulo = rotuloNumero(QStringLiteral(" Ped: "), d.numero, 9);
         if (vendaSemControle && d.pager) {
             desc = QStringLiteral("Papa-fila");
-            rotulo = AjustarTexto(QStringLiteral(" Ped: ") + QString::number(d.ctrlVendaLider), QLatin1Char('E'), 9);
+            rotulo = rotuloNumero(QStringLiteral(" Ped: "), QString::number(d.ctrlVendaLider), 9);
         }
     }
     const QString pager = d.pager ? QStringLiteral("Pager: ") + *d.pager : QString();

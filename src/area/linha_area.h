@@ -52,8 +52,9 @@ struct TotalPedido {
     bool operator==(const TotalPedido&) const = default;
 };
 
-// The order of a panel list: by production start, then the order (its sale control, or
-// its place in assembly mode's panel 1), then TRP_SEQ and the item number. Lines with
+// The order of a panel list: by production start, then the order (its sale control and,
+// for a pre-sale, its own control; or its place in assembly mode's panel 1), then
+// TRP_SEQ and the item number. Lines with
 // equal keys keep the order they were appended in.
 enum class OrdemLista {
     PorControle,  // "HRPRODUCAOINI;CONTROLE;SEQ;NUMLANCTO"

@@ -148,7 +148,9 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
     for (int k = 0; k < n && cabecalho < 0; ++k) {
         const LinhaArea& l = linha(k);
         if (l.HRPRODUCAOINI != tocada.HRPRODUCAOINI || l.SEQ != 0) continue;
-        if (porOrdem ? l.ORDEM == tocada.ORDEM : (l.CONTROLE == tocada.CONTROLE && l.NUMLANCTO == 0)) cabecalho = k;
+        const bool mesmoPedido = l.CONTROLE == tocada.CONTROLE &&
+                                 (tocada.CONTROLE >= 1 || l.CONTROLEVENDA == tocada.CONTROLEVENDA);
+        if (porOrdem ? l.ORDEM == tocada.ORDEM : (mesmoPedido && l.NUMLANCTO == 0)) cabecalho = k;
     }
     if (cabecalho >= 0) {
         sPedido = linha(cabecalho).LINHA.trimmed();

@@ -47,18 +47,19 @@ TEST(CabecalhoArea, TextByKindOfOrderFontAndGridWidth) {
         int grade;
         std::vector<QString> esperado;
     } casos[] = {
-        {"four-digit pre-sale number keeps three", balcao("BALCÃO", "1234", 0), kAgora, 12, 530,
-         {"Papa-fila Nº 123  00:10:00"}},
+        {"four-digit pre-sale number shown whole", balcao("BALCÃO", "1234", 0), kAgora, 12, 530,
+         {"Papa-fila Nº 1234   00:10:00"}},
+        {"three digits fill the column", balcao("BALCÃO", "123", 0), kAgora, 12, 530, {"Papa-fila Nº 123  00:10:00"}},
         {"two-digit number and a space", balcao("BALCÃO", "12", 0), kAgora, 12, 530, {"Papa-fila Nº 12   00:10:00"}},
         {"sale keeps its description", balcao("BALCÃO", "12", 5), kAgora, 12, 530, {"BALCÃO Nº 12   00:10:00"}},
         {"delivery with pager", delivery, kAgora, 12, 370, {"DELIVERY Ped: 45 Pager: 7  00:10:00"}},
         {"pre-sale with pager shows its control", preVendaComPager, kAgora, 12, 370,
          {"Papa-fila Ped: 88 Pager: 7  00:10:00"}},
         {"long header, four panels at 1280", longo, kAgora, 12, 370,
-         {"BALCÃO EXPRESSO DA L Nº 123Pager: 15  ", "00:10:00"}},
-        {"long header at 1920", longo, kAgora, 12, 530, {"BALCÃO EXPRESSO DA L Nº 123Pager: 15  00:10:00"}},
+         {"BALCÃO EXPRESSO DA L Nº 1234 Pager: 15  ", "00:10:00"}},
+        {"long header at 1920", longo, kAgora, 12, 530, {"BALCÃO EXPRESSO DA L Nº 1234 Pager: 15  00:10:00"}},
         {"big font moves the pager to the time", longo, kAgora, 14, 370,
-         {"BALCÃO EXPRESSO DA L Nº 123", "Pager: 15 00:10:00"}},
+         {"BALCÃO EXPRESSO DA L Nº 1234 ", "Pager: 15 00:10:00"}},
         {"elapsed across midnight", noite, QDateTime(QDate(2024, 5, 11), QTime(0, 10)), 12, 530,
          {"MESA Nº 9    00:20:00"}},
     };
@@ -146,6 +147,18 @@ TEST(OrdemArea, ByStartOrderAndSequenceKeepingTheWrittenOrderOfEqualKeys) {
     QStringList r;
     for (const auto& x : v) r << x.LINHA;
     EXPECT_EQ(r, (QStringList{"a-head", "a-item", "b-head1", "b-head2", "b-info", "b-item"}));
+
+    // Two pre-sales sent in the same second: both carry sale 0, their controls part them.
+    auto pv = [&](std::int64_t controleVenda, int seq, const char* texto) {
+        LinhaArea x = l(11, 0, seq, seq, texto);
+        x.CONTROLEVENDA = controleVenda;
+        return x;
+    };
+    std::vector<LinhaArea> p = {pv(41, 0, "41-head"), pv(40, 0, "40-head"), pv(41, 7, "41-item"), pv(40, 6, "40-item")};
+    Ordenar(p, OrdemLista::PorControle);
+    r.clear();
+    for (const auto& x : p) r << x.LINHA;
+    EXPECT_EQ(r, (QStringList{"40-head", "40-item", "41-head", "41-item"}));
 }
 
 }  // namespace

@@ -105,6 +105,34 @@ TEST_F(AreaTeste, TheLastOpenItemOpensTheMenuAndBaixarPedidoCompletesTheOrder) {
               QStringLiteral("1:%1").arg(g.venControle));
 }
 
+// Two counter pre-sales sent in the same second: each header with its own items, and
+// each menu names its own order.
+TEST_F(AreaTeste, TwoPreSalesOfTheSameSecondStayApart) {
+    for (int aleatorio : {4321, 8765}) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = QTime(9, 50);
+        p.pdv = 1;
+        p.tipoVenda = 1;
+        p.ctrlAleatorio = aleatorio;
+        p.itens = {itemArea(aleatorio == 4321 ? "Pastel" : "Coxinha")};
+        cenario->preVenda(p);
+    }
+    abrir(2);
+    const QStringList t = textos(1);
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Nº 4321")) && t[1].contains(QStringLiteral("Pastel")))
+        << t.join('|').toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("Nº 8765")) && t[3].contains(QStringLiteral("Coxinha")))
+        << t.join('|').toStdString();
+    logica->ToqueLinha(1, 2);
+    ASSERT_TRUE(logica->painel(1).menuAberto);
+    EXPECT_TRUE(logica->painel(1).legendaBaixarPedido.contains(QStringLiteral("8765")));
+    logica->BotaoBaixarPedido(1);
+    EXPECT_EQ(textos(1).size(), 2);
+    EXPECT_TRUE(textos(1).value(1).contains(QStringLiteral("Pastel")));
+}
+
 TEST_F(AreaTeste, AHeaderOpensTheMenuAndCancelarClosesIt) {
     venda(QTime(9, 50), {itemArea("X-Burger"), itemArea("Batata")}, 1);
     abrir(2);
