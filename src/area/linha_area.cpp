@@ -45,12 +45,6 @@ void Ordenar(std::vector<LinhaArea>& linhas, OrdemLista ordem) {
                      [&](const LinhaArea& a, const LinhaArea& b) { return chave(a) < chave(b); });
 }
 
-bool ContemPalavraDeVenda(const QString& texto) {
-    for (const char* palavra : {"Balcão", "Delivery", "Mesa", "Cartão", "NF Manual"})
-        if (texto.contains(QString::fromUtf8(palavra))) return true;
-    return false;
-}
-
 namespace {
 // "Nº 12" padded to its column; a longer number is shown whole, never cut, with a space
 // after it ("Nº 1234 Pager: 15").

@@ -89,9 +89,6 @@ QString TextoItem(const QString& qtde, const QString& descricao);
 // The information line telling the sale is to take away.
 inline const QString kTextoViagem = QStringLiteral(" * * *  V I A G E M  * * * ");
 
-// The sale type words a header carries; the selection looks for them.
-bool ContemPalavraDeVenda(const QString& texto);
-
 // ---- Layout -------------------------------------------------------------------
 
 // Where panel i (1 to 4) lies inside the window and how wide its grid is.

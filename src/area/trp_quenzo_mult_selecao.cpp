@@ -16,6 +16,7 @@ const QString kSemPedido = QStringLiteral("Não há pedido para ser baixado.");
 
 bool combinada(const LinhaArea& l) { return l.COMBINADO == QLatin1String("S"); }
 bool item(const LinhaArea& l) { return l.TIPO == area::kTipoItem; }
+bool linhaDeCabecalho(const LinhaArea& l) { return l.MESTRE == QLatin1String("S"); }
 // The quantity rounded to four decimals.
 double qtde4(const LinhaArea& l) { return std::round(l.QTDE * 10000.0) / 10000.0; }
 }  // namespace
@@ -156,7 +157,7 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
         sPedido = linha(cabecalho).LINHA.trimmed();
     } else {
         int k = bmX;
-        while (k > 0 && !area::ContemPalavraDeVenda(linha(k).LINHA.trimmed())) --k;
+        while (k > 0 && !linhaDeCabecalho(linha(k))) --k;
         sPedido = linha(k).LINHA.trimmed();
     }
     MontarLegendasMenu(iArea);
@@ -172,7 +173,9 @@ void TRPQuenzoMultLogica::SelecionarItemPorArea() {
     int pos = bmX;
     double q = tocada.QTDE;
     QString t = tocada.TIPO;
-    if (q == 0 && !area::ContemPalavraDeVenda(tocada.LINHA.trimmed())) {
+    // A line without quantity is a component of the item above it; a header or an
+    // order's information line is never one, whatever its words or the line before it.
+    if (q == 0 && item(tocada)) {
         // A component: from the item it belongs to down to its last component.
         while (q == 0 && t == area::kTipoItem) {
             if (pos == n - 1) {

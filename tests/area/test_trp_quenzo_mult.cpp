@@ -133,6 +133,28 @@ TEST_F(AreaTeste, TwoPreSalesOfTheSameSecondStayApart) {
     EXPECT_TRUE(textos(1).value(1).contains(QStringLiteral("Pastel")));
 }
 
+// A header opens its order's menu also right after an order that ends on a line without
+// quantity (a dish's note) and when the store names its sale type in capitals.
+TEST_F(AreaTeste, AHeaderAfterANoteOpensItsMenuWhateverItsWords) {
+    cenario->tipoVendaLoja(1, 8, QStringLiteral("IFOOD"), QString());
+    venda(QTime(9, 50), {itemArea("X-Burger"), itemArea("SEM SALADA", "A", {}, 0)}, 1);
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(9, 51);
+    p.pdv = 1;
+    p.tipoVenda = 2;
+    p.tipoVendaSite = 8;
+    p.itens = {itemArea("Pizza")};
+    cenario->venda(p);
+    abrir(2);
+    const int cabecalho = indice(1, "Pizza") - 1;
+    ASSERT_TRUE(textos(1).value(cabecalho).startsWith(QStringLiteral("IFOOD"))) << textos(1).join('|').toStdString();
+    logica->ToqueLinha(1, cabecalho);
+    EXPECT_TRUE(logica->painel(1).menuAberto);
+    EXPECT_TRUE(logica->painel(1).legendaBaixarPedido.contains(QStringLiteral("IFOOD")));
+    EXPECT_EQ(banco->scalar("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO <> 'A'"), "0");
+}
+
 TEST_F(AreaTeste, AHeaderOpensTheMenuAndCancelarClosesIt) {
     venda(QTime(9, 50), {itemArea("X-Burger"), itemArea("Batata")}, 1);
     abrir(2);
