@@ -22,7 +22,12 @@ QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar&
                   QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ") +
                   (anteriores ? anterior : QStringLiteral("NOT (") + anterior + QLatin1Char(')')) +
                   QStringLiteral(" AND TRP_HORA <= ") + db::sql::time(l.limite);
-    if (l.virada) sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora);
+    // Past midnight the limit is in the previous evening: only rows of an earlier
+    // business date are that old. A row of today with a later time was written after
+    // the clock was read, and is seconds old.
+    if (l.virada)
+        sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora) + QStringLiteral(" AND CAI_DATA < ") +
+               db::sql::date(l.hoje);
     return sql;
 }
 }  // namespace

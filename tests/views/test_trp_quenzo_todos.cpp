@@ -275,6 +275,8 @@ TEST_F(TodosTeste, AutomaticCompletionByTimeOnBothSidesOfMidnight) {
         {"23:55 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, ontem, QTime(23, 55), false},
         {"00:01 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, kHoje, QTime(0, 1), false},
         {"00:01 at 00:20, 600 s", QDateTime(kHoje, QTime(0, 20)), 600, kHoje, QTime(0, 1), true},
+        // Sent while the tick ran, after its clock was read: seconds old, not overdue.
+        {"today 00:02:30 at 00:02, 600 s", QDateTime(kHoje, QTime(0, 2)), 600, kHoje, QTime(0, 2, 30), false},
     };
     md.bTRP_OCULTARPEDIDO = true;
     for (const Caso& c : casos) {
