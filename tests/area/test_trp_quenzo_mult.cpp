@@ -253,6 +253,47 @@ TEST_F(AreaTeste, AnOverdueOrderIsCompletedAndNotShown) {
     EXPECT_EQ(situacao(noLimite, 0), "A");
 }
 
+// The overdue order alone is completed: not the fresh pre-sales of the same till and
+// date (every pre-sale carries sale 0), not a table's later round of the same sale, and
+// not an order dated in the future.
+TEST_F(AreaTeste, OnlyTheOverdueOrderItselfIsCompleted) {
+    md.bTRP_OCULTARPEDIDO = true;
+    md.iTRP_OCULTARPEDIDOTEMPO = 1800;
+    const auto preVenda = [&](QTime hora, const char* item, int aleatorio) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        p.pdv = 1;
+        p.tipoVenda = 1;
+        p.ctrlAleatorio = aleatorio;
+        p.itens = {itemArea(item)};
+        return cenario->preVenda(p);
+    };
+    const auto velha = preVenda(QTime(8, 0), "Velha", 11);
+    const auto nova = preVenda(QTime(9, 58), "Nova", 12);
+    const auto rodada1 = venda(QTime(9, 0), {itemArea("Chopp")}, 1, 3);
+    tools::NovoPedido segunda;
+    segunda.data = kHoje;
+    segunda.hora = QTime(9, 59);
+    segunda.pdv = 1;
+    segunda.tipoVenda = 3;
+    segunda.itens = {itemArea("Petisco")};
+    const auto rodada2 = cenario->maisItensNaVenda(rodada1, segunda);
+    tools::NovoPedido futuro;
+    futuro.data = QDate(2099, 1, 1);
+    futuro.hora = QTime(8, 0);
+    futuro.pdv = 1;
+    futuro.itens = {itemArea("Futuro")};
+    const auto doFuturo = cenario->venda(futuro);
+
+    abrir(2);
+    EXPECT_EQ(situacao(velha, 0), "F");
+    EXPECT_EQ(situacao(nova, 0), "A");
+    EXPECT_EQ(situacao(rodada1, 0), "F");
+    EXPECT_EQ(situacao(rodada2, 0), "A");
+    EXPECT_EQ(situacao(doFuturo, 0), "A");
+}
+
 TEST_F(AreaTeste, AnOldOrderWithTheSameNumberAndStartStaysOutOfTodaysOrder) {
     // Sale numbers start again every day: a produced order of yesterday with today's
     // number and start time is not part of today's order.

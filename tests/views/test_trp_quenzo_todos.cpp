@@ -311,9 +311,18 @@ TEST_F(TodosTeste, AutomaticCompletionClosesTheOverdueOrderOnly) {
     tarde.hora = QTime(9, 59, 30);
     tarde.itens = {item("tarde")};
     cenario.maisItensNaVenda(cedo, tarde);
+    // Sale numbers start again every day: yesterday's overdue sale with the number of
+    // one sent today a moment ago.
+    const auto recente = venda(QTime(9, 59, 50), {item("recente")});
+    tools::NovoPedido ontem;
+    ontem.data = kHoje.addDays(-1);
+    ontem.hora = QTime(8, 0);
+    ontem.venControle = recente.venControle;
+    ontem.itens = {item("ontem")};
+    cenario.venda(ontem);
     logica->tmHoraTimer();
-    EXPECT_EQ(situacoes(), "cedo:F tarde:A");
-    EXPECT_EQ(linhas(), "tarde:A");
+    EXPECT_EQ(situacoes(), "ontem:F cedo:F tarde:A recente:A");
+    EXPECT_EQ(linhas(), "tarde:A recente:A");
     EXPECT_EQ(mensagens(), "");
 }
 
