@@ -16,7 +16,10 @@ QString daEstacao(std::int32_t loja, std::int32_t trp) {
 }
 
 QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l, bool anteriores) {
-    const QString anterior = QStringLiteral("CAI_DATA < ") + db::sql::date(l.hoje) +
+    // The date is compared as an expression: on the primary key "CAI_DATA <" is a range
+    // over every past row of the station, while the open rows are a few entries of the
+    // situation index.
+    const QString anterior = QStringLiteral("CAI_DATA + 0 < ") + db::sql::date(l.hoje) +
                              QStringLiteral(" AND TRP_HORA < ") + db::sql::time(l.agora);
     QString sql = QStringLiteral("SELECT DISTINCT VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA, TRP_HRPRODUCAOINI FROM TRP") + daEstacao(loja, trp) +
                   QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ") +
@@ -26,7 +29,7 @@ QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar&
     // business date are that old. A row of today with a later time was written after
     // the clock was read, and is seconds old.
     if (l.virada)
-        sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora) + QStringLiteral(" AND CAI_DATA < ") +
+        sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora) + QStringLiteral(" AND CAI_DATA + 0 < ") +
                db::sql::date(l.hoje);
     return sql;
 }
