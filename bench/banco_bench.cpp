@@ -4,6 +4,7 @@
 #include "db/sql_text.h"
 #include "db/transaction.h"
 #include "scenario/cenario.h"
+#include "scenario/dia_movimentado.h"
 #include "scenario/gerador_pedidos.h"
 #include "scenario/schema.h"
 #include "services/indices_banco.h"
@@ -147,9 +148,16 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
     tools::Cenario cenario(c);
     tools::GeradorPedidos gerador(cenario, tools::OpcoesGerador{});
     const QDate hoje = gerador.agoraServidor().date();
+    // The busy day of an earlier run goes first: its stray rows lie on earlier dates.
+    tools::DiaMovimentado dia;
+    dia.hoje = hoje;
+    tools::ApagarDiaMovimentado(c, dia);
     for (int i = 0; i < pedidos; ++i)
         gerador.gravarProximo(QDateTime(hoje, QTime(10, 0).addSecs(i * 11)));
+    if (diaMovimentado()) tools::EscreverDiaMovimentado(c, dia);
 }
+
+bool diaMovimentado() { return qgetenv("TRP_BENCH_DIA") == "movimentado"; }
 
 void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo) {
     {
@@ -171,7 +179,10 @@ void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao mo
     md.iLojaPadrao = 1;
     md.iTRP_CODIGO = 1;
     md.CarregarConfigTRP();
-    md.bTRP_OCULTARPEDIDO = false;
+    // A busy day is measured as the stores that hide orders past their time run it:
+    // the strays of earlier days are overdue, none of today's open orders is.
+    md.bTRP_OCULTARPEDIDO = diaMovimentado();
+    md.iTRP_OCULTARPEDIDOTEMPO = 32000;
 }
 
 }  // namespace trp::bench

@@ -21,8 +21,13 @@ db::ConnectionParams prepararBanco(int linhasHistorico,
                                    CanceladosHistorico cancelados = CanceladosHistorico::Deixados);
 
 // Replaces today's orders with that many new ones, open, written as the tills write
-// them (every sale type, pre-sales, combined and composite items).
+// them (every sale type, pre-sales, combined and composite items). With
+// TRP_BENCH_DIA=movimentado a busy day is written beside them
+// (tools/scenario/dia_movimentado.h); otherwise an earlier run's is taken away.
 void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos);
+// TRP_BENCH_DIA=movimentado: every configuration on a busy day, with the automatic
+// completion of orders past their time on.
+bool diaMovimentado();
 
 // The station's display mode (CADTRP.TRP_TIPO) a benchmark measures.
 enum class ModoEstacao {
@@ -32,7 +37,7 @@ enum class ModoEstacao {
 
 // Attaches md to station 1 of store 1 in that display mode (the station's row is
 // changed when it holds another) and loads its configuration as the terminal does;
-// orders are never hidden after a time.
+// orders are hidden after a time on a busy day only.
 void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo = ModoEstacao::PedidoIndividual);
 
 }  // namespace trp::bench

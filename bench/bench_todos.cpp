@@ -140,12 +140,13 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     linha("refresh tick (`tmHoraTimer`)", historico, abertos, n,
           medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
     // The stores that hide orders past their time run the overdue completion's two
-    // statements on every tick; with a two-hour limit nothing here is overdue.
+    // statements on every tick; with a limit of almost nine hours nothing here is overdue,
+    // and the list stays as the other measurements expect it.
     md.bTRP_OCULTARPEDIDO = true;
-    md.iTRP_OCULTARPEDIDOTEMPO = 7200;
+    md.iTRP_OCULTARPEDIDOTEMPO = 32000;
     linha("refresh tick, automatic completion on (nothing overdue)", historico, abertos, n,
           medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
-    md.bTRP_OCULTARPEDIDO = false;
+    md.bTRP_OCULTARPEDIDO = bench::diaMovimentado();
     linha("the tick's list statement alone", historico, abertos, n, medirEmRodadas(5, 20, nullptr, [&](int) {
               Query q;
               md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO), q, transacao::Principal);
