@@ -134,6 +134,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
 
     QStringList chaves;
     std::vector<std::int64_t> lanctos;
+    bool moveuPrincipal = false;
     for (const LinhaVista& v : vistas) {
         bool moveu = false;
         for (LinhaAtual& l : atuais) {
@@ -147,6 +148,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
             if (v.seqAux != kQualquerSeqAux) break;
         }
         if (moveu) ++r.movidas;
+        if (moveu && !acompanhante(v.situacao)) moveuPrincipal = true;
     }
     r.noDestino = std::all_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) {
         return std::any_of(atuais.begin(), atuais.end(), [&](const LinhaAtual& l) {
@@ -167,7 +169,9 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
 
     const bool restaAberta =
         std::any_of(atuais.begin(), atuais.end(), [](const LinhaAtual& l) { return aberta(l.situacao); });
-    if (a.chamarSenha && e.painel && !restaAberta && !pedido.isEmpty()) {
+    // A customer is called for an order made, never for one whose rows were all
+    // cancelled at the till and are only cleared here.
+    if (a.chamarSenha && e.painel && !restaAberta && moveuPrincipal && !pedido.isEmpty()) {
         chamarSenha(tr, e, pedido);
         r.senhaChamada = true;
     }

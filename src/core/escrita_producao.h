@@ -62,8 +62,9 @@ struct Alteracao {
     // The sale and pre-sale items of the moved rows get the finish time, when the
     // station records production times.
     bool carimbarItens = false;
-    // The order's ticket, when this write left none of the order's rows open or on
-    // hold (and the station feeds a ticket panel).
+    // The order's ticket, when this write produced rows of it (not only cleared
+    // cancelled ones) and left none of its rows open or on hold (and the station feeds a
+    // ticket panel).
     bool chamarSenha = false;
 };
 

@@ -262,6 +262,32 @@ TEST_F(EscritaProducao, AtTheSameMomentTheLaterWriteWaitsAndChangesNothing) {
     EXPECT_TRUE(dialogos.caixas.isEmpty()) << dialogos.caixas.join(QLatin1Char('|')).toStdString();
 }
 
+// An order whose rows were all cancelled at the till is cleared with its cancelled rows,
+// and nobody is called for it; a cancelled row goes with the open ones it was shown with.
+TEST_F(EscritaProducao, ClearingACancelledOrderCallsNobody) {
+    tools::Cenario c(banco->admin());
+    const PedidoGravado cancelado = c.venda(pedido(QTime(10, 0), {"A", "B"}));
+    const PedidoGravado comCancelado = c.venda(pedido(QTime(10, 0, 30), {"C", "D"}));
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'C' WHERE VEN_CONTROLE = %1 OR (VEN_CONTROLE = %2 AND "
+                               "TRP_SEQ = %3)")
+                    .arg(cancelado.venControle)
+                    .arg(comCancelado.venControle)
+                    .arg(comCancelado.linhas[1].seq));
+    for (const PedidoGravado* p : {&cancelado, &comCancelado}) {
+        Alteracao a;
+        a.pedido = ChavePedido{p->data, p->venControle, p->ctrlVenda, p->hrProducaoIni};
+        a.linhas = vistas(*p);
+        a.acompanhantes = {db::situacao::Cancelado};
+        a.para = db::situacao::Baixado;
+        a.chamarSenha = true;
+        EXPECT_EQ(Gravar(md, a).movidas, 2);
+    }
+    EXPECT_EQ(situacoes(cancelado), QStringLiteral("FF"));
+    EXPECT_EQ(situacoes(comCancelado), QStringLiteral("FF"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT CAST(LIST(VEN_CONTROLE) AS VARCHAR(20)) FROM SENHA")),
+              QString::number(comCancelado.venControle));
+}
+
 // The same action twice — a double tap, or a retry after an answer that never came —
 // has the effect of once.
 TEST_F(EscritaProducao, TheSameActionTwiceIsDoneOnce) {
