@@ -42,27 +42,36 @@ QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) 
            QStringLiteral(" AS DATE) FROM RDB$DATABASE");
 }
 
-// No row of the order's sale (its store, date and sale number; a pre-sale's: its own
-// control) on the station in one of the situations: the sale index, never the
-// station's history. The station is compared as an expression so that the server takes
-// that index and not the station's.
+// No row of the order's sale on the station in one of the situations. A sale is looked
+// up by its date and number (the sale index; the station compared as an expression so
+// that the server keeps that index), a pre-sale by its own control (the control's
+// index; its date and number compared as expressions): every pre-sale of a day carries
+// sale 0, and looking one up by the sale index would walk them all.
 QString semOutras(std::int32_t trp, const QString& outras) {
-    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = T.LOJ_CODIGO AND TR.CAI_DATA = "
-                          "T.CAI_DATA AND TR.VEN_CONTROLE = T.VEN_CONTROLE AND TR.TRP_CODIGO + 0 = ") +
-           n(trp) + QStringLiteral(" AND (T.VEN_CONTROLE >= 1 OR TR.TRP_CTRLVENDA = T.TRP_CTRLVENDA) AND ") + outras +
-           QLatin1Char(')');
+    return QStringLiteral(" AND ((T.VEN_CONTROLE >= 1 AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = "
+                          "T.LOJ_CODIGO AND TR.CAI_DATA = T.CAI_DATA AND TR.VEN_CONTROLE = T.VEN_CONTROLE AND "
+                          "TR.TRP_CODIGO + 0 = ") +
+           n(trp) + QStringLiteral(" AND ") + outras +
+           QStringLiteral(")) OR (T.VEN_CONTROLE < 1 AND NOT EXISTS (SELECT 1 FROM TRP TR WHERE TR.LOJ_CODIGO = "
+                          "T.LOJ_CODIGO AND TR.TRP_CODIGO = ") +
+           n(trp) +
+           QStringLiteral(" AND TR.TRP_CTRLVENDA = T.TRP_CTRLVENDA AND TR.CAI_DATA + 0 = T.CAI_DATA AND "
+                          "TR.VEN_CONTROLE + 0 = T.VEN_CONTROLE AND ") +
+           outras + QStringLiteral(")))");
 }
 
 const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda;
 
 // The produced orders over the dates in production (their sale has no row of the
-// station in another situation on its date), read through the sale index: the
-// station's history is never walked.
+// station in another situation on its date). The station's rows of those dates are read
+// through the primary key (store, station, date): never the station's history, nor the
+// other stations' rows of the day.
 QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
     return kColunasChave + QStringLiteral(" FROM (") +
            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
-           QStringLiteral(" AND T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) + kGrupo;
+           QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) +
+           QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) +
+           kGrupo;
 }
 
 // The distinct orders of a view as a derived table K. The open view reads its two
@@ -158,7 +167,7 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
                           const std::vector<ChavePedido>& recarregar) {
-    // One pass over the station's rows of the dates in production (the sale index),
+    // One pass over the station's rows of the dates in production (the primary key),
     // grouped by sale (a pre-sale by its control): how many of its orders have an open
     // or a held row, and whether all its rows are held, cancelled or produced. The open
     // view's count reads its two situations as the page does.
@@ -169,7 +178,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
                        "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
                        "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
         datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
-        QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_CODIGO + 0 = ") + n(trp) +
+        QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA)") +
         QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
     // The server's clock goes outside the aggregate: over a station with no row in
     // production a MAX of it would be NULL, and the board would lose its clock.
