@@ -131,6 +131,10 @@ TEST_F(QuadroTeste, TwoPreSalesOfOneSecondTakeTwoAreas) {
     EXPECT_EQ(logica->cdsClientAreas[0].size(), 2u);
     EXPECT_EQ(logica->nQtdeBaixados, 1);
     EXPECT_EQ(logica->nQtdeAbertos, 2);
+    // The completed view shows the completed pre-sale, not the other one of its second.
+    logica->Executar([&] { logica->AlternarTelaBaixados(); });
+    ASSERT_EQ(areasComPedido(), 1);
+    EXPECT_EQ(logica->cdsClientAreas[0].front().TRP_CTRLVENDA, primeira.ctrlVenda);
 }
 
 TEST_F(QuadroTeste, AnOrderShowsAllItsRowsButNoRowOfAnotherOrderOfItsSale) {
