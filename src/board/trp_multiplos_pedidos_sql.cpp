@@ -30,16 +30,19 @@ QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& si
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
 }
 
-// The business dates still in production: those of the station's open and held rows
-// (index look-ups by situation) and the server's date. Cancelled rows do not keep a
-// date in production: a history may hold many left cancelled.
+// The business dates still in production: the server's date, and the day before while
+// the station has open or held rows of it (a business day that runs past midnight;
+// index look-ups by situation). A stray row left open or held weeks ago does not bring
+// its whole day back: the open and hold views list it all the same. Cancelled rows do
+// not keep a date in production: a history may hold many left cancelled.
 QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
+    const QString dia = hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE");
     QString s;
     for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
         s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
-             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" UNION ");
-    return s + QStringLiteral("SELECT CAST(") + (hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE")) +
-           QStringLiteral(" AS DATE) FROM RDB$DATABASE");
+             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" AND X.CAI_DATA + 0 >= CAST(") +
+             dia + QStringLiteral(" AS DATE) - 1 UNION ");
+    return s + QStringLiteral("SELECT CAST(") + dia + QStringLiteral(" AS DATE) FROM RDB$DATABASE");
 }
 
 // No row of the order's sale on the station in one of the situations. A sale is looked
@@ -168,13 +171,12 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
                           const std::vector<ChavePedido>& recarregar) {
     // One pass over the station's rows of the dates in production (the primary key),
-    // grouped by sale (a pre-sale by its control): how many of its orders have an open
-    // or a held row, and whether all its rows are held, cancelled or produced. The open
-    // view's count reads its two situations as the page does.
+    // grouped by sale (a pre-sale by its control): whether all its rows are held,
+    // cancelled or produced. The orders with an open row, the open view's and the hold
+    // view's are counted from the situation index as their pages read them, whatever
+    // their dates.
     const QString porVenda =
         QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
-                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'A', T.TRP_HRPRODUCAOINI, NULL)) AS COM_ABERTO, "
-                       "COUNT(DISTINCT IIF(T.TRP_SITUACAO = 'E', T.TRP_HRPRODUCAOINI, NULL)) AS ESPERA, "
                        "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
                        "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
         datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
@@ -188,8 +190,10 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
         n(loja) +
            QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
            QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
-           QStringLiteral(") K) AS ABERTOS, COALESCE(SUM(S.COM_ABERTO), 0) AS COM_ABERTO, COALESCE(SUM(S.ESPERA), 0) "
-                          "AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
+           QStringLiteral(") K) AS ABERTOS, (SELECT COUNT(1) FROM (") +
+           pedidosNaSituacao(loja, trp, situacao::Aberto) + kGrupo + QStringLiteral(") K) AS COM_ABERTO, ") +
+           QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Espera, false, hoje) +
+           QStringLiteral(") K) AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
                           "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
                           "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
            porVenda + QStringLiteral(") S) A");

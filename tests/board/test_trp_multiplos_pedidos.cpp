@@ -137,6 +137,33 @@ TEST_F(QuadroTeste, TwoPreSalesOfOneSecondTakeTwoAreas) {
     EXPECT_EQ(logica->cdsClientAreas[0].front().TRP_CTRLVENDA, primeira.ctrlVenda);
 }
 
+// A row left on hold three weeks ago stays in the hold view and its count, but does not
+// bring its whole day back into the completed view and the completed count: only today
+// and a business day that ran past midnight are still in production.
+TEST_F(QuadroTeste, AStrayHeldRowOfAnEarlierDayKeepsItsDayOutOfTheCompletedView) {
+    const auto pedidoEm = [&](QDate data, QTime hora, const char* situacao) {
+        tools::NovoPedido p;
+        p.data = data;
+        p.hora = hora;
+        p.itens = {item("Item", situacao)};
+        return cenario->venda(p);
+    };
+    const QDate antigo = kHoje.addDays(-21);
+    pedidoEm(antigo, QTime(20, 0), "E");
+    pedidoEm(antigo, QTime(20, 5), "F");
+    pedidoEm(antigo, QTime(20, 6), "F");
+    pedidoEm(kHoje.addDays(-1), QTime(23, 50), "A");  // yesterday's business day is still open
+    pedidoEm(kHoje.addDays(-1), QTime(23, 40), "F");
+    pedidoEm(kHoje, QTime(9, 0), "F");
+    pedidoEm(kHoje, QTime(9, 10), "A");
+    abrir(12);
+    EXPECT_EQ(logica->nQtdeBaixados, 2) << "today's and yesterday's, not those of three weeks ago";
+    EXPECT_EQ(logica->nQtdeAbertos, 2);
+    logica->Executar([&] { logica->AlternarTelaEspera(); });
+    EXPECT_EQ(areasComPedido(), 1) << "the stray held order is still listed";
+    EXPECT_EQ(logica->indicadorPagina, QStringLiteral("1/1"));
+}
+
 TEST_F(QuadroTeste, AnOrderShowsAllItsRowsButNoRowOfAnotherOrderOfItsSale) {
     // Sale a has a second order at 9:30; sale b's order is at 9:30: only the pairs on
     // the page are read, not every sale at every start time of the page.
