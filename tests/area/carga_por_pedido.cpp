@@ -1,5 +1,6 @@
 #include "carga_por_pedido.h"
 
+#include "core/chave_nula.h"
 #include "core/consultas.h"
 #include "db/sql_text.h"
 
@@ -68,7 +69,7 @@ area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const are
                                     "T.TRP_SEQ, T.TRP_SITUACAO, T.VIT_NUMLANCTO, T.VIT_TIPOVENDASITE, "
                                     "COALESCE(T.TRP_COMPOSTO,'N') TRP_COMPOSTO FROM TRP T") +
                          venda + QStringLiteral(" AND T.TRP_CTRLVENDA = ") + n(g.ctrl.value_or(0)) +
-                         QStringLiteral(" AND T.TRP_HRPRODUCAOINI = ") + sql::time(g.ini) +
+                         QStringLiteral(" AND ") + chave::IgualHora(QStringLiteral("T.TRP_HRPRODUCAOINI"), g.ini) +
                          QStringLiteral(" ORDER BY T.VIT_NUMLANCTO, T.TRP_SEQAUX"),
                      c, transacao::Principal);
         if (c->isEmpty()) continue;

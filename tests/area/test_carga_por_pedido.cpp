@@ -75,6 +75,14 @@ protected:
                         .arg(baixado.venControle)
                         .arg(db::sql::date(kHoje)));
         pedido(QTime(23, 50), 1, 1, {itemArea("De ontem")}, [](auto& p) { p.data = kHoje.addDays(-1); });
+        // Two counter pre-sales of the same second, each its own order.
+        pedido(QTime(9, 44), 1, 1, {itemArea("Pão de queijo")}, [](auto& p) { p.ctrlAleatorio = 501; });
+        pedido(QTime(9, 44), 1, 1, {itemArea("Café"), itemArea("Bolo")}, [](auto& p) { p.ctrlAleatorio = 502; });
+        // A till that left the production start NULL.
+        const auto semInicio = pedido(QTime(9, 45), 2, 1, {itemArea("Sem início")});
+        banco->exec(QStringLiteral("UPDATE TRP SET TRP_HRPRODUCAOINI = NULL WHERE VEN_CONTROLE = %1 AND CAI_DATA = %2")
+                        .arg(semInicio.venControle)
+                        .arg(db::sql::date(kHoje)));
     }
 
     // Every field of every line, one text per line.
