@@ -14,6 +14,13 @@ namespace trp {
 
 using namespace trp::db;
 
+namespace {
+// A panel shows an item's sequence on one line or more (a combined item): it is named once.
+bool nomeada(const escrita::Alteracao& a, int seq) {
+    return std::any_of(a.linhas.begin(), a.linhas.end(), [&](const escrita::LinhaVista& v) { return v.seq == seq; });
+}
+}  // namespace
+
 void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int64_t iVEN_CONTROLEBaixa,
                                      std::int64_t iCTRLVenda, std::optional<int> iOrdem_, int,
                                      const QString& sTRP_SEQBaixa) {
@@ -32,8 +39,8 @@ void TRPQuenzoMultLogica::BaixarItem(const QDate& CAI_DATA, int iArea_, std::int
     escrita::Alteracao a;
     a.pedido = escrita::ChavePedido{CAI_DATA, iVEN_CONTROLEBaixa, iCTRLVenda, dtHRProducaoIniBaixarPedido};
     for (const area::LinhaArea& l : painel(iArea_).linhas)
-        if (l.TIPO == area::kTipoItem && doPedido(l, a.pedido) && l.SITUACAO == sBaixado && seqs.contains(QString::number(l.SEQ)) &&
-            std::none_of(a.linhas.begin(), a.linhas.end(), [&](const escrita::LinhaVista& v) { return v.seq == l.SEQ; }))
+        if (l.TIPO == area::kTipoItem && doPedido(l, a.pedido) && l.SITUACAO == sBaixado &&
+            seqs.contains(QString::number(l.SEQ)) && !nomeada(a, l.SEQ))
             a.linhas.push_back(escrita::LinhaVista{l.SEQ, escrita::kQualquerSeqAux, l.SITUACAO});
     a.para = sit;
     a.carimbarItens = true;
@@ -77,8 +84,7 @@ void TRPQuenzoMultLogica::BaixarPedido(const QDate& CAI_DATA, const QTime& HRPro
     a.pedido = escrita::ChavePedido{CAI_DATA, iVEN_CONTROLEBaixa, iTRP_CTRLVENDA, HRProducaoIni};
     for (const area::LinhaArea& l : painel(iArea_).linhas)
         if (l.TIPO == area::kTipoItem && l.SEQ > 0 && doPedido(l, a.pedido) &&
-            (l.SITUACAO == situacao::Aberto || l.SITUACAO == situacao::Cancelado) &&
-            std::none_of(a.linhas.begin(), a.linhas.end(), [&](const escrita::LinhaVista& v) { return v.seq == l.SEQ; }))
+            (l.SITUACAO == situacao::Aberto || l.SITUACAO == situacao::Cancelado) && !nomeada(a, l.SEQ))
             a.linhas.push_back(escrita::LinhaVista{l.SEQ, escrita::kQualquerSeqAux, l.SITUACAO});
     a.acompanhantes = {situacao::Cancelado};
     a.para = situacao::Baixado;

@@ -783,7 +783,8 @@ void TRPMultiplosPedidosLogica::VerificarTempoOcultarAreas() {
     for (int a = 0; a < nAreas; ++a) {
         const ItemQuadro* i = itemAtual(a);
         if (!i) continue;
-        if (TempoDecorridoComSinal(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO) BaixarPedido(a, false);
+        if (TempoDecorridoComSinal(agora, i->CAI_DATA, i->TRP_HORA) > md_.iTRP_OCULTARPEDIDOTEMPO)
+            BaixarPedido(a, false);
     }
     LinkCabecalho();
 }

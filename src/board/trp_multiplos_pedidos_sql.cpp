@@ -40,8 +40,8 @@ QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) 
     QString s;
     for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
         s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
-             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" AND X.CAI_DATA + 0 >= CAST(") +
-             dia + QStringLiteral(" AS DATE) - 1 UNION ");
+             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) +
+             QStringLiteral(" AND X.CAI_DATA + 0 >= CAST(") + dia + QStringLiteral(" AS DATE) - 1 UNION ");
     return s + QStringLiteral("SELECT CAST(") + dia + QStringLiteral(" AS DATE) FROM RDB$DATABASE");
 }
 
@@ -105,7 +105,8 @@ QString chave(const QString& alias, const ChavePedido& c) {
 
 // An order's rows: its date, start and sale, and a pre-sale's control.
 QString chaveCompleta(const QString& alias, const ChavePedido& c) {
-    QString s = chave(alias, c) + QStringLiteral(" AND ") + chave::Igual(alias + QStringLiteral(".VEN_CONTROLE"), c.VEN_CONTROLE);
+    QString s = chave(alias, c) + QStringLiteral(" AND ") +
+                chave::Igual(alias + QStringLiteral(".VEN_CONTROLE"), c.VEN_CONTROLE);
     if (c.VEN_CONTROLE < 1) s += QStringLiteral(" AND ") + alias + QStringLiteral(".TRP_CTRLVENDA = ") + n(c.PRE_VENDA);
     return s;
 }

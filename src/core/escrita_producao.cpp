@@ -95,7 +95,6 @@ void chamarSenha(Transaction& tr, const Estacao& e, const Dataset& pedido) {
 // The write itself, on the session's thread inside the transaction.
 Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const QTime& fim) {
     Resultado r;
-    r.vistas = static_cast<int>(a.linhas.size());
     r.para = a.para;
     r.fim = fim;
     Dataset pedido(&tr, sqlTravarPedido(e.loja, e.trp, a.pedido));
@@ -125,12 +124,16 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
             if (l.seq == v.seq && (v.seqAux == kQualquerSeqAux || l.seqAux == v.seqAux)) return &l;
         return nullptr;
     };
-    const bool haPrincipal = std::any_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) { return !acompanhante(v.situacao); });
+    // Rows that only go along with others stay when the rows they went with were taken
+    // elsewhere (held, completed) since the screen showed them.
+    const bool haPrincipal =
+        std::any_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) { return !acompanhante(v.situacao); });
     const bool principalSegue = std::any_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) {
         const LinhaAtual* l = atual(v);
         return !acompanhante(v.situacao) && l && l->situacao == v.situacao;
     });
-    if (haPrincipal && !principalSegue) vistas.erase(std::remove_if(vistas.begin(), vistas.end(), [&](const LinhaVista& v) { return acompanhante(v.situacao); }), vistas.end());
+    if (haPrincipal && !principalSegue)
+        std::erase_if(vistas, [&](const LinhaVista& v) { return acompanhante(v.situacao); });
 
     QStringList chaves;
     std::vector<std::int64_t> lanctos;
@@ -243,7 +246,8 @@ QString AvisoDoResultado(const Resultado& r, bool item) {
     // was changed in another way (held, reopened, released) and the cook should look again.
     const bool jaProduzido = r.para == situacao::Baixado && r.noDestino;
     if (r.nada() && item)
-        return jaProduzido ? QStringLiteral("Item já produzido") : QStringLiteral("Item já alterado em outro terminal");
+        return jaProduzido ? QStringLiteral("Item já produzido")
+                           : QStringLiteral("Item já alterado em outro terminal");
     if (r.nada())
         return jaProduzido ? QStringLiteral("Pedido já baixado em outro terminal")
                            : QStringLiteral("Pedido já alterado em outro terminal");

@@ -21,7 +21,8 @@ QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar&
     // situation index.
     const QString anterior = QStringLiteral("CAI_DATA + 0 < ") + db::sql::date(l.hoje) +
                              QStringLiteral(" AND TRP_HORA < ") + db::sql::time(l.agora);
-    QString sql = QStringLiteral("SELECT DISTINCT VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA, TRP_HRPRODUCAOINI FROM TRP") + daEstacao(loja, trp) +
+    QString sql = QStringLiteral("SELECT DISTINCT VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA, TRP_HRPRODUCAOINI FROM TRP") +
+                  daEstacao(loja, trp) +
                   QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ") +
                   (anteriores ? anterior : QStringLiteral("NOT (") + anterior + QLatin1Char(')')) +
                   QStringLiteral(" AND TRP_HORA <= ") + db::sql::time(l.limite);
