@@ -140,6 +140,10 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
         for (std::size_t k = 1; k < paineis.size(); ++k) filtro.outrosPdvs.push_back(painel(paineis[k]).pdv);
     }
     if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
+    // Two days beyond the limit, whatever the business date's rule: such a cancelled-only
+    // order is past its time. The last tick's server date serves (the first reads them all).
+    if (md_.bTRP_OCULTARPEDIDO && hrServidor_.isValid())
+        filtro.canceladosDesde = hrServidor_.date().addDays(-(2 + md_.iTRP_OCULTARPEDIDOTEMPO / 86400));
     // One reading of the server's clock serves every panel of the statement.
     struct RelogioCompartilhado {
         TRPQuenzoMultLogica* l;

@@ -36,6 +36,9 @@ QString condicoes(const Filtro& f, const QString& situacaoTRP) {
         for (int outro : f.outrosPdvs) pdvs << n(outro);
         s += QStringLiteral(" AND T.PDV_CODIGO IN (") + pdvs.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
+    // The date as an expression: the situation index stays the way in.
+    if (situacaoTRP == situacao::Cancelado && f.canceladosDesde.isValid())
+        s += QStringLiteral(" AND T.CAI_DATA + 0 >= ") + sql::date(f.canceladosDesde);
     return s;
 }
 

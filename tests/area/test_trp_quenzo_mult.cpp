@@ -285,13 +285,26 @@ TEST_F(AreaTeste, OnlyTheOverdueOrderItselfIsCompleted) {
     futuro.pdv = 1;
     futuro.itens = {itemArea("Futuro")};
     const auto doFuturo = cenario->venda(futuro);
+    tools::NovoPedido cancelado;
+    cancelado.data = kHoje.addDays(-5);
+    cancelado.hora = QTime(12, 0);
+    cancelado.pdv = 1;
+    cancelado.itens = {itemArea("Cancelado antigo", "C")};
+    const auto antigo = cenario->venda(cancelado);
+    const auto canceladoHoje = venda(QTime(9, 57), {itemArea("Cancelado hoje", "C")}, 1);
 
     abrir(2);
+    logica->tmHoraTimer();  // the ticks after the first leave the old cancelled rows unread
     EXPECT_EQ(situacao(velha, 0), "F");
     EXPECT_EQ(situacao(nova, 0), "A");
     EXPECT_EQ(situacao(rodada1, 0), "F");
     EXPECT_EQ(situacao(rodada2, 0), "A");
     EXPECT_EQ(situacao(doFuturo, 0), "A");
+    // Cancelled rows are never completed by time; past it, their order is not shown.
+    EXPECT_EQ(situacao(antigo, 0), "C");
+    EXPECT_FALSE(textos(1).join('|').contains(QStringLiteral("Cancelado antigo")));
+    EXPECT_EQ(situacao(canceladoHoje, 0), "C");
+    EXPECT_TRUE(textos(1).join('|').contains(QStringLiteral("Cancelado hoje")));
 }
 
 TEST_F(AreaTeste, AnOldOrderWithTheSameNumberAndStartStaysOutOfTodaysOrder) {
