@@ -496,8 +496,9 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     const std::optional<sql_quadro::ChavePedido> chaveSelecionada = chaveSelecionada_;
     const ItemQuadro* itemSelecionado =
         selecionada >= 0 && selecionada < quadro::kMaxAreas ? itemAtual(selecionada) : nullptr;
-    const std::optional<std::pair<int, int>> linhaSelecionada =
-        itemSelecionado ? std::optional(std::pair(itemSelecionado->TRP_SEQ, itemSelecionado->TRP_SEQAUX)) : std::nullopt;
+    // The selected row by its sequence and sub-sequence; {-1, -1} for none.
+    const std::pair<int, int> linhaSelecionada =
+        itemSelecionado ? std::pair(itemSelecionado->TRP_SEQ, itemSelecionado->TRP_SEQAUX) : std::pair(-1, -1);
 
     // A reload the database does not answer leaves the board as it was: the last
     // orders stay on screen under the connection's mark, never a blank board.
@@ -534,10 +535,10 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     }
     LinkCabecalho();
     SelecionarArea(novaSelecionada);
-    if (chaveSelecionada && chaveDaArea(nAreaSelecionada) == chaveSelecionada && linhaSelecionada) {
+    if (chaveSelecionada && chaveDaArea(nAreaSelecionada) == chaveSelecionada) {
         const auto& lista = cdsClientAreas[static_cast<std::size_t>(nAreaSelecionada)];
         for (std::size_t l = 0; l < lista.size(); ++l)
-            if (std::pair(lista[l].TRP_SEQ, lista[l].TRP_SEQAUX) == *linhaSelecionada)
+            if (std::pair(lista[l].TRP_SEQ, lista[l].TRP_SEQAUX) == linhaSelecionada)
                 SelecionarLinha(nAreaSelecionada, static_cast<int>(l));
         tela_->AreaAlterada(nAreaSelecionada);
     } else {

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
-#include <functional>
 
 namespace trp::baixa {
 

@@ -218,6 +218,12 @@ Resultado Gravar(TMD& md, const Alteracao& a) {
             throw;
         } catch (const DbError& erro) {
             if (!conflito(erro)) throw;
+            if (tentativa == 1)
+                registrarAviso(QStringLiteral("Linhas do pedido %1/%2 presas por outra transação (código %3): a "
+                                              "gravação espera e repete")
+                                   .arg(a.pedido.ven)
+                                   .arg(a.pedido.ctrl)
+                                   .arg(erro.code()));
             if (tentativa == kTentativas) {
                 registrarAviso(QStringLiteral("Gravação recusada: as linhas do pedido %1/%2 continuaram travadas por "
                                               "outra transação")

@@ -224,14 +224,6 @@ void TMD::CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteT
 }
 
 std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
-    if (silenciarConflitos && (e.hasCode(db::status::Deadlock) || e.hasCode(db::status::UpdateConflict) ||
-                               e.hasCode(db::status::LockConflict))) {
-        houveConflito = true;
-        registrarAviso(QStringLiteral("Linhas presas por outro terminal (código %1), a operação espera e repete: %2")
-                           .arg(e.code())
-                           .arg(SqlEmUmaLinha(sql)));
-        return resultado::Conflito;
-    }
     if (!e.connectionLost()) {
         registrarErro(QStringLiteral("Erro do banco de dados %1: %2 | %3").arg(e.code()).arg(e.message(), SqlEmUmaLinha(sql)));
         return TratarErro(e.code(), e.message());

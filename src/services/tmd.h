@@ -29,9 +29,6 @@ constexpr std::uint8_t Sucesso = 1;
 constexpr std::uint8_t ChaveDuplicada = 2;      // unique or primary key violation, nothing shown
 constexpr std::uint8_t ChaveEstrangeira = 3;    // foreign key violation or bad argument
 constexpr std::uint8_t ErroBanco = 4;           // any other database error, already shown
-// Only while a ConflitosSilenciosos is alive: a row held by another terminal's
-// uncommitted update, nothing shown.
-constexpr std::uint8_t Conflito = 5;
 }  // namespace resultado
 
 // What ExecutarSQL does with the principal transaction around the statement.
@@ -152,10 +149,6 @@ public:
     // failed before its commit) is rolled back, so none outlives the action.
     void EncerrarOperacao();
 
-    // See ConflitosSilenciosos.
-    bool silenciarConflitos = false;
-    bool houveConflito = false;
-
     // ---- The connection as the screens show it ----------------------------------
     // While the server cannot be reached the screens keep refreshing behind a mark in
     // their title bar (core/marca_conexao.h) instead of a modal box, which would stop
@@ -236,24 +229,6 @@ private:
     std::uint64_t operacoesRespondidas_ = 0;
     // Writes of the principal transaction since its start, not yet committed.
     int escritasPendentes_ = 0;
-};
-
-// While alive, a statement that meets a row held by another terminal's uncommitted
-// update returns resultado::Conflito and shows nothing, so the caller can wait for
-// that terminal and run again instead of reporting an error for rows the other
-// terminal is producing.
-class ConflitosSilenciosos {
-public:
-    ConflitosSilenciosos(TMD& md, bool ativo) : md_(md), anterior_(md.silenciarConflitos) {
-        md_.silenciarConflitos = ativo;
-        md_.houveConflito = false;
-    }
-    ~ConflitosSilenciosos() { md_.silenciarConflitos = anterior_; }
-    bool houveConflito() const { return md_.houveConflito; }
-
-private:
-    TMD& md_;
-    bool anterior_;
 };
 
 // The values of Campo over the current item of an item list and its sub-items,

@@ -140,7 +140,9 @@ TEST_F(CargaPorPedidoTeste, OneStatementGivesTheLinesOfTheOrderByOrderReading) {
             const area::Carga esperado = porPedido(i, l.paineis, l.fonte, l.largura);
             EXPECT_EQ(descrever(logica->painel(i).linhas), descrever(esperado.linhas))
                 << l.paineis << " panels, font " << l.fonte << ", panel " << i;
-            if (i == 1) EXPECT_EQ(descrever(logica->totais()), descrever(esperado.totais)) << l.paineis << " panels";
+            if (i == 1) {
+                EXPECT_EQ(descrever(logica->totais()), descrever(esperado.totais)) << l.paineis << " panels";
+            }
             EXPECT_FALSE(esperado.linhas.empty());
         }
     }

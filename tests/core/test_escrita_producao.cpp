@@ -222,8 +222,9 @@ TEST_F(EscritaProducao, TwoTerminalsActingOnWhatTheirScreensShowed) {
         EXPECT_EQ(AvisoDoResultado(segunda, caso.segunda == Acao::BaixarItem || caso.segunda == Acao::Reabrir),
                   caso.aviso);
         // A sale item is stamped by the write that produced its row, and only then.
-        if (caso.mesmoPedido && caso.depois == QStringLiteral("FF") && caso.primeira == Acao::BaixarPedido)
+        if (caso.mesmoPedido && caso.depois == QStringLiteral("FF") && caso.primeira == Acao::BaixarPedido) {
             EXPECT_EQ(itensComFim(deste), QStringLiteral("10:02:02,10:02:02"));
+        }
     }
 }
 
