@@ -36,9 +36,10 @@ QString condicoes(const Filtro& f, const QString& situacaoTRP) {
         for (int outro : f.outrosPdvs) pdvs << n(outro);
         s += QStringLiteral(" AND T.PDV_CODIGO IN (") + pdvs.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    // The date as an expression: the situation index stays the way in.
+    // The primary key's range of the last days then bounds the read: the situation index
+    // alone would walk every cancelled row the history holds.
     if (situacaoTRP == situacao::Cancelado && f.canceladosDesde.isValid())
-        s += QStringLiteral(" AND T.CAI_DATA + 0 >= ") + sql::date(f.canceladosDesde);
+        s += QStringLiteral(" AND T.CAI_DATA >= ") + sql::date(f.canceladosDesde);
     return s;
 }
 
