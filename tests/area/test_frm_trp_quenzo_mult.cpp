@@ -144,6 +144,22 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// A double click on an item is one touch: the first press produces the item, the
+// second is only the double click (the order's menu with several panels), never a
+// second touch that would open the item again.
+TEST_F(FrmMultTeste, ADoubleClickOnAnItemTouchesItOnce) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata")}, 2);
+    abrirForm(3);
+    const QPoint ponto = grade(2)->retanguloDaLinha(linhaCom(2, QStringLiteral("Batata"))).center();
+    pressionar(grade(2), ponto);
+    ASSERT_EQ(situacaoDe("Batata"), QStringLiteral("F"));
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, ponto, grade(2)->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grade(2), &duplo);
+    EXPECT_EQ(situacaoDe("Batata"), QStringLiteral("F"));
+    EXPECT_TRUE(frm->painel(2).pnMenuPDV->isVisible());
+}
+
 // The keys reach the first panel's grid from the start: with several panels Enter
 // opens the menu of the current line's order.
 TEST_F(FrmMultTeste, EnterReachesTheFirstPanelFromTheStart) {
