@@ -147,9 +147,11 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     linha("refresh tick, automatic completion on (nothing overdue)", historico, abertos, n,
           medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
     md.bTRP_OCULTARPEDIDO = bench::diaMovimentado();
+    const QDate canceladosDesde = sql_todos::CanceladosDesde(md.DataHoraServidor());
     linha("the tick's list statement alone", historico, abertos, n, medirEmRodadas(5, 20, nullptr, [&](int) {
               Query q;
-              md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO), q, transacao::Principal);
+              md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO, canceladosDesde), q,
+                            transacao::Principal);
           }));
 
     ConsultarTodosLogica consulta(md);
@@ -165,7 +167,7 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
         linha("search, found, and the move to it (`Consultar`, `IrParaVenda`)", historico, abertos, n,
               medirEmRodadas(5, 20, [&](int) { v.SelecionarLinha(0); }, [&](int) {
                   if (const auto venda = consulta.Consultar(botao_tipo_venda::Delivery, numero))
-                      v.IrParaVenda(venda->VEN_CONTROLE, venda->TRP_CTRLVENDA);
+                      v.IrParaVenda(*venda);
               }));
     }
     linha("search, not found", historico, abertos, n, medirEmRodadas(5, 20, nullptr, [&](int) {

@@ -1,5 +1,6 @@
 #include "views/consultar_todos.h"
 
+#include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/funcoes_texto.h"
 #include "db/schema_names.h"
@@ -49,7 +50,9 @@ std::optional<VendaEncontrada> ConsultarTodosLogica::Consultar(int botao, const 
                       q, transacao::Principal);
         if (!q->isEmpty()) {
             venda = VendaEncontrada{q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
-                                    q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger()};
+                                    q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger(),
+                                    q->fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                    chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")))};
             // A counter order that is still a pre-sale is searched as "Papa-Fila".
             if (botao == botao_tipo_venda::Balcao && venda->VEN_CONTROLE <= 0) venda.reset();
         }

@@ -5,17 +5,21 @@
 
 #include "services/tmd.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <cstdint>
 #include <optional>
 
 namespace trp {
 
-// The sale found: the view moves to its first row.
+// The order found, by its whole key: the view moves to its first row.
 struct VendaEncontrada {
     std::int64_t VEN_CONTROLE = 0;
     std::int64_t TRP_CTRLVENDA = 0;
+    QDate CAI_DATA;
+    QTime TRP_HRPRODUCAOINI;  // NULL is 00:00:00
 };
 
 // The six sale type buttons, in their order from the top.

@@ -75,6 +75,7 @@ struct LinhaTodos {
     QTime TRP_HORA;
     std::int64_t VEN_CONTROLE = 0;
     std::int64_t TRP_CTRLVENDA = 0;
+    QTime TRP_HRPRODUCAOINI;  // as a key: NULL is 00:00:00
     ValoresTodos valores;
     bool operator==(const LinhaTodos&) const = default;
 };

@@ -239,7 +239,7 @@ void TfrmTRPQuenzoTodos::Baixa_Trp() {
 void TfrmTRPQuenzoTodos::btnConsultarClick() {
     executar([this] {
         const std::optional<VendaEncontrada> v = abrirConsulta_(md_, this);
-        if (v) logica_.IrParaVenda(v->VEN_CONTROLE, v->TRP_CTRLVENDA);
+        if (v) logica_.IrParaVenda(*v);
         else FocarGrade();
     });
 }

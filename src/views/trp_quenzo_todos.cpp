@@ -3,6 +3,7 @@
 #include "core/aviso_novo_pedido.h"
 #include "core/baixa_trp.h"
 #include "core/calculadora_exibicao.h"
+#include "core/chave_nula.h"
 #include "core/consultas.h"
 #include "core/dialogos.h"
 #include "db/schema_names.h"
@@ -103,7 +104,8 @@ void TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
 
 void TRPQuenzoTodosLogica::CarregarItens() {
     Query q;
-    md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO), q, transacao::Principal);
+    md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO, sql_todos::CanceladosDesde(hrServer_)), q,
+                  transacao::Principal);
     const int n = q->recordCount();  // throws when the statement failed: the rows shown stay
     const int colunas = static_cast<int>(q->fieldNames().size());
     std::vector<std::vector<Value>> valores(static_cast<std::size_t>(n));
@@ -135,12 +137,14 @@ void TRPQuenzoTodosLogica::CarregarItens() {
         LinhaTodos l;
         l.chave = ChaveTodos{item.CAI_DATA, item.TRP_SEQ, item.TRP_SEQAUX};
         l.TRP_SITUACAO = item.TRP_SITUACAO.trimmed();
-        l.TRP_SENHA = item.TRP_SENHA;
+        // An order without a ticket (0 or NULL) shows none, not a ticket "0".
+        if (item.TRP_SENHA.trimmed().toLongLong() > 0) l.TRP_SENHA = item.TRP_SENHA;
         l.TRP_DESCRICAO = novo.fieldByName(QStringLiteral("TRP_DESCRICAO")).asString();
         l.TRP_INFADICIONAL = item.TRP_INFADICIONAL;
         l.TRP_HORA = item.TRP_HORA;
         l.VEN_CONTROLE = item.VEN_CONTROLE;
         l.TRP_CTRLVENDA = item.TRP_CTRLVENDA;
+        l.TRP_HRPRODUCAOINI = chave::Hora(novo.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
         l.valores = ValoresDaLinhaTodos(item, descricao, separador);
         linhas.push_back(std::move(l));
     }
@@ -212,9 +216,12 @@ void TRPQuenzoTodosLogica::btnPendenteClick() {
     tela_->FocarGrade();
 }
 
-void TRPQuenzoTodosLogica::IrParaVenda(std::int64_t VEN_CONTROLE, std::int64_t TRP_CTRLVENDA) {
+void TRPQuenzoTodosLogica::IrParaVenda(const VendaEncontrada& v) {
+    // By the order's whole key: sale numbers start again every business date.
     for (std::size_t i = 0; i < linhas_.size(); ++i) {
-        if (linhas_[i].VEN_CONTROLE == VEN_CONTROLE && linhas_[i].TRP_CTRLVENDA == TRP_CTRLVENDA) {
+        const LinhaTodos& l = linhas_[i];
+        if (l.chave.CAI_DATA == v.CAI_DATA && l.VEN_CONTROLE == v.VEN_CONTROLE && l.TRP_CTRLVENDA == v.TRP_CTRLVENDA &&
+            l.TRP_HRPRODUCAOINI == v.TRP_HRPRODUCAOINI) {
             cdsTRP_.setRecNo(static_cast<int>(i));
             tela_->LinhaAtualAlterada();
             break;

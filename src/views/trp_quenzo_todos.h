@@ -9,6 +9,7 @@
 #include "core/logica_tela.h"
 #include "db/dataset.h"
 #include "services/tmd.h"
+#include "views/consultar_todos.h"
 #include "views/exibicao_todos.h"
 
 #include <QDateTime>
@@ -64,7 +65,7 @@ public:
     // "Pendente [F3]": the first open row.
     void btnPendenteClick();
     // The search found an order: the grid goes to its first row.
-    void IrParaVenda(std::int64_t VEN_CONTROLE, std::int64_t TRP_CTRLVENDA);
+    void IrParaVenda(const VendaEncontrada& v);
     // The view became active for the first time: the list, then "Pendente".
     void Ativar();
 

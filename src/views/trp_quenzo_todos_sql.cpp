@@ -36,7 +36,7 @@ QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar&
 }
 }  // namespace
 
-QString itensEstacao(std::int32_t loja, std::int32_t trp) {
+QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& canceladosDesde) {
     const QString linhas = QStringLiteral(
         "SELECT LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, VEN_CONTROLE, TRP_TIPOVENDA, TRP_CTRLVENDA, "
         "TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_COMBINADO, "
@@ -44,9 +44,14 @@ QString itensEstacao(std::int32_t loja, std::int32_t trp) {
         "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
         "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") + daEstacao(loja, trp) +
                            QStringLiteral(" AND TRP_SITUACAO = ");
+    // The cancelled rows of the business dates still in production: the primary key's
+    // date range bounds them, where the situation index alone would list every row a
+    // till ever cancelled.
     return linhas + db::sql::text(db::situacao::Aberto) + QStringLiteral(" UNION ALL ") + linhas +
-           db::sql::text(db::situacao::Cancelado);
+           db::sql::text(db::situacao::Cancelado) + QStringLiteral(" AND CAI_DATA >= ") + db::sql::date(canceladosDesde);
 }
+
+QDate CanceladosDesde(const QDateTime& servidor) { return servidor.date().addDays(-1); }
 
 LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos) {
     LimiteOcultar l;
@@ -69,15 +74,19 @@ QString vendasVencidasRestantes(std::int32_t loja, std::int32_t trp, const Limit
 }
 
 QString consultarPedido(std::int32_t loja, std::int32_t trp, int tipoVenda, bool papaFila, std::int64_t numero) {
-    QString sql = QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, TRP_CTRLVENDA FROM TRP") + daEstacao(loja, trp) +
+    QString sql = QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA, TRP_HRPRODUCAOINI FROM TRP") +
+                  daEstacao(loja, trp) +
                   QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ");
     if (papaFila)
         sql += QStringLiteral("TRP_TIPOVENDA = 1 AND VEN_CONTROLE = 0 AND ");
     else
         sql += QStringLiteral("TRP_TIPOVENDA = ") + db::sql::integer(tipoVenda) + QStringLiteral(" AND ");
+    // The number the grid shows: a table's or a card's own number for those sale types.
     // Order numbers start again every business date and pre-sales share the sales'
     // numbers: today's order is the one meant, and a sale rather than a pre-sale.
-    return sql + QStringLiteral("TRP_CTRLVENDA = ") + db::sql::integer(numero) +
+    const bool mesaOuCartao = !papaFila && (tipoVenda == db::tipovenda::Mesa || tipoVenda == db::tipovenda::Cartao);
+    return sql + (mesaOuCartao ? QStringLiteral("TRP_CTRLVENDA2 = ") : QStringLiteral("TRP_CTRLVENDA = ")) +
+           db::sql::integer(numero) +
            QStringLiteral(" ORDER BY CAI_DATA DESC, VEN_CONTROLE DESC");
 }
 

@@ -15,7 +15,13 @@ namespace trp::sql_todos {
 // the index statistics taken on a history of produced rows only, the server would
 // walk the station's whole history for an ORDER BY or for "'A' OR 'C'" (0.6 to 0.85 s
 // at a million rows, where the two reads take a few milliseconds).
-QString itensEstacao(std::int32_t loja, std::int32_t trp);
+// Cancelled rows are listed from canceladosDesde on (CanceladosDesde).
+QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& canceladosDesde);
+
+// The first business date whose cancelled rows are still shown: yesterday's, a business
+// day that may run past midnight. A till's cancellation of an older day has nothing
+// left to produce.
+QDate CanceladosDesde(const QDateTime& servidor);
 
 // Where the limit of the automatic completion lies: a time of day, on the previous day
 // when the server's time of day is earlier than the limit's length.

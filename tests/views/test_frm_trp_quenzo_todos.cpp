@@ -120,7 +120,7 @@ TEST_F(FrmTodosTeste, KeysReachTheirOperations) {
     EXPECT_EQ(atual(), "a2");
 
     // F2: the search's sale; the grid goes to its first row.
-    consulta = VendaEncontrada{b.venControle, b.ctrlVenda};
+    consulta = VendaEncontrada{b.venControle, b.ctrlVenda, b.data, QTime(9, 5)};
     tecla(Qt::Key_F2);
     EXPECT_EQ(atual(), "b1");
     EXPECT_EQ(frm->dbgConsulta->linhaAtual(), 1);

@@ -108,23 +108,30 @@ TEST_F(TodosTeste, ListsOpenAndCancelledRowsByDateAndSequenceWithTheirDisplayVal
     const auto ontem = venda(QTime(22, 0), {item("ontem")}, kHoje.addDays(-1));
     const auto mesa = venda(QTime(9, 30), {item("mesa")}, kHoje, 3, 12);
     const auto papa = preVenda(QTime(9, 40), {item("papa")});
+    // A till's cancellation of an earlier week has nothing left to produce; yesterday's
+    // business day may still be running.
+    venda(QTime(12, 0), {item("antigo", "C")}, kHoje.addDays(-5));
+    venda(QTime(23, 0), {item("ontemC", "C")}, kHoje.addDays(-1));
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SENHA = 47 WHERE TRP_DESCRICAO = 'mesa'"));
     logica->Ativar();
 
-    EXPECT_EQ(linhas(), "ontem:A hoje:A comp:A cancelado:C mesa:A papa:A");
+    EXPECT_EQ(linhas(), "ontem:A ontemC:C hoje:A comp:A cancelado:C mesa:A papa:A");
     const auto& l = logica->linhas();
     // The store's names of the sale types (CADTIPOVENDA of the test database).
     EXPECT_EQ(l[0].valores.Tipo_VendaRes, QStringLiteral("BALCÃO"));
     EXPECT_EQ(l[0].valores.Tipo_Venda, QStringLiteral("Balcão"));
     EXPECT_EQ(l[0].valores.Pedido, QString::number(ontem.ctrlVenda));
     EXPECT_EQ(l[0].valores.Hora, QStringLiteral("22:00:00"));
-    EXPECT_EQ(l[1].valores.Qtde, QStringLiteral("1"));  // the composite's main row
-    EXPECT_EQ(l[2].valores.Tipo_Venda, QStringLiteral(" "));
-    EXPECT_EQ(l[2].valores.Pedido, QString());
-    EXPECT_EQ(l[2].valores.Qtde, QString());  // a composite's component
-    EXPECT_EQ(l[4].valores.Tipo_VendaRes, QStringLiteral("MESA"));
-    EXPECT_EQ(l[4].valores.Pedido, QStringLiteral("12"));  // the table number
-    EXPECT_EQ(l[5].valores.Tipo_VendaRes, QStringLiteral("Papa-Fila"));
-    EXPECT_EQ(l[5].valores.Pedido, QString::number(papa.ctrlVenda));
+    EXPECT_EQ(l[2].valores.Qtde, QStringLiteral("1"));  // the composite's main row
+    EXPECT_EQ(l[3].valores.Tipo_Venda, QStringLiteral(" "));
+    EXPECT_EQ(l[3].valores.Pedido, QString());
+    EXPECT_EQ(l[3].valores.Qtde, QString());  // a composite's component
+    EXPECT_EQ(l[5].valores.Tipo_VendaRes, QStringLiteral("MESA"));
+    EXPECT_EQ(l[5].valores.Pedido, QStringLiteral("12"));  // the table number
+    EXPECT_EQ(l[5].TRP_SENHA, QStringLiteral("47"));
+    EXPECT_EQ(l[6].valores.Tipo_VendaRes, QStringLiteral("Papa-Fila"));
+    EXPECT_EQ(l[6].valores.Pedido, QString::number(papa.ctrlVenda));
+    EXPECT_EQ(l[6].TRP_SENHA, QString());  // no ticket: blank, not "0"
     (void)mesa;
     // Activation ends with "Pendente": the first open row.
     EXPECT_EQ(linhaAtual(), "ontem");
@@ -363,11 +370,58 @@ TEST_F(TodosTeste, SearchFindsAnOpenOrderAndTheGridMovesToItsFirstRow) {
     const auto seis = consulta.Consultar(botao_tipo_venda::Balcao, QStringLiteral("123456"));
     ASSERT_TRUE(seis);
 
+    const auto achadoPapa = consulta.Consultar(botao_tipo_venda::PapaFila, QString::number(papa.ctrlVenda));
+    ASSERT_TRUE(achadoPapa);
+
     logica->Ativar();
-    logica->IrParaVenda(seis->VEN_CONTROLE, seis->TRP_CTRLVENDA);
+    logica->IrParaVenda(*seis);
     EXPECT_EQ(linhaAtual(), "a1");
-    logica->IrParaVenda(0, papa.ctrlVenda);
+    logica->IrParaVenda(*achadoPapa);
     EXPECT_EQ(linhaAtual(), "papa1");
+}
+
+TEST_F(TodosTeste, SearchMatchesTheNumberTheGridShowsAndMovesToThatVeryOrder) {
+    // Table 33 and card 159 carry sale controls of their own; the grid shows 33 and 159.
+    const auto mesa = venda(QTime(9, 0), {item("mesa33")}, kHoje, 3, 33);
+    const auto cartao = venda(QTime(9, 5), {item("cartao159")}, kHoje, 4, 159);
+    // Sale numbers start again every day: yesterday's sale 121 is still open, listed
+    // above today's sale of the same control and number.
+    const auto hoje = venda(QTime(9, 10), {item("hoje121")});
+    tools::NovoPedido ontem;
+    ontem.data = kHoje.addDays(-1);
+    ontem.hora = QTime(22, 0);
+    ontem.venControle = static_cast<int>(hoje.venControle);
+    ontem.itens = {item("ontem121")};
+    cenario.venda(ontem);
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_CTRLVENDA = 121 WHERE VEN_CONTROLE = %1").arg(hoje.venControle));
+    ConsultarTodosLogica consulta(md);
+    logica->Ativar();
+    ASSERT_EQ(logica->linhas()[static_cast<std::size_t>(1)].valores.Pedido, QStringLiteral("33"));
+
+    struct Caso {
+        int botao;
+        QString numero;
+        const char* linha;  // the row the grid lands on, or "" when nothing is found
+    } const casos[] = {
+        {botao_tipo_venda::Mesa, QStringLiteral("33"), "mesa33"},
+        {botao_tipo_venda::Mesa, QString::number(mesa.ctrlVenda), ""},
+        {botao_tipo_venda::Cartao, QStringLiteral("159"), "cartao159"},
+        {botao_tipo_venda::Balcao, QStringLiteral("121"), "hoje121"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero.toStdString());
+        logica->SelecionarLinha(0);
+        const auto v = consulta.Consultar(c.botao, c.numero);
+        if (*c.linha == 0) {
+            EXPECT_FALSE(v);
+            EXPECT_NE(mensagens(), "");
+            continue;
+        }
+        ASSERT_TRUE(v);
+        logica->IrParaVenda(*v);
+        EXPECT_EQ(linhaAtual(), c.linha);
+    }
+    (void)cartao;
 }
 
 }  // namespace
