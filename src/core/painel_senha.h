@@ -27,13 +27,18 @@ struct SenhaDoPedido {
     std::int64_t venControle = 0;
     int tipoVenda = 0;
     int tipoVendaSite = 0;
-    QString senha;       // the order's ticket, or its sale number when it has none
+    QString senha;       // the order's ticket, else the number the customer holds
     QString informacao;  // upper case, without the store's counter legend
 };
-// The columns of TRP a query selects for SenhaDaLinha.
+// The columns of TRP (unaliased) a query selects for SenhaDaLinha. The number called is
+// the one the customer holds: the ticket, else the number the board and the area view
+// show for a counter pre-sale (its PRV_CTRLALEAT), else the order number.
 inline const QString kColunasSenha = QStringLiteral(
-    "CASE WHEN TRP_SENHA > 0 THEN TRP_SENHA ELSE TRP_CTRLVENDA END AS SENHABALCAO, VEN_CONTROLE, VIT_TIPOVENDASITE, "
-    "TRP_TIPOVENDA, TRP_INFADICIONAL, CAI_DATA");
+    "CASE WHEN TRP_SENHA > 0 THEN TRP_SENHA "
+    "WHEN TRP_TIPOVENDA = 1 AND COALESCE(VEN_CONTROLE, 0) < 1 THEN COALESCE((SELECT P.PRV_CTRLALEAT FROM PREVENDA P "
+    "WHERE P.LOJ_CODIGO = TRP.LOJ_CODIGO AND P.PRV_CONTROLE = TRP.TRP_CTRLVENDA AND P.PRV_CTRLALEAT > 0), "
+    "TRP_CTRLVENDA) "
+    "ELSE TRP_CTRLVENDA END AS SENHABALCAO, VEN_CONTROLE, VIT_TIPOVENDASITE, TRP_TIPOVENDA, TRP_INFADICIONAL, CAI_DATA");
 SenhaDoPedido SenhaDaLinha(const db::Dataset& q, int linha, const QString& legendaBalcao);
 
 // Inside a write transaction, on the session's thread: inserts the ticket under the next

@@ -93,6 +93,31 @@ TEST_F(PainelSenha, SendsTheTicketOrTheSaleNumberUnderTheNextSequence) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(PainelSenha, ACounterPreSaleCallsTheNumberItsCustomerHolds) {
+    // The board and the area view show a counter pre-sale by its PREVENDA.PRV_CTRLALEAT;
+    // the customer waits for that number, not for the pre-sale's control.
+    struct Caso {
+        std::optional<int> ctrlAleatorio;
+        int senha;
+        const char* chamado;  // "ctrl" for the pre-sale's control
+    } const casos[] = {{625, 0, "625"}, {625, 31, "31"}, {0, 0, "ctrl"}, {std::nullopt, 0, "ctrl"}};
+    for (const Caso& c : casos) {
+        banco->exec({QStringLiteral("DELETE FROM SENHA"), QStringLiteral("DELETE FROM TRP")});
+        tools::Cenario cenario(banco->admin());
+        NovoPedido p;
+        p.data = kData;
+        p.senha = c.senha;
+        p.ctrlAleatorio = c.ctrlAleatorio;
+        p.itens = {ItemPedido{}};
+        const PedidoGravado g = cenario.preVenda(p);
+        ChamarPainelSenha(md, kData, 1, g.primeiroSeq(), 0);
+        const QString esperado = QString::fromLatin1(c.chamado) == QLatin1String("ctrl") ? QString::number(g.ctrlVenda)
+                                                                                        : QString::fromLatin1(c.chamado);
+        EXPECT_EQ(senhas().section(QLatin1Char('|'), 3, 3), esperado) << c.chamado;
+    }
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(PainelSenha, AMissingRowSendsNothingAndSaysNothing) {
     const PedidoGravado v = venda(0, QString());
     ChamarPainelSenha(md, kData, 1, v.primeiroSeq() + 10, 1);
