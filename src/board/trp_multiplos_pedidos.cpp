@@ -796,29 +796,56 @@ void TRPMultiplosPedidosLogica::LerContagens(RecargaPorLancamento* recarga) {
     // The server's clock comes with the counts, unless the tick has read it already or
     // a clock of the caller's answers for the server.
     const bool comRelogio = !md_.relogioServidor && !(profundidadeTique_ > 0 && servidorDoTique_);
+    const QDate hoje = comRelogio ? QDate() : lerServidor().date();
+    // The held, cancelled and completed orders are counted over the whole day: only when
+    // the station's open or held rows or the date moved since they were.
+    const bool recontar = contagens.marca.isEmpty() || contagens.leiturasSemRecontar >= kTiquesEntreRecontagens;
     Query q;
-    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO,
-                                                comRelogio ? QDate() : lerServidor().date(),
-                                                recarga ? recarga->chaves : std::vector<sql_quadro::ChavePedido>{}),
+    md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO, hoje,
+                                                recarga ? recarga->chaves : std::vector<sql_quadro::ChavePedido>{},
+                                                recontar),
                   q, transacao::Principal);
     q->recordCount();  // throws when the statement failed
     if (recarga && !recarga->chaves.empty()) {
         lerSituacoes(*q, situacoesVendas);
         recarga->filas = lerFilas(*q);
     }
-    const auto n = [&](const char* coluna) { return q->fieldByName(QString::fromLatin1(coluna)).asInteger(); };
+    const auto n = [](const Dataset& d, const char* coluna) {
+        return d.fieldByName(QString::fromLatin1(coluna)).asInteger();
+    };
     if (comRelogio) {
         servidor_ = QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
                               q->fieldByName(QStringLiteral("HORASERV")).asTime());
         if (profundidadeTique_ > 0) servidorDoTique_ = servidor_;
     }
-    contagens.estacaoM = n("ESTACAO_M") > 0;
-    contagens.comAberto = n("COM_ABERTO");
-    contagens.abertos = n("ABERTOS");
-    contagens.espera = n("ESPERA");
-    contagens.soEspera = n("SO_ESPERA");
-    contagens.soCancelados = n("SO_CANCELADOS");
-    contagens.baixados = n("BAIXADOS");
+    contagens.estacaoM = n(*q, "ESTACAO_M") > 0;
+    contagens.comAberto = n(*q, "COM_ABERTO");
+    contagens.abertos = n(*q, "ABERTOS");
+    contagens.espera = n(*q, "ESPERA");
+    const auto marcaDe = [&](const Dataset& d) {
+        const QDate data = hoje.isValid() ? hoje : d.fieldByName(QStringLiteral("DATASERV")).asDate();
+        return d.fieldByName(QStringLiteral("MARCA")).asString() + QLatin1Char('/') +
+               QString::number(n(d, "ABERTOS")) + QLatin1Char('/') + QString::number(n(d, "ESPERA")) +
+               QLatin1Char('@') + data.toString(Qt::ISODate);
+    };
+    const auto lerBaixados = [&](const Dataset& d) {
+        contagens.soEspera = n(d, "SO_ESPERA");
+        contagens.soCancelados = n(d, "SO_CANCELADOS");
+        contagens.baixados = n(d, "BAIXADOS");
+        contagens.leiturasSemRecontar = 0;
+        contagens.marca = marcaDe(d);
+    };
+    if (recontar) {
+        lerBaixados(*q);
+    } else if (marcaDe(*q) != contagens.marca) {
+        Query todas;
+        md_.Consultar(sql_quadro::contagensDoQuadro(md_.iLojaPadrao, md_.iTRP_CODIGO, hoje), todas,
+                      transacao::Principal);
+        todas->recordCount();  // throws when the statement failed
+        lerBaixados(*todas);
+    } else {
+        ++contagens.leiturasSemRecontar;
+    }
 }
 
 int TRPMultiplosPedidosLogica::paginasDaVisao() const {

@@ -214,7 +214,13 @@ public:
         std::int64_t soEspera = 0;
         std::int64_t soCancelados = 0;
         std::int64_t baixados = 0;   // the completed view's orders
+        // What the held, cancelled and completed orders were last counted under: the
+        // station's open and held rows (MARCA) and the server's date. They are counted
+        // again when it moves, and at least every kTiquesEntreRecontagens reads.
+        QString marca;
+        int leiturasSemRecontar = 0;
     } contagens;
+    static constexpr int kTiquesEntreRecontagens = 30;
     // The terminal's own clock, for the current hour of the averages (tests fix it).
     std::function<QTime()> relogioLocal = [] { return QTime::currentTime(); };
 

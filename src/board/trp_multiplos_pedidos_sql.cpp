@@ -170,34 +170,50 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 }
 
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
-                          const std::vector<ChavePedido>& recarregar) {
-    // One pass over the station's rows of the dates in production (the primary key),
-    // grouped by sale (a pre-sale by its control): whether all its rows are held,
-    // cancelled or produced. The orders with an open row, the open view's and the hold
-    // view's are counted from the situation index as their pages read them, whatever
-    // their dates.
-    const QString porVenda =
-        QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
-                       "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
-                       "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
-        datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
-        QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA)") +
-        QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
+                          const std::vector<ChavePedido>& recarregar, bool comBaixados) {
+    // The orders with an open row, the open view's and the hold view's are counted from
+    // the situation index as their pages read them, whatever their dates. The mark sums
+    // the station's open and held rows, read the same way: an order completed, held,
+    // released or cancelled, or a new one, changes it.
+    const QString marca = [&] {
+        const auto soma = [&](const QString& sit) {
+            return QStringLiteral("(SELECT COUNT(1) || '/' || COALESCE(SUM(M.TRP_SEQ), 0) || '/' || "
+                                  "COALESCE(SUM(M.CAI_DATA - DATE '2000-01-01'), 0) FROM TRP M WHERE M.LOJ_CODIGO = ") +
+                   n(loja) + QStringLiteral(" AND M.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND M.TRP_SITUACAO = ") +
+                   sql::text(sit) + QLatin1Char(')');
+        };
+        return soma(situacao::Aberto) + QStringLiteral(" || ':' || ") + soma(situacao::EmEspera) +
+               QStringLiteral(" AS MARCA");
+    }();
     // The server's clock goes outside the aggregate: over a station with no row in
     // production a MAX of it would be NULL, and the board would lose its clock.
-    const QString contagens =
+    QString contagens =
         QStringLiteral("SELECT A.*, CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV FROM (SELECT (SELECT COUNT(1) "
                        "FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") +
-        n(loja) +
-           QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
-           QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
-           QStringLiteral(") K) AS ABERTOS, (SELECT COUNT(1) FROM (") +
-           pedidosNaSituacao(loja, trp, situacao::Aberto) + kGrupo + QStringLiteral(") K) AS COM_ABERTO, ") +
-           QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Espera, false, hoje) +
-           QStringLiteral(") K) AS ESPERA, COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
-                          "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
-                          "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
-           porVenda + QStringLiteral(") S) A");
+        n(loja) + QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
+        QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
+        QStringLiteral(") K) AS ABERTOS, (SELECT COUNT(1) FROM (") + pedidosNaSituacao(loja, trp, situacao::Aberto) +
+        kGrupo + QStringLiteral(") K) AS COM_ABERTO, (SELECT COUNT(1) FROM (") +
+        pedidosDaVisao(loja, trp, Visao::Espera, false, hoje) + QStringLiteral(") K) AS ESPERA, ") + marca;
+    if (comBaixados) {
+        // One pass over the station's rows of the dates in production (the primary key),
+        // grouped by sale (a pre-sale by its control): whether all its rows are held,
+        // cancelled or produced. It grows with the day, so the caller asks for it only
+        // when the mark moved.
+        const QString porVenda =
+            QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
+                           "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
+                           "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
+            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+            QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA)") +
+            QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
+        contagens += QStringLiteral(", COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
+                                    "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
+                                    "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
+                     porVenda + QStringLiteral(") S) A");
+    } else {
+        contagens += QStringLiteral(" FROM RDB$DATABASE) A");
+    }
     if (recarregar.empty()) return contagens;
     // The counts' single row joined to the rows read again: one round trip a tick.
     return QStringLiteral("SELECT C.*, R.* FROM (") + contagens + QStringLiteral(") C LEFT JOIN (") +

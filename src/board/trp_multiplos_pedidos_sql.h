@@ -42,10 +42,11 @@ QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int n, i
 QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje = QDate());
 
 // The counts of one tick: ESTACAO_M (the station's row has type 'M'), COM_ABERTO
-// (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view), SO_ESPERA,
-// SO_CANCELADOS and BAIXADOS (orders whose sale has no row of the station in another
-// situation on its date; the held, cancelled and produced ones over the dates in
-// production), and the server's date and time (DATASERV, HORASERV). hoje: the server's
+// (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view), MARCA (a text that
+// changes with the station's open and held rows), the server's date and time
+// (DATASERV, HORASERV) and, with comBaixados, SO_ESPERA, SO_CANCELADOS and BAIXADOS
+// (orders whose sale has no row of the station in another situation on its date; the
+// held, cancelled and produced ones over the dates in production). hoje: the server's
 // date when the caller knows it; otherwise the server's own.
 // With orders to read again (the per-entry areas), the same statement brings their rows
 // as well (a pre-sale's by its control alone, which stays when the till turns it into a
@@ -53,7 +54,7 @@ QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QD
 // pictures: the counts repeat on every row, and a single row with null row columns
 // carries them when no row matched.
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
-                          const std::vector<ChavePedido>& recarregar = {});
+                          const std::vector<ChavePedido>& recarregar = {}, bool comBaixados = true);
 
 // Statement I: every row (of any situation) of the given orders, with the till's
 // caption, the sale's active pager (PGE_CODIGO), its state (VEN_SITUACAO) and, on a

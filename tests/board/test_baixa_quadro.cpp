@@ -320,6 +320,34 @@ TEST_F(BaixaQuadroTeste, FooterCountsAndAverages) {
     EXPECT_EQ(logica->nQtdeBaixadosHora, 1);
 }
 
+// The day's held, cancelled and completed orders are counted again only when the
+// station's open or held rows moved: another terminal's completion is seen at the next
+// tick even when a new order came in meanwhile and the open count stayed the same.
+TEST_F(BaixaQuadroTeste, TheCountsFollowAnotherTerminalsCompletionWhileNewOrdersArrive) {
+    const auto x = venda(QTime(9, 0), {item("X")});
+    venda(QTime(9, 1), {item("Y")});
+    abrirQuadro();
+    ASSERT_EQ(logica->nQtdeAbertos, 2);
+    ASSERT_EQ(logica->nQtdeBaixados, 0);
+    for (int passo = 1; passo <= 3; ++passo) {
+        SCOPED_TRACE(passo);
+        switch (passo) {
+        case 1:  // completed elsewhere, and a new order in the same second
+            banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(x.venControle));
+            venda(QTime(9, 2), {item("Z")});
+            break;
+        case 2:  // held elsewhere
+            banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'E' WHERE TRP_DESCRICAO = 'Y'"));
+            break;
+        case 3: break;  // nothing moved
+        }
+        logica->Executar([&] { logica->tmrHoraTimer(); });
+        EXPECT_EQ(logica->nQtdeBaixados, 1);
+        EXPECT_EQ(logica->nQtdeAbertos, passo == 1 ? 2 : 1);
+        EXPECT_EQ(logica->nQtdeEspera, passo == 1 ? 0 : 1);
+    }
+}
+
 TEST_F(BaixaQuadroTeste, TheCompletedViewAndTheCountsCoverTheDatesStillInProduction) {
     // A history of produced and cancelled orders of earlier days, as the tills keep it.
     for (int d = 1; d <= 3; ++d)
