@@ -140,10 +140,13 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
         for (std::size_t k = 1; k < paineis.size(); ++k) filtro.outrosPdvs.push_back(painel(paineis[k]).pdv);
     }
     if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
-    // Two days beyond the limit, whatever the business date's rule: such a cancelled-only
-    // order is past its time. The last tick's server date serves (the first reads them all).
-    if (md_.bTRP_OCULTARPEDIDO && hrServidor_.isValid())
-        filtro.canceladosDesde = hrServidor_.date().addDays(-(2 + md_.iTRP_OCULTARPEDIDOTEMPO / 86400));
+    // A cancelled-only order has nothing to produce: its rows are read while its business
+    // day may still run (today and yesterday), or while hidden orders past their time are
+    // not yet two days beyond the limit. The last tick's server date serves; the first
+    // tick reads it.
+    const QDate hoje = (hrServidor_.isValid() ? hrServidor_ : md_.DataHoraServidor()).date();
+    filtro.canceladosDesde = md_.bTRP_OCULTARPEDIDO ? hoje.addDays(-(2 + md_.iTRP_OCULTARPEDIDOTEMPO / 86400))
+                                                    : hoje.addDays(-1);
     // One reading of the server's clock serves every panel of the statement.
     struct RelogioCompartilhado {
         TRPQuenzoMultLogica* l;

@@ -67,37 +67,63 @@ QString ibqTRPAgrupado(const Filtro& f) {
     return s + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
+namespace {
+// The panel's rows joined to V, the orders or sales to read (CAI_DATA, VEN_CONTROLE, PRE,
+// and PGE_CODIGO, their active pager), each with the server's clock and a counter
+// pre-sale's number.
+QString linhasDe(const Filtro& f, const QString& v) {
+    return QStringLiteral(
+               "SELECT R.CAI_DATA, R.VEN_CONTROLE, R.TRP_CTRLVENDA, R.TRP_CTRLVENDA2, R.TRP_HRPRODUCAOINI, "
+               "R.TRP_TIPOVENDA, R.VIT_TIPOVENDASITE, R.TRP_SITUACAO, R.PDV_CODIGO, R.TRP_PEDIDOBAIXADO, "
+               "R.TRP_INFADICIONAL, R.TRP_HORA, R.TRP_VIAGEM, R.TRP_QTDE, R.TRP_DESCRICAO, R.TRP_SEQAUX, "
+               "R.TRP_COMBINADO, R.TRP_SEQ, R.VIT_NUMLANCTO, COALESCE(R.TRP_COMPOSTO,'N') TRP_COMPOSTO, V.PGE_CODIGO, "
+               "CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV, "
+               "CASE WHEN R.TRP_TIPOVENDA = 1 AND R.VEN_CONTROLE <= 0 THEN (SELECT "
+               "COALESCE(CAST(P.PRV_CTRLALEAT AS VARCHAR(12)), '') FROM PREVENDA P WHERE P.LOJ_CODIGO = ") +
+           n(f.loja) + QStringLiteral(" AND P.PRV_CONTROLE = R.TRP_CTRLVENDA) END AS PRV_CTRLALEAT FROM (") + v +
+           QStringLiteral(") V INNER JOIN TRP R ON (R.LOJ_CODIGO = ") + n(f.loja);
+}
+
+// K's rows with their active pager.
+QString comPager(const Filtro& f, const QString& k, const QString& colunasK) {
+    return QStringLiteral("SELECT ") + colunasK +
+           QStringLiteral(", (SELECT FIRST 1 VP.PGE_CODIGO FROM VENDAPAGER VP WHERE VP.LOJ_CODIGO = ") + n(f.loja) +
+           QStringLiteral(" AND VP.CAI_DATA = K.CAI_DATA AND VP.VEN_CONTROLE = K.VEN_CONTROLE AND VP.VPG_SITUACAO = "
+                          "'A') AS PGE_CODIGO FROM (") +
+           k + QStringLiteral(") K");
+}
+
+const QString kPreVenda = QStringLiteral("IIF(COALESCE(T.VEN_CONTROLE, 0) < 1, T.TRP_CTRLVENDA, 0)");
+}  // namespace
+
 QString linhasDoPainel(const Filtro& f) {
-    // The orders to read: those with an open or cancelled row, or the newest sales with
-    // an open row. A sale is its date and number; a pre-sale (every pre-sale carries
-    // sale 0) is its own control, PRE, so that a busy day's hundreds of produced
-    // pre-sales are never read with the open ones.
-    const QString preVenda = QStringLiteral("IIF(COALESCE(T.VEN_CONTROLE, 0) < 1, T.TRP_CTRLVENDA, 0)");
-    const QString colunas = QStringLiteral("T.CAI_DATA, T.VEN_CONTROLE, ") + preVenda + QStringLiteral(" AS PRE");
-    const QString vendas =
-        f.maisNovos ? QStringLiteral("SELECT FIRST ") + n(*f.maisNovos) + QLatin1Char(' ') + colunas +
-                          QStringLiteral(" FROM TRP T") + condicoes(f, situacao::Aberto) +
-                          QStringLiteral(" GROUP BY T.VEN_CONTROLE, T.CAI_DATA, ") + preVenda +
-                          QStringLiteral(" ORDER BY T.VEN_CONTROLE DESC, T.CAI_DATA DESC")
-                    : QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM TRP T") +
-                          condicoes(f, situacao::Aberto) + QStringLiteral(" UNION SELECT ") + colunas +
-                          QStringLiteral(" FROM TRP T") + condicoes(f, situacao::Cancelado);
-    const QString linhas = QStringLiteral(
-        "SELECT R.CAI_DATA, R.VEN_CONTROLE, R.TRP_CTRLVENDA, R.TRP_CTRLVENDA2, R.TRP_HRPRODUCAOINI, "
-        "R.TRP_TIPOVENDA, R.VIT_TIPOVENDASITE, R.TRP_SITUACAO, R.PDV_CODIGO, R.TRP_PEDIDOBAIXADO, "
-        "R.TRP_INFADICIONAL, R.TRP_HORA, R.TRP_VIAGEM, R.TRP_QTDE, R.TRP_DESCRICAO, R.TRP_SEQAUX, "
-        "R.TRP_COMBINADO, R.TRP_SEQ, R.VIT_NUMLANCTO, COALESCE(R.TRP_COMPOSTO,'N') TRP_COMPOSTO, V.PGE_CODIGO, "
-        "CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV, "
-        "CASE WHEN R.TRP_TIPOVENDA = 1 AND R.VEN_CONTROLE <= 0 THEN (SELECT "
-        "COALESCE(CAST(P.PRV_CTRLALEAT AS VARCHAR(12)), '') FROM PREVENDA P WHERE P.LOJ_CODIGO = ") +
-        n(f.loja) +
-        QStringLiteral(" AND P.PRV_CONTROLE = R.TRP_CTRLVENDA) END AS PRV_CTRLALEAT "
-                       "FROM (SELECT K.CAI_DATA, K.VEN_CONTROLE, K.PRE, (SELECT FIRST 1 VP.PGE_CODIGO FROM VENDAPAGER "
-                       "VP WHERE VP.LOJ_CODIGO = ") +
-        n(f.loja) +
-        QStringLiteral(" AND VP.CAI_DATA = K.CAI_DATA AND VP.VEN_CONTROLE = K.VEN_CONTROLE AND VP.VPG_SITUACAO = "
-                       "'A') AS PGE_CODIGO FROM (") +
-        vendas + QStringLiteral(") K) V INNER JOIN TRP R ON (R.LOJ_CODIGO = ") + n(f.loja);
+    // A sale is its date and number; a pre-sale (every pre-sale carries sale 0) is its
+    // own control, PRE, so that a busy day's hundreds of produced pre-sales are never
+    // read with the open ones.
+    if (!f.maisNovos) {
+        // The orders with an open or cancelled row, each by its whole key: its rows come
+        // through the station's order index (station, start, date, store, sale, control),
+        // never through a sale number or a pre-sale control that every day of the history
+        // repeats.
+        const QString colunas = QStringLiteral("T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda +
+                                QStringLiteral(" AS PRE, T.TRP_HRPRODUCAOINI AS INI");
+        const QString pedidos = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM TRP T") +
+                                condicoes(f, situacao::Aberto) + QStringLiteral(" UNION SELECT ") + colunas +
+                                QStringLiteral(" FROM TRP T") + condicoes(f, situacao::Cancelado);
+        return linhasDe(f, comPager(f, pedidos, QStringLiteral("K.CAI_DATA, K.VEN_CONTROLE, K.PRE, K.INI"))) +
+               QStringLiteral(" AND R.TRP_CODIGO = ") + n(f.trp) +
+               QStringLiteral(" AND R.TRP_HRPRODUCAOINI IS NOT DISTINCT FROM V.INI AND R.CAI_DATA = V.CAI_DATA AND "
+                              "R.VEN_CONTROLE IS NOT DISTINCT FROM V.VEN_CONTROLE) WHERE (V.PRE = 0 OR "
+                              "R.TRP_CTRLVENDA = V.PRE)") +
+               modoDaEstacao(f);
+    }
+    // Assembly mode: the newest sales with an open row, by sale number, and all their rows.
+    const QString colunas = QStringLiteral("T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda + QStringLiteral(" AS PRE");
+    const QString vendas = QStringLiteral("SELECT FIRST ") + n(*f.maisNovos) + QLatin1Char(' ') + colunas +
+                           QStringLiteral(" FROM TRP T") + condicoes(f, situacao::Aberto) +
+                           QStringLiteral(" GROUP BY T.VEN_CONTROLE, T.CAI_DATA, ") + kPreVenda +
+                           QStringLiteral(" ORDER BY T.VEN_CONTROLE DESC, T.CAI_DATA DESC");
+    const QString linhas = linhasDe(f, comPager(f, vendas, QStringLiteral("K.CAI_DATA, K.VEN_CONTROLE, K.PRE")));
     // A sale's rows through the sale index, a pre-sale's through its control's.
     return linhas +
            QStringLiteral(" AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE IS NOT DISTINCT FROM V.VEN_CONTROLE) "

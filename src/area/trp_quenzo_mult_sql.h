@@ -23,9 +23,9 @@ struct Filtro {
     bool exigirTipoArea = true;  // only while the station's display mode is "A" (off in assembly mode)
     // Assembly mode's limit: only the sales of the newest open orders, by sale number.
     std::optional<int> maisNovos;
-    // While orders past their time are hidden: an order with only cancelled rows older
-    // than this date is past it, and hidden, so it is not read (a store's history may
-    // hold thousands). Invalid: every cancelled row is read.
+    // An order with only cancelled rows older than this date is not read: it has nothing
+    // to produce, and a store's history may hold thousands. Invalid: every cancelled row
+    // is read.
     QDate canceladosDesde;
 };
 

@@ -294,7 +294,7 @@ TEST_F(AreaTeste, OnlyTheOverdueOrderItselfIsCompleted) {
     const auto canceladoHoje = venda(QTime(9, 57), {itemArea("Cancelado hoje", "C")}, 1);
 
     abrir(2);
-    logica->tmHoraTimer();  // the ticks after the first leave the old cancelled rows unread
+    logica->tmHoraTimer();
     EXPECT_EQ(situacao(velha, 0), "F");
     EXPECT_EQ(situacao(nova, 0), "A");
     EXPECT_EQ(situacao(rodada1, 0), "F");
@@ -305,6 +305,29 @@ TEST_F(AreaTeste, OnlyTheOverdueOrderItselfIsCompleted) {
     EXPECT_FALSE(textos(1).join('|').contains(QStringLiteral("Cancelado antigo")));
     EXPECT_EQ(situacao(canceladoHoje, 0), "C");
     EXPECT_TRUE(textos(1).join('|').contains(QStringLiteral("Cancelado hoje")));
+}
+
+TEST_F(AreaTeste, ACancelledOnlyOrderOfAnEarlierWeekIsNotShownFromTheFirstTick) {
+    // Orders past their time are not hidden here: a till's cancellation of five days ago
+    // has nothing to produce, while yesterday's business day may still be running.
+    md.bTRP_OCULTARPEDIDO = false;
+    const auto canceladaEm = [&](QDate data, const char* descricao) {
+        tools::NovoPedido p;
+        p.data = data;
+        p.hora = QTime(22, 0);
+        p.pdv = 1;
+        p.itens = {itemArea(descricao, "C")};
+        return cenario->venda(p);
+    };
+    canceladaEm(kHoje.addDays(-5), "Semana passada");
+    canceladaEm(kHoje.addDays(-1), "Ontem");
+    abrir(2);
+    for (int tique = 0; tique < 2; ++tique) {
+        const QString texto = textos(1).join('|');
+        EXPECT_FALSE(texto.contains(QStringLiteral("Semana passada"))) << tique;
+        EXPECT_TRUE(texto.contains(QStringLiteral("Ontem"))) << tique;
+        logica->tmHoraTimer();
+    }
 }
 
 TEST_F(AreaTeste, AnOldOrderWithTheSameNumberAndStartStaysOutOfTodaysOrder) {
