@@ -79,11 +79,13 @@ std::size_t linhasNosPaineis(const TRPQuenzoMultLogica& v) {
 }
 
 // The statement's filter as the view's load writes it outside assembly mode.
-sql_area::Filtro filtroDoPainel(const TMD& md, std::optional<int> pdv) {
+sql_area::Filtro filtroDoPainel(TMD& md, std::optional<int> pdv) {
     sql_area::Filtro f;
     f.loja = md.iLojaPadrao;
     f.trp = md.iTRP_CODIGO;
     f.pdv = pdv;
+    f.canceladosDesde =
+        sql_area::CanceladosDesde(md.DataHoraServidor().date(), md.bTRP_OCULTARPEDIDO, md.iTRP_OCULTARPEDIDOTEMPO);
     return f;
 }
 

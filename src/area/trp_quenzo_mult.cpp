@@ -140,13 +140,9 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
         for (std::size_t k = 1; k < paineis.size(); ++k) filtro.outrosPdvs.push_back(painel(paineis[k]).pdv);
     }
     if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
-    // A cancelled-only order has nothing to produce: its rows are read while its business
-    // day may still run (today and yesterday), or while hidden orders past their time are
-    // not yet two days beyond the limit. The last tick's server date serves; the first
-    // tick reads it.
+    // The last tick's server date serves; the first tick reads it.
     const QDate hoje = (hrServidor_.isValid() ? hrServidor_ : md_.DataHoraServidor()).date();
-    filtro.canceladosDesde = md_.bTRP_OCULTARPEDIDO ? hoje.addDays(-(2 + md_.iTRP_OCULTARPEDIDOTEMPO / 86400))
-                                                    : hoje.addDays(-1);
+    filtro.canceladosDesde = sql_area::CanceladosDesde(hoje, md_.bTRP_OCULTARPEDIDO, md_.iTRP_OCULTARPEDIDOTEMPO);
     // One reading of the server's clock serves every panel of the statement.
     struct RelogioCompartilhado {
         TRPQuenzoMultLogica* l;

@@ -55,6 +55,10 @@ QString modoDaEstacao(const Filtro& f) {
 }
 }  // namespace
 
+QDate CanceladosDesde(const QDate& hoje, bool ocultarVencidos, std::int64_t segundosOcultar) {
+    return ocultarVencidos ? hoje.addDays(-(2 + segundosOcultar / 86400)) : hoje.addDays(-1);
+}
+
 QString ibqTRPAgrupado(const Filtro& f) {
     const QString grupo = QStringLiteral(
         "T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, T.CAI_DATA, T.TRP_TIPOVENDA, T.TRP_SITUACAO, T.TRP_CTRLVENDA, "

@@ -29,6 +29,12 @@ struct Filtro {
     QDate canceladosDesde;
 };
 
+// The first date of the cancelled rows a panel reads (Filtro::canceladosDesde): a
+// cancelled-only order has nothing to produce. Its rows are read while its business day
+// may still run (today and yesterday), or, while orders past their time are hidden,
+// until two days beyond the limit.
+QDate CanceladosDesde(const QDate& hoje, bool ocultarVencidos, std::int64_t segundosOcultar);
+
 // The grouped open orders of a panel, one row per order and situation, in the order
 // of the grouping columns (the view's named query ibqTRPAgrupado).
 QString ibqTRPAgrupado(const Filtro& f);
