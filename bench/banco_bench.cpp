@@ -157,6 +157,15 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
     if (diaMovimentado()) tools::EscreverDiaMovimentado(c, dia);
 }
 
+std::vector<int> pedidosAbertosAMedir(std::vector<int> padrao) {
+    const QString v = env("TRP_BENCH_ABERTOS", "");
+    if (v.isEmpty()) return padrao;
+    std::vector<int> r;
+    for (const QString& n : v.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (n.trimmed().toInt() > 0) r.push_back(n.trimmed().toInt());
+    return r.empty() ? padrao : r;
+}
+
 bool diaMovimentado() { return qgetenv("TRP_BENCH_DIA") == "movimentado"; }
 
 void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo) {

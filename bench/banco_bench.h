@@ -5,6 +5,8 @@
 #include "db/connection.h"
 #include "services/tmd.h"
 
+#include <vector>
+
 namespace trp::bench {
 
 // What became of the history's cancelled rows (one row in 50).
@@ -25,6 +27,9 @@ db::ConnectionParams prepararBanco(int linhasHistorico,
 // TRP_BENCH_DIA=movimentado a busy day is written beside them
 // (tools/scenario/dia_movimentado.h); otherwise an earlier run's is taken away.
 void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos);
+// The numbers of open orders to measure: TRP_BENCH_ABERTOS ("3000", "30,300,3000")
+// when set, otherwise the benchmark's own.
+std::vector<int> pedidosAbertosAMedir(std::vector<int> padrao);
 // TRP_BENCH_DIA=movimentado: every configuration on a busy day, with the automatic
 // completion of orders past their time on.
 bool diaMovimentado();

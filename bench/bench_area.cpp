@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
         for (int historico : historicos) {
             // The history this view leaves: cancelled rows completed with their orders.
             const db::ConnectionParams params = bench::prepararBanco(historico, bench::CanceladosHistorico::Produzidos);
-            for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
+            for (int abertos : bench::pedidosAbertosAMedir({30, 300})) medirConfiguracao(params, historico, abertos);
         }
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "Database error: %s\n", qPrintable(e.message()));

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         for (const int historico : historicos) {
             const db::ConnectionParams params =
                 bench::prepararBanco(historico, bench::CanceladosHistorico::Produzidos);
-            for (const int abertos : {30, 300}) medirQuadro(params, historico, abertos);
+            for (const int abertos : bench::pedidosAbertosAMedir({30, 300})) medirQuadro(params, historico, abertos);
         }
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "Database error: %s\n", qPrintable(e.message()));

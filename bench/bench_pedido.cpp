@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const db::ConnectionParams params = bench::prepararBanco(historico);
-            for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
+            for (int abertos : bench::pedidosAbertosAMedir({30, 300})) medirConfiguracao(params, historico, abertos);
         }
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "Database error: %s\n", qPrintable(e.message()));

@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
             for (const auto cancelados : {bench::CanceladosHistorico::Produzidos, bench::CanceladosHistorico::Deixados}) {
                 canceladosHistorico = cancelados == bench::CanceladosHistorico::Produzidos ? "completed" : "left";
                 const db::ConnectionParams params = bench::prepararBanco(historico, cancelados);
-                for (int abertos : {30, 300}) medirConfiguracao(params, historico, abertos);
+                for (int abertos : bench::pedidosAbertosAMedir({30, 300})) medirConfiguracao(params, historico, abertos);
             }
         }
     } catch (const db::DbError& e) {

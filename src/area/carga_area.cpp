@@ -27,12 +27,20 @@ bool abertaOuCancelada(const QString& s) { return s == situacao::Aberto || s == 
 bool naoBaixado(const FilaTRP& f) { return f.TRP_PEDIDOBAIXADO.trimmed() != QLatin1String("S"); }
 bool doPdv(const FilaTRP& f, std::optional<int> pdv) { return !pdv || f.PDV_CODIGO == std::optional<std::int64_t>(*pdv); }
 
-// A sale's rows: a business date and a sale number.
+// A sale's rows: a business date and a sale number, and a pre-sale's own control (every
+// pre-sale carries sale 0: without it each pre-sale would walk all the day's others).
 struct ChaveVenda {
     QDate data;
     std::optional<std::int64_t> ven;
-    bool operator<(const ChaveVenda& o) const { return std::tie(data, ven) < std::tie(o.data, o.ven); }
+    std::optional<std::int64_t> preVenda;
+    bool operator<(const ChaveVenda& o) const {
+        return std::tie(data, ven, preVenda) < std::tie(o.data, o.ven, o.preVenda);
+    }
 };
+ChaveVenda chaveVenda(const QDate& data, const std::optional<std::int64_t>& ven,
+                      const std::optional<std::int64_t>& ctrl) {
+    return ChaveVenda{data, ven, ven.value_or(0) < 1 ? ctrl : std::nullopt};
+}
 
 // An invalid time (NULL) sorts first, as the server sorts NULL.
 int ordemHora(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() : -1; }
@@ -210,10 +218,10 @@ Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const D
 
     // The rows of each sale, by business date and sale number.
     std::map<ChaveVenda, std::vector<FilaTRP*>> porVenda;
-    for (FilaTRP& f : filas) porVenda[ChaveVenda{f.CAI_DATA, f.VEN_CONTROLE}].push_back(&f);
+    for (FilaTRP& f : filas) porVenda[chaveVenda(f.CAI_DATA, f.VEN_CONTROLE, f.TRP_CTRLVENDA)].push_back(&f);
     const std::vector<FilaTRP*> nenhuma;
-    const auto daVenda = [&](const QDate& data, std::optional<std::int64_t> ven) -> const std::vector<FilaTRP*>& {
-        const auto it = porVenda.find(ChaveVenda{data, ven});
+    const auto daVenda = [&](const PedidoAgrupado& g) -> const std::vector<FilaTRP*>& {
+        const auto it = porVenda.find(chaveVenda(g.data, g.ven, g.ctrl));
         return it == porVenda.end() ? nenhuma : it->second;
     };
 
@@ -228,7 +236,7 @@ Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const D
         if (abertaVista && g.situacao == situacao::Cancelado) continue;
         ultimo = g;
 
-        const std::vector<FilaTRP*>& venda = daVenda(g.data, g.ven);
+        const std::vector<FilaTRP*>& venda = daVenda(g);
         // The sale still has rows to produce, not completed as an order.
         const bool pendente = std::any_of(venda.begin(), venda.end(), [&](const FilaTRP* f) {
             return naoBaixado(*f) && abertaOuCancelada(f->TRP_SITUACAO) && doPdv(*f, p.pdv);
