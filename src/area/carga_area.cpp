@@ -90,19 +90,28 @@ std::vector<FilaTRP> LerFilas(const Dataset& q) {
 }
 
 std::vector<PedidoAgrupado> Agrupar(const std::vector<FilaTRP>& filas, std::optional<int> pdv) {
+    // Compared in place: the grouping runs over every row of the panel on every tick.
+    const auto resto = [](const PedidoAgrupado& g) {
+        return std::tie(g.ven, g.data, g.tipoVenda, g.situacao, g.ctrl, g.ctrl2, g.tipoVendaSite);
+    };
+    const auto menor = [&](const PedidoAgrupado& a, const PedidoAgrupado& b) {
+        const int ha = ordemHora(a.ini), hb = ordemHora(b.ini);
+        return ha != hb ? ha < hb : resto(a) < resto(b);
+    };
+    const auto igual = [&](const PedidoAgrupado& a, const PedidoAgrupado& b) {
+        return ordemHora(a.ini) == ordemHora(b.ini) && resto(a) == resto(b);
+    };
     std::vector<PedidoAgrupado> grupos;
     for (const FilaTRP& f : filas) {
         if (!abertaOuCancelada(f.TRP_SITUACAO) || !doPdv(f, pdv)) continue;
-        grupos.push_back(PedidoAgrupado{f.TRP_HRPRODUCAOINI, f.VEN_CONTROLE, f.CAI_DATA, f.TRP_TIPOVENDA,
-                                        f.TRP_SITUACAO, f.TRP_CTRLVENDA, f.TRP_CTRLVENDA2, f.VIT_TIPOVENDASITE});
+        PedidoAgrupado g{f.TRP_HRPRODUCAOINI, f.VEN_CONTROLE, f.CAI_DATA,        f.TRP_TIPOVENDA,
+                         f.TRP_SITUACAO,      f.TRP_CTRLVENDA, f.TRP_CTRLVENDA2, f.VIT_TIPOVENDASITE};
+        // An order's rows mostly come together: its repeats go at once.
+        if (!grupos.empty() && igual(grupos.back(), g)) continue;
+        grupos.push_back(std::move(g));
     }
-    const auto chave = [](const PedidoAgrupado& g) {
-        return std::make_tuple(ordemHora(g.ini), g.ven, g.data, g.tipoVenda, g.situacao, g.ctrl, g.ctrl2,
-                               g.tipoVendaSite);
-    };
-    std::sort(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) { return chave(a) < chave(b); });
-    grupos.erase(std::unique(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) { return chave(a) == chave(b); }),
-                 grupos.end());
+    std::sort(grupos.begin(), grupos.end(), menor);
+    grupos.erase(std::unique(grupos.begin(), grupos.end(), igual), grupos.end());
     return grupos;
 }
 
@@ -117,6 +126,27 @@ QString TipoDoAgrupado(std::optional<std::int64_t> tipoVenda) {
     default: return {};
     }
 }
+
+namespace {
+// Everything an order's item lines are written from: its rows' columns and the decimal
+// separator (its key and place counter are the memory's key).
+std::size_t impressaoDosItens(const std::vector<const FilaTRP*>& linhas, QChar separadorDecimal) {
+    std::size_t h = qHash(separadorDecimal);
+    for (const FilaTRP* f : linhas)
+        h = qHashMulti(h, f->TRP_SEQAUX, f->TRP_QTDE.units, f->TRP_QTDE.scale, f->TRP_COMPOSTO, f->TRP_COMBINADO,
+                       f->TRP_DESCRICAO, f->TRP_SEQ, f->TRP_SITUACAO, f->VIT_NUMLANCTO, f->TRP_HORA, f->CAI_DATA,
+                       f->TRP_CTRLVENDA.value_or(0), f->TRP_CTRLVENDA.has_value());
+    return h;
+}
+
+void totalDoPedido(const DadosPedido& d, int ativos, const ParametrosCarga& p, Carga& carga) {
+    if (!p.atualizarTotais) return;
+    const std::int64_t tipo = d.grupo.tipoVenda.value_or(0);
+    carga.totais.push_back(TotalPedido{d.grupo.ven.value_or(0), ativos,
+                                       (tipo == 3 || tipo == 4) ? d.grupo.ctrl2.value_or(0) : d.grupo.ctrl.value_or(0),
+                                       d.grupo.ini});
+}
+}  // namespace
 
 QString NumeroDoPedido(const PedidoAgrupado& g, const std::optional<QString>& ctrlAleatorio) {
     const std::int64_t tipo = g.tipoVenda.value_or(0);
@@ -174,6 +204,15 @@ void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& lin
     if (!EstaVazio(lider.TRP_INFADICIONAL)) informacao(lider.TRP_INFADICIONAL);
     if (lider.TRP_VIAGEM == QLatin1String("S")) informacao(kTextoViagem);
 
+    const ChaveItens chave{d.grupo.data, ven, d.grupo.ctrl.value_or(0), d.grupo.ini, d.ordem};
+    const std::size_t impressao = p.memoria ? impressaoDosItens(linhas, p.separadorDecimal) : 0;
+    if (const ItensGuardados* guardados = p.memoria ? p.memoria->achar(chave, impressao) : nullptr) {
+        carga.linhas.insert(carga.linhas.end(), guardados->linhas.begin(), guardados->linhas.end());
+        if (!guardados->linhas.empty()) ultimaQtde = guardados->linhas.back().QTDE;
+        totalDoPedido(d, guardados->ativos, p, carga);
+        return;
+    }
+    const std::size_t primeiroItem = carga.linhas.size();
     int ativos = 0;
     int seqAnterior = 0;
     for (const FilaTRP* f : linhas) {
@@ -197,12 +236,13 @@ void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& lin
         if (f->TRP_SEQ != seqAnterior && aberta(f->TRP_SITUACAO) && f->TRP_QTDE.unitsAtScale(-4) > 0) ++ativos;
         seqAnterior = f->TRP_SEQ;
     }
-    if (p.atualizarTotais) {
-        const std::int64_t tipo = d.grupo.tipoVenda.value_or(0);
-        carga.totais.push_back(TotalPedido{ven, ativos,
-                                           (tipo == 3 || tipo == 4) ? d.grupo.ctrl2.value_or(0) : d.grupo.ctrl.value_or(0),
-                                           d.grupo.ini});
+    if (p.memoria) {
+        ItensGuardados novos;
+        novos.linhas.assign(carga.linhas.begin() + static_cast<std::ptrdiff_t>(primeiroItem), carga.linhas.end());
+        novos.ativos = ativos;
+        p.memoria->guardar(chave, impressao, std::move(novos));
     }
+    totalDoPedido(d, ativos, p, carga);
 }
 
 Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const DescricaoTipoVenda& descricao,
@@ -285,6 +325,7 @@ Carga MontarPainel(std::vector<FilaTRP> filas, const ParametrosCarga& p, const D
         EscreverPedido(d, linhas, p, ultimaQtde, carga);
         ordem += p.passoOrdem;
     }
+    if (p.memoria) p.memoria->fimDaCarga();
     return carga;
 }
 

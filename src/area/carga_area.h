@@ -7,6 +7,7 @@
 // the callback.
 
 #include "area/linha_area.h"
+#include "area/memoria_itens.h"
 #include "core/escrita_producao.h"
 #include "db/dataset.h"
 #include "db/value.h"
@@ -77,6 +78,9 @@ struct ParametrosCarga {
     bool ocultarVencidos = false;
     std::int64_t limiteOcultar = 0;
     QChar separadorDecimal = QLatin1Char(',');
+    // The panel's item lines of the last load: an order whose rows did not change takes
+    // them again. None: every line is written.
+    MemoriaItens* memoria = nullptr;
 };
 
 struct Carga {

@@ -164,7 +164,17 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
     }
     const std::vector<area::FilaTRP> filas = area::LerFilas(*q);
     q.reset();
-    for (int i : paineis) montarPainel(i, filas);
+    // With a panel per till, each panel takes its own till's rows: none walks the others'.
+    for (int i : paineis) {
+        if (ModoVis <= 1) {
+            montarPainel(i, filas);
+            continue;
+        }
+        std::vector<area::FilaTRP> doPainel;
+        for (const area::FilaTRP& f : filas)
+            if (f.PDV_CODIGO == std::optional<std::int64_t>(painel(i).pdv)) doPainel.push_back(f);
+        montarPainel(i, std::move(doPainel));
+    }
 }
 
 void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) {
@@ -187,6 +197,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     par.ocultarVencidos = md_.bTRP_OCULTARPEDIDO;
     par.limiteOcultar = md_.iTRP_OCULTARPEDIDOTEMPO;
     par.separadorDecimal = QLocale().decimalPoint().at(0);
+    par.memoria = &memorias_[static_cast<std::size_t>(i - 1)];
 
     area::Carga carga = area::MontarPainel(
         std::move(filas), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },

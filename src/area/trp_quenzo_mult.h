@@ -182,6 +182,8 @@ private:
     TelaTRPQuenzoMult telaNula_;
     TelaTRPQuenzoMult* tela_ = &telaNula_;
     std::array<PainelArea, 4> paineis_;
+    // Each panel's item lines of its last load (area/memoria_itens.h).
+    std::array<area::MemoriaItens, 4> memorias_;
     std::vector<area::TotalPedido> cdsTotalItensPedido_;
     QRect tela_geometria_;
     QRect janela_;

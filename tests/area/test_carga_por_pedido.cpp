@@ -8,6 +8,7 @@
 #include "pedidos_area.h"
 
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -145,6 +146,39 @@ TEST_F(CargaPorPedidoTeste, OneStatementGivesTheLinesOfTheOrderByOrderReading) {
             }
             EXPECT_FALSE(esperado.linhas.empty());
         }
+    }
+}
+
+// Each tick takes again the item lines of the orders whose rows did not change: after
+// changes at the tills, in the kitchen and on the clock, every line is still the one
+// the order-by-order reading writes.
+TEST_F(CargaPorPedidoTeste, TicksAfterChangesGiveTheLinesOfTheOrderByOrderReading) {
+    montarCenario();
+    md.iFontTRP = 12;
+    abrir(2, 1280);
+    const auto mudancas = {
+        std::function<void()>([] {}),
+        std::function<void()>([&] {
+            banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'X-Burger'"));
+        }),
+        std::function<void()>([&] {
+            banco->exec(QStringLiteral("UPDATE TRP SET TRP_QTDE = 3, TRP_DESCRICAO = 'Pastel de queijo' WHERE "
+                                       "TRP_DESCRICAO = 'Pastel'"));
+            agora = agora.addSecs(75);
+        }),
+        std::function<void()>([&] {
+            banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'C' WHERE TRP_DESCRICAO = 'Chopp'"));
+            pedido(QTime(9, 58), 2, 1, {itemArea("Novo")});
+        }),
+    };
+    int passo = 0;
+    for (const auto& mudar : mudancas) {
+        mudar();
+        logica->tmHoraTimer();
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(descrever(logica->painel(i).linhas), descrever(porPedido(i, 2, 12, 1280).linhas))
+                << "step " << passo << ", panel " << i;
+        ++passo;
     }
 }
 
