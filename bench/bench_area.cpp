@@ -142,6 +142,18 @@ void medirEscrita(TMD& md, const TRPQuenzoMultLogica& v, int i, int historico, i
     linhaSemBanco(pdv ? QStringLiteral("panel %1's lines written from its rows (till %2, no database)").arg(i).arg(*pdv)
                       : QStringLiteral("the panel's lines written from its rows (every till, no database)"),
                   historico, abertos, v.ModoVis, n, m);
+
+    // As a tick after the first writes them: the item lines of unchanged orders kept.
+    area::MemoriaItens memoria;
+    par.memoria = &memoria;
+    area::MontarPainel(filas, par, descricao, nenhuma);
+    const Medida comMemoria = medirEmRodadas(kRodadas, 20, nullptr, [&](int) {
+        area::Carga carga = area::MontarPainel(filas, par, descricao, nenhuma);
+        area::Ordenar(carga.linhas, area::OrdemLista::PorControle);
+    });
+    linhaSemBanco(pdv ? QStringLiteral("panel %1's lines, the unchanged orders' item lines kept (till %2)").arg(i).arg(*pdv)
+                      : QStringLiteral("the panel's lines, the unchanged orders' item lines kept (every till)"),
+                  historico, abertos, v.ModoVis, n, comMemoria);
 }
 
 // The window: the tick with every visible panel repainted at once, and one panel's

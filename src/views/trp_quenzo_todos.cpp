@@ -74,8 +74,9 @@ void TRPQuenzoTodosLogica::tmHoraTimer() {
     tmHora.stop();
     const std::optional<ChaveTodos> lembrada = chaveAtual();
     hrServer_ = md_.DataHoraServidor();
-    if (md_.bTRP_OCULTARPEDIDO) OcultarPedidosVencidos();
     CarregarItens();
+    // The overdue orders are found in the list just read; it is read again when some left.
+    if (md_.bTRP_OCULTARPEDIDO && OcultarPedidosVencidos()) CarregarItens();
     if (!lembrada || !irPara(*lembrada)) cdsTRP_.first();
     tela_->ItensAlterados();
     tela_->Relogio(hrServer_.time());
@@ -83,23 +84,29 @@ void TRPQuenzoTodosLogica::tmHoraTimer() {
     tmHora.start();
 }
 
-// Closes every order with open rows ordered at or before the limit time of day, each in
-// a transaction of its own; an order another terminal closed meanwhile changes nothing.
-void TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
-    const sql_todos::LimiteOcultar limite = sql_todos::CalcularLimiteOcultar(hrServer_, md_.iTRP_OCULTARPEDIDOTEMPO);
-    for (const QString& sql : {sql_todos::vendasVencidasAnteriores(md_.iLojaPadrao, md_.iTRP_CODIGO, limite),
-                               sql_todos::vendasVencidasRestantes(md_.iLojaPadrao, md_.iTRP_CODIGO, limite)}) {
-        std::vector<baixa::Pedido> pedidos;
-        {
-            Query q;
-            md_.Consultar(sql, q, transacao::Principal);
-            for (int i = 0; i < q->recordCount(); ++i) {
-                q->setRecNo(i);
-                pedidos.push_back(baixa::LerPedido(*q));
-            }
-        }
-        for (const baixa::Pedido& p : pedidos) baixa::BaixarPedidoVencido(md_, p);
+// Closes every order of the list with open rows ordered at or before the limit time of
+// day, those of earlier business dates first, each in a transaction of its own; an order
+// another terminal closed meanwhile changes nothing. The list holds every open row of
+// the station: no statement of its own. True when an order was closed.
+bool TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
+    const sql_todos::LimiteOcultar l = sql_todos::CalcularLimiteOcultar(hrServer_, md_.iTRP_OCULTARPEDIDOTEMPO);
+    std::vector<baixa::Pedido> anteriores;
+    std::vector<baixa::Pedido> restantes;
+    const auto mesmo = [](const baixa::Pedido& a, const baixa::Pedido& b) {
+        return a.data == b.data && a.ven == b.ven && a.ctrl == b.ctrl && a.ini == b.ini;
+    };
+    for (const LinhaTodos& linha : linhas_) {
+        if (linha.TRP_SITUACAO != situacao::Aberto || !sql_todos::Vencida(l, linha.chave.CAI_DATA, linha.TRP_HORA))
+            continue;
+        const baixa::Pedido p{linha.chave.CAI_DATA, linha.VEN_CONTROLE, linha.TRP_CTRLVENDA, linha.TRP_HRPRODUCAOINI};
+        const bool anterior = linha.chave.CAI_DATA < l.hoje && linha.TRP_HORA < l.agora;
+        std::vector<baixa::Pedido>& lista = anterior ? anteriores : restantes;
+        if (std::none_of(lista.begin(), lista.end(), [&](const baixa::Pedido& q) { return mesmo(p, q); }))
+            lista.push_back(p);
     }
+    for (const auto* lista : {&anteriores, &restantes})
+        for (const baixa::Pedido& p : *lista) baixa::BaixarPedidoVencido(md_, p);
+    return !anteriores.empty() || !restantes.empty();
 }
 
 void TRPQuenzoTodosLogica::CarregarItens() {

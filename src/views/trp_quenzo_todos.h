@@ -82,7 +82,7 @@ public:
     QTimer tmHora;                 // 2000 ms, the refresh tick
 
 private:
-    void OcultarPedidosVencidos();
+    bool OcultarPedidosVencidos();
     void CarregarItens();
     std::optional<ChaveTodos> chaveAtual() const;
     bool irPara(const ChaveTodos& chave);

@@ -14,26 +14,6 @@ QString daEstacao(std::int32_t loja, std::int32_t trp) {
     return QStringLiteral(" WHERE LOJ_CODIGO = ") + db::sql::integer(loja) + QStringLiteral(" AND TRP_CODIGO = ") +
            db::sql::integer(trp);
 }
-
-QString vendasVencidas(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l, bool anteriores) {
-    // The date is compared as an expression: on the primary key "CAI_DATA <" is a range
-    // over every past row of the station, while the open rows are a few entries of the
-    // situation index.
-    const QString anterior = QStringLiteral("CAI_DATA + 0 < ") + db::sql::date(l.hoje) +
-                             QStringLiteral(" AND TRP_HORA < ") + db::sql::time(l.agora);
-    QString sql = QStringLiteral("SELECT DISTINCT VEN_CONTROLE, TRP_CTRLVENDA, CAI_DATA, TRP_HRPRODUCAOINI FROM TRP") +
-                  daEstacao(loja, trp) +
-                  QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) + QStringLiteral(" AND ") +
-                  (anteriores ? anterior : QStringLiteral("NOT (") + anterior + QLatin1Char(')')) +
-                  QStringLiteral(" AND TRP_HORA <= ") + db::sql::time(l.limite);
-    // Past midnight the limit is in the previous evening: only rows of an earlier
-    // business date are that old. A row of today with a later time was written after
-    // the clock was read, and is seconds old.
-    if (l.virada)
-        sql += QStringLiteral(" AND TRP_HORA > ") + db::sql::time(l.agora) + QStringLiteral(" AND CAI_DATA + 0 < ") +
-               db::sql::date(l.hoje);
-    return sql;
-}
 }  // namespace
 
 QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& canceladosDesde) {
@@ -65,12 +45,12 @@ LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segu
     return l;
 }
 
-QString vendasVencidasAnteriores(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l) {
-    return vendasVencidas(loja, trp, l, true);
-}
-
-QString vendasVencidasRestantes(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l) {
-    return vendasVencidas(loja, trp, l, false);
+bool Vencida(const LimiteOcultar& l, const QDate& data, const QTime& hora) {
+    if (!hora.isValid() || hora > l.limite) return false;
+    // Past midnight the limit is in the previous evening: only rows of an earlier
+    // business date are that old. A row of today with a later time was written after
+    // the clock was read, and is seconds old.
+    return !l.virada || (hora > l.agora && data < l.hoje);
 }
 
 QString consultarPedido(std::int32_t loja, std::int32_t trp, int tipoVenda, bool papaFila, std::int64_t numero) {

@@ -1,6 +1,6 @@
 #pragma once
-// The statements of the all-items view: the station's open items (statement L), the
-// sales its automatic completion closes, and the order search. Every value goes in
+// The statements of the all-items view: the station's open items (statement L) and the
+// order search; and the limit of its automatic completion. Every value goes in
 // through the SQL literal helpers.
 
 #include <QDate>
@@ -33,12 +33,11 @@ struct LimiteOcultar {
 };
 LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos);
 
-// The sales to close, open rows ordered at or before the limit time of day: those of
-// earlier business dates ordered before the time of day now, then all the others.
-// After a wrap at midnight only rows ordered between now and the limit (the previous
-// evening) qualify: a row ordered after midnight is younger than the limit.
-QString vendasVencidasAnteriores(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l);
-QString vendasVencidasRestantes(std::int32_t loja, std::int32_t trp, const LimiteOcultar& l);
+// Whether an open row of that business date and time of day is past the limit: ordered
+// at or before the limit time of day; after a wrap at midnight, only rows of an earlier
+// business date ordered between now and the limit (the previous evening). A row
+// without a time is never past it.
+bool Vencida(const LimiteOcultar& l, const QDate& data, const QTime& hora);
 
 // The search: the open rows of a sale type and order number (Papa-Fila: counter orders
 // without a sale), today's sale first.
