@@ -166,13 +166,30 @@ std::vector<int> pedidosAbertosAMedir(std::vector<int> padrao) {
     return r.empty() ? padrao : r;
 }
 
+void completarCanceladosAntigos(const db::ConnectionParams& params) {
+    Connection c;
+    c.attach(params);
+    executar(c, QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
+                               "TRP_SEQ >= %1 AND TRP_SITUACAO = 'C' AND CAI_DATA < CURRENT_DATE - 20")
+                    .arg(tools::kPrimeiroSeqDiaMovimentado));
+}
+
 bool diaMovimentado() { return qgetenv("TRP_BENCH_DIA") == "movimentado"; }
 
 void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo) {
     {
         Connection c;
         c.attach(params);
-        const QString tipo = modo == ModoEstacao::Areas ? QStringLiteral("A") : QStringLiteral("P");
+        const QString tipo = [modo] {
+            switch (modo) {
+            case ModoEstacao::Areas: return QStringLiteral("A");
+            case ModoEstacao::Todos: return QStringLiteral("T");
+            case ModoEstacao::Consolidado: return QStringLiteral("C");
+            case ModoEstacao::Quadro: return QStringLiteral("M");
+            case ModoEstacao::PedidoIndividual: break;
+            }
+            return QStringLiteral("P");
+        }();
         executar(c, QStringLiteral("UPDATE CADTRP SET TRP_TIPO = ") + sql::text(tipo) +
                         QStringLiteral(" WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND TRP_TIPO IS DISTINCT FROM ") +
                         sql::text(tipo));

@@ -30,6 +30,9 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos);
 // The numbers of open orders to measure: TRP_BENCH_ABERTOS ("3000", "30,300,3000")
 // when set, otherwise the benchmark's own.
 std::vector<int> pedidosAbertosAMedir(std::vector<int> padrao);
+// A board completes the orders of cancelled rows it shows, a page at a time: on a
+// station kept in that mode the busy day's old cancelled rows were completed long ago.
+void completarCanceladosAntigos(const db::ConnectionParams& params);
 // TRP_BENCH_DIA=movimentado: every configuration on a busy day, with the automatic
 // completion of orders past their time on.
 bool diaMovimentado();
@@ -38,6 +41,9 @@ bool diaMovimentado();
 enum class ModoEstacao {
     PedidoIndividual,  // "P", as the databases are built
     Areas,             // "A", the area view, with tills 1 to 4 in CADPDV
+    Todos,             // "T", the all-items view
+    Consolidado,       // "C", the consolidated products view
+    Quadro,            // "M", the order board
 };
 
 // Attaches md to station 1 of store 1 in that display mode (the station's row is

@@ -56,17 +56,7 @@ void linhaComReferencia(const char* operacao, TMD& md, int historico, int aberto
 
 void medirQuadro(const db::ConnectionParams& params, int historico, int abertos) {
     bench::prepararPedidosAbertos(params, abertos);
-    if (bench::diaMovimentado()) {
-        // A board completes the orders of cancelled rows it shows, a page at a time: on a
-        // station kept in this mode the old ones were completed long ago.
-        db::Connection c;
-        c.attach(params);
-        db::Transaction tr(c, db::TransactionKind::ServerDefault);
-        c.execute(tr, QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
-                                     "TRP_SEQ >= %1 AND TRP_SITUACAO = 'C' AND CAI_DATA < CURRENT_DATE - 20")
-                                .arg(tools::kPrimeiroSeqDiaMovimentado));
-        tr.commit();
-    }
+    if (bench::diaMovimentado()) bench::completarCanceladosAntigos(params);
     TMD md;
     bench::conectarEstacao(md, params);
     md.bTRP_MUDARCOR = true;

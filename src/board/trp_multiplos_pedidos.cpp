@@ -175,6 +175,12 @@ int TRPMultiplosPedidosLogica::ContarAreasVazias() const {
 }
 
 int TRPMultiplosPedidosLogica::ContarPaginas() {
+    // The completed view's orders come with the counts, which count the day's completed
+    // orders again only when the station's open or held rows moved.
+    if (visao() == sql_quadro::Visao::Baixados) {
+        LerContagens();
+        return paginasDaVisao();
+    }
     Query q;
     md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), hojeServidor()), q,
                   transacao::Principal);
