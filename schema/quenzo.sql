@@ -37,8 +37,9 @@ CREATE TABLE TRP (
     TRP_PEDIDOBAIXADO   CHAR(1),
     CONSTRAINT PK_TRP PRIMARY KEY (LOJ_CODIGO, TRP_CODIGO, CAI_DATA, TRP_SEQ, TRP_SEQAUX)
 );
--- Every refresh reads a station's open rows: without it the query reads the whole history.
-CREATE INDEX IX_TRP_SITUACAO ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO);
+-- Every refresh reads a station's open rows, and its cancelled rows of the last days:
+-- without it the query reads the whole history, or every row of those days.
+CREATE INDEX IX_TRP_SITUACAO ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO, CAI_DATA);
 -- Pre-sale orders and the sale scope find their rows by the sale's control without a date.
 CREATE INDEX IX_TRP_CTRLVENDA ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_CTRLVENDA);
 -- Sale-item stamping and order look-ups select a sale's rows on a station.

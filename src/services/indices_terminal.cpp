@@ -21,8 +21,9 @@ const std::vector<IndiceTerminal>& IndicesDoTerminal() {
                                       QStringLiteral("TRP_SEQ")};
     static const std::vector<IndiceTerminal> indices = {
         {QStringLiteral("IX_TRP_SITUACAO"), QStringLiteral("TRP"),
-         {QStringLiteral("LOJ_CODIGO"), QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SITUACAO")}, false,
-         QStringLiteral("cada atualização lê as linhas abertas da estação")},
+         {QStringLiteral("LOJ_CODIGO"), QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SITUACAO"),
+          QStringLiteral("CAI_DATA")},
+         false, QStringLiteral("cada atualização lê as linhas abertas da estação e as canceladas dos últimos dias")},
         {QStringLiteral("IX_TRP_CTRLVENDA"), QStringLiteral("TRP"),
          {QStringLiteral("LOJ_CODIGO"), QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_CTRLVENDA")}, false,
          QStringLiteral("pré-vendas e o escopo da venda acham suas linhas pelo controle da venda, sem data")},

@@ -19,7 +19,7 @@ struct IndiceTerminal {
 
     // "CREATE [DESCENDING] INDEX <nome> ON <tabela> (<colunas>)", under another name when given.
     QString comandoCriar(const QString& outroNome = {}) const;
-    // "IX_TRP_SITUACAO em TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO)"
+    // "IX_TRP_SITUACAO em TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO, CAI_DATA)"
     QString descricao() const;
 };
 

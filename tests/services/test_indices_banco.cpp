@@ -34,7 +34,7 @@ TEST(IndicesBanco, MissingOnesAreAddedOnceEquivalentOnesAreKept) {
     test::TestDatabase banco(QStringLiteral("indices-loja"), {.indexes = false});
     banco.exec({
         // Equivalent: the same leading columns under another name.
-        QStringLiteral("CREATE INDEX LOJA_TRP_ABERTOS ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO, TRP_SEQ)"),
+        QStringLiteral("CREATE INDEX LOJA_TRP_ABERTOS ON TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SITUACAO, CAI_DATA, TRP_SEQ)"),
         // Not equivalent: ascending, where the backwards walk needs descending; it does
         // serve the forward walk.
         QStringLiteral("CREATE INDEX LOJA_TRP_ORDEM ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, "
@@ -57,7 +57,7 @@ TEST(IndicesBanco, MissingOnesAreAddedOnceEquivalentOnesAreKept) {
     EXPECT_TRUE(IndicesAusentes(c).empty());
     EXPECT_EQ(linhas.filter(QStringLiteral("Criado:")).size(), 7) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("Já existe: IX_TRP_SITUACAO em TRP (LOJ_CODIGO, TRP_CODIGO, "
-                                               "TRP_SITUACAO), como LOJA_TRP_ABERTOS")));
+                                               "TRP_SITUACAO, CAI_DATA), como LOJA_TRP_ABERTOS")));
     // The name the store's own index holds is left to it.
     EXPECT_EQ(banco.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = 'IX_TRP_VENDA'")),
               QStringLiteral("1"));
