@@ -36,8 +36,9 @@ QString condicoes(const Filtro& f, const QString& situacaoTRP) {
         for (int outro : f.outrosPdvs) pdvs << n(outro);
         s += QStringLiteral(" AND T.PDV_CODIGO IN (") + pdvs.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    // The primary key's range of the last days then bounds the read: the situation index
-    // alone would walk every cancelled row the history holds.
+    // The last days bound the read, a range of the situation index's date (of the primary
+    // key's on a database prepared before the index had it): never every cancelled row
+    // the history holds.
     if (situacaoTRP == situacao::Cancelado && f.canceladosDesde.isValid())
         s += QStringLiteral(" AND T.CAI_DATA >= ") + sql::date(f.canceladosDesde);
     return s;

@@ -24,9 +24,9 @@ QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& cancelado
         "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
         "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") + daEstacao(loja, trp) +
                            QStringLiteral(" AND TRP_SITUACAO = ");
-    // The cancelled rows of the business dates still in production: the primary key's
-    // date range bounds them, where the situation index alone would list every row a
-    // till ever cancelled.
+    // The cancelled rows of the business dates still in production, a range of the
+    // situation index's date (without it, of the primary key's): never every row a till
+    // ever cancelled.
     return linhas + db::sql::text(db::situacao::Aberto) + QStringLiteral(" UNION ALL ") + linhas +
            db::sql::text(db::situacao::Cancelado) + QStringLiteral(" AND CAI_DATA >= ") + db::sql::date(canceladosDesde);
 }

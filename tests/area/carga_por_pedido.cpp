@@ -2,6 +2,7 @@
 
 #include "core/chave_nula.h"
 #include "core/consultas.h"
+#include "core/regras_pedido.h"
 #include "db/sql_text.h"
 
 namespace trp::test {
@@ -14,7 +15,8 @@ QString texto(const Value& v) { return v.asString(); }
 QString n(std::int64_t v) { return sql::integer(v); }
 }  // namespace
 
-area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const area::ParametrosCarga& p) {
+area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const area::ParametrosCarga& p,
+                              std::vector<area::PedidoVencido>* vencidos) {
     area::Carga carga;
     Query a;
     md.Consultar(sql_area::ibqTRPAgrupado(filtro), a, transacao::Principal);
@@ -94,6 +96,13 @@ area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const are
             f.VIT_TIPOVENDASITE = inteiro(c->fieldByName(QStringLiteral("VIT_TIPOVENDASITE")));
             f.TRP_COMPOSTO = texto(c->fieldByName(QStringLiteral("TRP_COMPOSTO")));
             filas.push_back(std::move(f));
+        }
+        if (p.ocultarVencidos &&
+            TempoDecorridoComSinal(p.servidor, filas.front().CAI_DATA, filas.front().TRP_HORA) > p.limiteOcultar) {
+            if (vencidos)
+                vencidos->push_back(area::PedidoVencido{g.data, g.ven.value_or(0), g.ctrl.value_or(0),
+                                                        static_cast<int>(g.tipoVenda.value_or(0)), g.ini, {}});
+            continue;
         }
         QString pager;
         if (ObterPager(md, g.ven.value_or(0), filas.front().CAI_DATA, pager)) d.pager = pager.trimmed();

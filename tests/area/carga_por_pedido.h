@@ -10,6 +10,9 @@
 
 namespace trp::test {
 
-area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const area::ParametrosCarga& p);
+// With p.ocultarVencidos, an order past its time writes no line and is put in vencidos
+// (nothing is written to the database).
+area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const area::ParametrosCarga& p,
+                              std::vector<area::PedidoVencido>* vencidos = nullptr);
 
 }  // namespace trp::test

@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -107,7 +108,8 @@ protected:
         return r.join(QLatin1Char('\n')).toStdString();
     }
 
-    area::Carga porPedido(int painel, int paineis, int fonte, int largura) {
+    area::Carga porPedido(int painel, int paineis, int fonte, int largura,
+                          std::vector<area::PedidoVencido>* vencidos = nullptr) {
         const auto geometria = area::LayoutPaineis(QSize(largura, 1024), 31, paineis);
         sql_area::Filtro f;
         f.loja = 1;
@@ -121,7 +123,9 @@ protected:
         p.larguraGrade = geometria[static_cast<std::size_t>(painel - 1)].larguraGrade;
         p.servidor = agora;
         p.separadorDecimal = QLocale().decimalPoint().at(0);
-        area::Carga c = test::CarregarPorPedido(md, f, p);
+        p.ocultarVencidos = md.bTRP_OCULTARPEDIDO;
+        p.limiteOcultar = md.iTRP_OCULTARPEDIDOTEMPO;
+        area::Carga c = test::CarregarPorPedido(md, f, p, vencidos);
         area::Ordenar(c.linhas, area::OrdemLista::PorControle);
         return c;
     }
@@ -180,6 +184,53 @@ TEST_F(CargaPorPedidoTeste, TicksAfterChangesGiveTheLinesOfTheOrderByOrderReadin
                 << "step " << passo << ", panel " << i;
         ++passo;
     }
+}
+
+// Orders past their time: the view completes exactly the orders the order-by-order
+// reading finds overdue, and writes the lines of the others. Yesterday's order, a
+// same-second pair of pre-sales and an order without production start are among them.
+TEST_F(CargaPorPedidoTeste, TheOverdueOrdersAreThoseOfTheOrderByOrderReading) {
+    montarCenario();
+    md.bTRP_OCULTARPEDIDO = true;
+    md.iTRP_OCULTARPEDIDOTEMPO = 20 * 60;
+    const auto chaves = [](const std::vector<area::PedidoVencido>& v) {
+        std::set<std::string> r;
+        for (const area::PedidoVencido& p : v)
+            r.insert(QStringLiteral("%1|%2|%3|%4")
+                         .arg(p.data.toString(Qt::ISODate))
+                         .arg(p.ven)
+                         .arg(p.ctrl)
+                         .arg(p.ini.isValid() ? p.ini.toString() : QStringLiteral("00:00:00"))
+                         .toStdString());
+        return r;
+    };
+    std::vector<area::PedidoVencido> esperados;
+    std::vector<std::string> linhasEsperadas;
+    for (int i = 1; i <= 2; ++i) linhasEsperadas.push_back(descrever(porPedido(i, 2, 12, 1280, &esperados).linhas));
+    ASSERT_GE(esperados.size(), 3u);
+
+    // The orders whose open rows the view's tick produced.
+    const QString abertasAntes = banco->scalar(QStringLiteral(
+        "SELECT CAST(LIST(DISTINCT CAI_DATA || '|' || VEN_CONTROLE || '|' || TRP_CTRLVENDA || '|' || "
+        "SUBSTRING(CAST(COALESCE(TRP_HRPRODUCAOINI, TIME '00:00:00') AS VARCHAR(13)) FROM 1 FOR 8), ';') AS "
+        "VARCHAR(8000)) FROM TRP WHERE TRP_SITUACAO = 'A'"));
+    abrir(2, 1280);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(descrever(logica->painel(i).linhas), linhasEsperadas[static_cast<std::size_t>(i - 1)]) << "panel " << i;
+    const QString abertasDepois = banco->scalar(QStringLiteral(
+        "SELECT CAST(LIST(DISTINCT CAI_DATA || '|' || VEN_CONTROLE || '|' || TRP_CTRLVENDA || '|' || "
+        "SUBSTRING(CAST(COALESCE(TRP_HRPRODUCAOINI, TIME '00:00:00') AS VARCHAR(13)) FROM 1 FOR 8), ';') AS "
+        "VARCHAR(8000)) FROM TRP WHERE TRP_SITUACAO = 'A'"));
+    std::set<std::string> completadas;
+    const QStringList depois = abertasDepois.split(QLatin1Char(';'));
+    for (const QString& k : abertasAntes.split(QLatin1Char(';')))
+        if (!depois.contains(k)) completadas.insert(k.toStdString());
+    // An overdue order of cancelled rows only has no open row to produce.
+    std::set<std::string> esperadas;
+    for (const std::string& k : chaves(esperados))
+        if (abertasAntes.split(QLatin1Char(';')).contains(QString::fromStdString(k))) esperadas.insert(k);
+    ASSERT_GE(esperadas.size(), 3u);
+    EXPECT_EQ(completadas, esperadas);
 }
 
 }  // namespace
