@@ -140,8 +140,12 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
         for (std::size_t k = 1; k < paineis.size(); ++k) filtro.outrosPdvs.push_back(painel(paineis[k]).pdv);
     }
     if (contagemRegressiva) filtro.maisNovos = iCFG_TRPMONTAGEMQTDE;
-    // The last tick's server date serves; the first tick reads it.
-    const QDate hoje = (hrServidor_.isValid() ? hrServidor_ : md_.DataHoraServidor()).date();
+    // The last tick's server date serves. Before one is known (the first tick, an empty
+    // station) the terminal's own date does, with no statement of its own: a tick never
+    // waits on the server for a bound that a day's difference hardly moves.
+    const QDate hoje = hrServidor_.isValid()
+                           ? hrServidor_.date()
+                           : (md_.relogioServidor ? md_.relogioServidor() : QDateTime::currentDateTime()).date();
     filtro.canceladosDesde = sql_area::CanceladosDesde(hoje, md_.bTRP_OCULTARPEDIDO, md_.iTRP_OCULTARPEDIDOTEMPO);
     // One reading of the server's clock serves every panel of the statement.
     struct RelogioCompartilhado {
