@@ -38,7 +38,6 @@ public:
     void guardar(const ChaveItens& chave, std::size_t impressao, ItensGuardados itens);
     // Ends a load: the orders it did not ask for are forgotten.
     void fimDaCarga();
-    std::size_t tamanho() const { return entradas_.size(); }
 
 private:
     struct Hash {

@@ -29,10 +29,6 @@ Pedido pedidoDaLinha(const Dataset& cds, int linha) {
                   chave::Hora(cds.value(linha, cds.fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI"))))};
 }
 
-bool mesmoPedido(const Pedido& a, const Pedido& b) {
-    return a.data == b.data && a.ven == b.ven && a.ctrl == b.ctrl && a.ini == b.ini;
-}
-
 escrita::Alteracao baixaDe(const Pedido& p) {
     escrita::Alteracao a;
     a.pedido = Chave(p);
@@ -72,7 +68,7 @@ escrita::Resultado BaixarPedido(TMD& md, const Dataset& cdsTRP, SituacoesAbertas
     escrita::Alteracao a = baixaDe(p);
     a.chamarSenha = true;
     for (int linha = 0; linha < cdsTRP.recordCount(); ++linha) {
-        if (!mesmoPedido(pedidoDaLinha(cdsTRP, linha), p)) continue;
+        if (pedidoDaLinha(cdsTRP, linha) != p) continue;
         const escrita::LinhaVista v = linhaVista(cdsTRP, linha);
         if (aberta(v.situacao, situacoes)) a.linhas.push_back(v);
     }

@@ -20,6 +20,7 @@ struct Pedido {
     std::int64_t ven = 0;    // VEN_CONTROLE, 0 or less for a pre-sale
     std::int64_t ctrl = 0;   // TRP_CTRLVENDA, the pre-sale's control for a pre-sale
     QTime ini;               // TRP_HRPRODUCAOINI
+    bool operator==(const Pedido&) const = default;
 };
 // Reads them from the current row of an item list.
 Pedido LerPedido(const db::Dataset& cdsTRP);

@@ -92,17 +92,13 @@ bool TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
     const sql_todos::LimiteOcultar l = sql_todos::CalcularLimiteOcultar(hrServer_, md_.iTRP_OCULTARPEDIDOTEMPO);
     std::vector<baixa::Pedido> anteriores;
     std::vector<baixa::Pedido> restantes;
-    const auto mesmo = [](const baixa::Pedido& a, const baixa::Pedido& b) {
-        return a.data == b.data && a.ven == b.ven && a.ctrl == b.ctrl && a.ini == b.ini;
-    };
     for (const LinhaTodos& linha : linhas_) {
         if (linha.TRP_SITUACAO != situacao::Aberto || !sql_todos::Vencida(l, linha.chave.CAI_DATA, linha.TRP_HORA))
             continue;
         const baixa::Pedido p{linha.chave.CAI_DATA, linha.VEN_CONTROLE, linha.TRP_CTRLVENDA, linha.TRP_HRPRODUCAOINI};
         const bool anterior = linha.chave.CAI_DATA < l.hoje && linha.TRP_HORA < l.agora;
         std::vector<baixa::Pedido>& lista = anterior ? anteriores : restantes;
-        if (std::none_of(lista.begin(), lista.end(), [&](const baixa::Pedido& q) { return mesmo(p, q); }))
-            lista.push_back(p);
+        if (std::find(lista.begin(), lista.end(), p) == lista.end()) lista.push_back(p);
     }
     for (const auto* lista : {&anteriores, &restantes})
         for (const baixa::Pedido& p : *lista) baixa::BaixarPedidoVencido(md_, p);
