@@ -13,14 +13,17 @@
 namespace {
 std::atomic<std::int64_t> contagem{0};
 std::atomic<std::int64_t> nsDentro{0};
-// TRP_BENCH_SQL=1 writes every statement to stderr (its first 160 characters), to see
-// what an operation runs; TRP_BENCH_SQL=full writes them whole, to read their plans.
+// TRP_BENCH_SQL=1 writes every statement to stderr (its first 160 characters) with its
+// milliseconds, to see what an operation runs; TRP_BENCH_SQL=full writes them whole, to
+// read their plans.
 const char* const mostrar = std::getenv("TRP_BENCH_SQL");
-void contar(const QString& sql) {
+void contar(const QString& sql, std::int64_t ns) {
     ++contagem;
+    nsDentro += ns;
     if (!mostrar) return;
     const QString texto = sql.simplified();
-    std::fprintf(stderr, "SQL %s\n", qPrintable(std::strcmp(mostrar, "full") == 0 ? texto : texto.left(160)));
+    std::fprintf(stderr, "SQL %.2f ms %s\n", ns / 1e6,
+                 qPrintable(std::strcmp(mostrar, "full") == 0 ? texto : texto.left(160)));
 }
 }
 
@@ -29,11 +32,10 @@ void contar(const QString& sql) {
 extern "C" {
 void __real__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self);
 void __wrap__ZN3trp2db7Dataset4openEv(trp::db::Dataset* self) {
-    contar(self->sql());
     QElapsedTimer relogio;
     relogio.start();
     __real__ZN3trp2db7Dataset4openEv(self);
-    nsDentro += relogio.nsecsElapsed();
+    contar(self->sql(), relogio.nsecsElapsed());
 }
 
 // Returns the rows the statement changed, as the wrapped function does: the data
@@ -44,11 +46,10 @@ std::uint64_t __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QStrin
 std::uint64_t __wrap__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(trp::db::Connection* self,
                                                                                    trp::db::Transaction& tr,
                                                                                    const QString& sql) {
-    contar(sql);
     QElapsedTimer relogio;
     relogio.start();
     const std::uint64_t linhas = __real__ZN3trp2db10Connection7executeERNS0_11TransactionERK7QString(self, tr, sql);
-    nsDentro += relogio.nsecsElapsed();
+    contar(sql, relogio.nsecsElapsed());
     return linhas;
 }
 }

@@ -50,6 +50,8 @@ CREATE INDEX IX_TRP_ESTACAO_SITUACAO ON TRP (TRP_CODIGO, TRP_SITUACAO);
 CREATE INDEX IX_TRP_ESTACAO_ORDEM ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
 -- The same walk backwards: previous and last order without reading the history.
 CREATE DESCENDING INDEX IX_TRP_ESTACAO_ORDEM_DESC ON TRP (TRP_CODIGO, TRP_HRPRODUCAOINI, CAI_DATA, LOJ_CODIGO, VEN_CONTROLE, TRP_CTRLVENDA, TRP_SEQ);
+-- A station's orders of a date newest first: the board's completed view stops at its page.
+CREATE DESCENDING INDEX IX_TRP_DIA_DESC ON TRP (LOJ_CODIGO, TRP_CODIGO, CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, TRP_CTRLVENDA);
 -- Locating an order of any date and store (or an open one, every refresh) by its lowest TRP_SEQ.
 CREATE INDEX IX_TRP_ESTACAO_SEQ ON TRP (TRP_CODIGO, TRP_SEQ, TRP_SITUACAO);
 -- Locating an order of any date and store (or an open one, every refresh) by its sale control.

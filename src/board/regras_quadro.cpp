@@ -84,6 +84,25 @@ std::vector<std::vector<FilaQuadro>> SepararPedidos(const std::vector<FilaQuadro
     return pedidos;
 }
 
+std::optional<std::vector<sql_quadro::ChavePedido>> PaginaDasLinhas(const std::vector<sql_quadro::ChavePedido>& linhas,
+                                                                    int deslocamento, int qtde, bool todasLidas) {
+    const std::size_t inicio = static_cast<std::size_t>(std::max(0, deslocamento));
+    const std::size_t fim = inicio + static_cast<std::size_t>(std::max(0, qtde));
+    std::vector<sql_quadro::ChavePedido> pedidos;
+    for (const sql_quadro::ChavePedido& c : linhas) {
+        if (!pedidos.empty() && pedidos.back() == c) continue;
+        // Orders that sort together but are read apart (a start or sale a till left
+        // NULL beside a zero one) count once.
+        if (std::find(pedidos.begin(), pedidos.end(), c) != pedidos.end()) continue;
+        pedidos.push_back(c);
+        if (pedidos.size() > fim) break;  // a row of the order after the page: the page is whole
+    }
+    if (pedidos.size() <= fim && !todasLidas) return std::nullopt;
+    if (pedidos.size() > fim) pedidos.resize(fim);
+    if (inicio >= pedidos.size()) return std::vector<sql_quadro::ChavePedido>{};
+    return std::vector<sql_quadro::ChavePedido>(pedidos.begin() + static_cast<std::ptrdiff_t>(inicio), pedidos.end());
+}
+
 int PaginasPara(std::int64_t pedidos, int nAreas) {
     if (nAreas <= 0) return 1;
     const std::int64_t inteiro = pedidos / nAreas;

@@ -110,6 +110,12 @@ TCabecalho CabecalhoDaFila(const FilaQuadro& f, const DescricaoTipo& descricao);
 // business date, start time and sale form one order.
 std::vector<std::vector<FilaQuadro>> SepararPedidos(const std::vector<FilaQuadro>& filas);
 
+// The orders [deslocamento, deslocamento + qtde) of rows that come order by order (an
+// order's rows together), in their order. nullopt while the rows read so far do not
+// show them all: the last order read may still continue, unless todasLidas (the rows
+// ended before the number asked for).
+std::optional<std::vector<sql_quadro::ChavePedido>> PaginaDasLinhas(const std::vector<sql_quadro::ChavePedido>& linhas,
+                                                                    int deslocamento, int qtde, bool todasLidas);
 // The page count for a number of orders: at least 1.
 int PaginasPara(std::int64_t pedidos, int nAreas);
 

@@ -182,7 +182,7 @@ int TRPMultiplosPedidosLogica::ContarPaginas() {
         return paginasDaVisao();
     }
     Query q;
-    md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), hojeServidor()), q,
+    md_.Consultar(sql_quadro::contarPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao()), q,
                   transacao::Principal);
     const std::int64_t pedidos = q->isEmpty() ? 0 : q->fieldByName(QStringLiteral("PEDIDOS")).asInteger();
     return quadro::PaginasPara(pedidos, nAreas);
@@ -195,12 +195,8 @@ void TRPMultiplosPedidosLogica::MontarAreasPagina() { montar(true); }
 void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     const int vazias = ContarAreasVazias();
     if (vazias == 0) return;
-    Query p;
-    md_.Consultar(sql_quadro::paginaPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), nAreas, nInicioPagina,
-                                            aposMudarPagina, hojeServidor()),
-                  p, transacao::Principal);
-    const int pedidosDaPagina = p->recordCount();
-    if (pedidosDaPagina == 0) {
+    const std::vector<sql_quadro::ChavePedido> pagina = lerPagina(aposMudarPagina);
+    if (pagina.empty()) {
         // The page ran out of orders (its last ones were completed): the previous page.
         if (!aposMudarPagina) PaginaAnterior();
         LinkCabecalho();
@@ -213,14 +209,8 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     for (int a = 0; a < nAreas; ++a)
         if (!vazia(a)) mostrados.push_back(cdsClientAreas[static_cast<std::size_t>(a)].front().chave());
     std::vector<sql_quadro::ChavePedido> novos;
-    for (int r = 0; r < pedidosDaPagina; ++r) {
-        sql_quadro::ChavePedido c{p->value(r, p->fieldIndex(QStringLiteral("CAI_DATA"))).asDate(),
-                                  chave::Hora(p->value(r, p->fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI")))),
-                                  p->value(r, p->fieldIndex(QStringLiteral("VEN_CONTROLE"))).asInteger(),
-                                  p->value(r, p->fieldIndex(QStringLiteral("PRE_VENDA"))).asInteger()};
+    for (const sql_quadro::ChavePedido& c : pagina)
         if (std::find(mostrados.begin(), mostrados.end(), c) == mostrados.end()) novos.push_back(c);
-    }
-    p.reset();
     if (!novos.empty()) {
         Query i;
         md_.Consultar(sql_quadro::itensDosPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, novos), i, transacao::Principal);
@@ -239,6 +229,37 @@ void TRPMultiplosPedidosLogica::montar(bool aposMudarPagina) {
     }
     LinkCabecalho();
     if (vazias == nAreas) SelecionarArea(aposMudarPagina && bVoltandoPagina ? nAreas - 1 : 0);
+}
+
+std::vector<sql_quadro::ChavePedido> TRPMultiplosPedidosLogica::lerPagina(bool aposMudarPagina) {
+    const auto chaves = [](Dataset& d) {
+        std::vector<sql_quadro::ChavePedido> r;
+        const int data = d.fieldIndex(QStringLiteral("CAI_DATA"));
+        const int inicio = d.fieldIndex(QStringLiteral("TRP_HRPRODUCAOINI"));
+        const int venda = d.fieldIndex(QStringLiteral("VEN_CONTROLE"));
+        const int preVenda = d.fieldIndex(QStringLiteral("PRE_VENDA"));
+        for (int i = 0; i < d.recordCount(); ++i)
+            r.push_back({d.value(i, data).asDate(), chave::Hora(d.value(i, inicio)), d.value(i, venda).asInteger(),
+                         d.value(i, preVenda).asInteger()});
+        return r;
+    };
+    if (visao() != sql_quadro::Visao::Baixados) {
+        Query p;
+        md_.Consultar(sql_quadro::paginaPedidos(md_.iLojaPadrao, md_.iTRP_CODIGO, visao(), nAreas, nInicioPagina), p,
+                      transacao::Principal);
+        return chaves(*p);
+    }
+    // The completed view reads the newest produced rows until they hold the page's
+    // orders and a row of the next one: a few rows an order on a busy day, never the
+    // whole day. Rows per order are guessed at four and the guess grows when short.
+    for (int linhas = (std::max(0, nInicioPagina) + nAreas + 1) * 4;; linhas *= 4) {
+        Query p;
+        md_.Consultar(sql_quadro::linhasBaixadas(md_.iLojaPadrao, md_.iTRP_CODIGO, linhas, aposMudarPagina,
+                                                 hojeServidor()),
+                      p, transacao::Principal);
+        const bool todasLidas = p->recordCount() < linhas;
+        if (auto pagina = quadro::PaginaDasLinhas(chaves(*p), nInicioPagina, nAreas, todasLidas)) return *pagina;
+    }
 }
 
 void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& filas, int vazias) {

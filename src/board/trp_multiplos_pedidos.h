@@ -234,6 +234,8 @@ public:
 private:
     struct Carga;
     void montar(bool aposMudarPagina);
+    // The keys of the orders of the current page, in page order.
+    std::vector<sql_quadro::ChavePedido> lerPagina(bool aposMudarPagina);
     void preencherAreas(const std::vector<quadro::FilaQuadro>& filas, int vazias);
     void mudarPagina(int passo);
     void esvaziarAreas();

@@ -32,17 +32,22 @@ QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& si
 
 // The business dates still in production: the server's date, and the day before while
 // the station has open or held rows of it (a business day that runs past midnight;
-// index look-ups by situation). A stray row left open or held weeks ago does not bring
-// its whole day back: the open and hold views list it all the same. Cancelled rows do
-// not keep a date in production: a history may hold many left cancelled.
+// index look-ups by situation). A stray row left open or held weeks ago (or dated ahead
+// by a till's wrong clock) does not bring its whole day in: the open and hold views list
+// it all the same. Cancelled rows do not keep a date in production: a history may hold
+// many left cancelled.
+QString dia(const QDate& hoje) {
+    return QStringLiteral("CAST(") + (hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE")) +
+           QStringLiteral(" AS DATE)");
+}
+
 QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
-    const QString dia = hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE");
     QString s;
     for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
         s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
-             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) +
-             QStringLiteral(" AND X.CAI_DATA + 0 >= CAST(") + dia + QStringLiteral(" AS DATE) - 1 UNION ");
-    return s + QStringLiteral("SELECT CAST(") + dia + QStringLiteral(" AS DATE) FROM RDB$DATABASE");
+             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" AND X.CAI_DATA + 0 = ") +
+             dia(hoje) + QStringLiteral(" - 1 UNION ");
+    return s + QStringLiteral("SELECT ") + dia(hoje) + QStringLiteral(" FROM RDB$DATABASE");
 }
 
 // No row of the order's sale on the station in one of the situations. A sale is looked
@@ -65,35 +70,13 @@ QString semOutras(std::int32_t trp, const QString& outras) {
 
 const QString kGrupo = QStringLiteral(" GROUP BY T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda;
 
-// The produced orders over the dates in production (their sale has no row of the
-// station in another situation on its date). The station's rows of those dates are read
-// through the primary key (store, station, date): never the station's history, nor the
-// other stations' rows of the day.
-QString pedidosBaixados(std::int32_t loja, std::int32_t trp, const QDate& hoje, const QString& outras) {
-    return kColunasChave + QStringLiteral(" FROM (") +
-           datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) +
-           QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA) WHERE T.TRP_SITUACAO || '' = 'F'") + semOutras(trp, outras) +
-           kGrupo;
-}
-
-// The distinct orders of a view as a derived table K. The open view reads its two
-// situations as two index look-ups joined by UNION (which also drops the repeats),
-// never as an OR, which would make the server walk the station's history.
-QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao, bool aposMudarPagina, const QDate& hoje) {
-    switch (visao) {
-    case Visao::Abertos:
-        return pedidosNaSituacao(loja, trp, situacao::Aberto) + QStringLiteral(" UNION ") +
-               pedidosNaSituacao(loja, trp, situacao::Cancelado);
-    case Visao::Espera: return pedidosNaSituacao(loja, trp, situacao::EmEspera) + kGrupo;
-    case Visao::Baixados:
-        // A sale's orders are completed when the sale has no row on the station in
-        // another situation (after a page change: in an open, cancelled or held one).
-        return pedidosBaixados(loja, trp, hoje,
-                               aposMudarPagina ? QStringLiteral("TR.TRP_SITUACAO IN ('A', 'C', 'E')")
-                                               : QStringLiteral("TR.TRP_SITUACAO <> 'F'"));
-    }
-    return {};
+// The distinct orders of the open or the hold view as a derived table K. The open view
+// reads its two situations as two index look-ups joined by UNION (which also drops the
+// repeats), never as an OR, which would make the server walk the station's history.
+QString pedidosDaVisao(std::int32_t loja, std::int32_t trp, Visao visao) {
+    if (visao == Visao::Espera) return pedidosNaSituacao(loja, trp, situacao::EmEspera) + kGrupo;
+    return pedidosNaSituacao(loja, trp, situacao::Aberto) + QStringLiteral(" UNION ") +
+           pedidosNaSituacao(loja, trp, situacao::Cancelado);
 }
 
 // A start time or sale number a till left NULL is read as zero and selects the NULLs
@@ -153,48 +136,72 @@ Visao VisaoDaSituacao(QChar s) {
     return Visao::Abertos;
 }
 
-QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int qtde, int deslocamento,
-                      bool aposMudarPagina, const QDate& hoje) {
-    const QString ordem = visao == Visao::Baixados
-                              ? QStringLiteral(") K ORDER BY K.CAI_DATA DESC, K.TRP_HRPRODUCAOINI DESC, K.VEN_CONTROLE "
-                                               "DESC, K.PRE_VENDA DESC")
-                              : QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE, K.PRE_VENDA");
+QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int qtde, int deslocamento) {
     return QStringLiteral("SELECT FIRST ") + n(qtde) + QStringLiteral(" SKIP ") + n(std::max(0, deslocamento)) +
            QStringLiteral(" K.VEN_CONTROLE, K.TRP_HRPRODUCAOINI, K.CAI_DATA, K.PRE_VENDA FROM (") +
-           pedidosDaVisao(loja, trp, visao, aposMudarPagina, hoje) + ordem;
+           pedidosDaVisao(loja, trp, visao) +
+           QStringLiteral(") K ORDER BY K.CAI_DATA, K.TRP_HRPRODUCAOINI, K.VEN_CONTROLE, K.PRE_VENDA");
 }
 
-QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje) {
-    return QStringLiteral("SELECT COUNT(1) AS PEDIDOS FROM (") + pedidosDaVisao(loja, trp, visao, false, hoje) +
+QString linhasBaixadas(std::int32_t loja, std::int32_t trp, int linhas, bool aposMudarPagina, const QDate& hoje) {
+    // The station's produced rows of the dates in production, newest first along the
+    // station's descending day index, so that the server stops after the rows asked
+    // for instead of reading and grouping the whole day. A sale's rows are produced
+    // when the sale has no row on the station in another situation (after a page
+    // change: in an open, cancelled or held one).
+    const QString outras = aposMudarPagina ? QStringLiteral("TR.TRP_SITUACAO IN ('A', 'C', 'E')")
+                                           : QStringLiteral("TR.TRP_SITUACAO <> 'F'");
+    return QStringLiteral("SELECT FIRST ") + n(std::max(1, linhas)) +
+           QStringLiteral(" T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda +
+           QStringLiteral(" AS PRE_VENDA FROM TRP T WHERE ") + estacao(QStringLiteral("T"), loja, trp) +
+           QStringLiteral(" AND T.CAI_DATA <= ") + dia(hoje) + QStringLiteral(" AND T.CAI_DATA >= (SELECT MIN(D.CAI_DATA) FROM (") +
+           datasEmProducao(loja, trp, hoje) + QStringLiteral(") D) AND T.TRP_SITUACAO || '' = 'F'") +
+           semOutras(trp, outras) +
+           QStringLiteral(" ORDER BY T.CAI_DATA DESC, T.TRP_HRPRODUCAOINI DESC, T.VEN_CONTROLE DESC, T.TRP_CTRLVENDA DESC");
+}
+
+QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao) {
+    return QStringLiteral("SELECT COUNT(1) AS PEDIDOS FROM (") + pedidosDaVisao(loja, trp, visao) +
            QStringLiteral(") K");
 }
 
 QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje,
                           const std::vector<ChavePedido>& recarregar, bool comBaixados) {
-    // The orders with an open row, the open view's and the hold view's are counted from
-    // the situation index as their pages read them, whatever their dates. The mark sums
-    // the station's open and held rows, read the same way: an order completed, held,
-    // released or cancelled, or a new one, changes it.
-    const QString marca = [&] {
-        const auto soma = [&](const QString& sit) {
-            return QStringLiteral("(SELECT COUNT(1) || '/' || COALESCE(SUM(M.TRP_SEQ), 0) || '/' || "
-                                  "COALESCE(SUM(M.CAI_DATA - DATE '2000-01-01'), 0) FROM TRP M WHERE M.LOJ_CODIGO = ") +
-                   n(loja) + QStringLiteral(" AND M.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND M.TRP_SITUACAO = ") +
-                   sql::text(sit) + QLatin1Char(')');
-        };
-        return soma(situacao::Aberto) + QStringLiteral(" || ':' || ") + soma(situacao::EmEspera) +
-               QStringLiteral(" AS MARCA");
-    }();
-    // The server's clock goes outside the aggregate: over a station with no row in
+    // The open view's orders (a row in 'A' or 'C') and those with an open row, the hold
+    // view's orders, and a mark of the station's open and held rows, in one pass over
+    // each view's rows from the situation index, whatever their dates: an order
+    // completed, held, released or cancelled, or a new one, changes the mark.
+    const auto linhas = [&](const QString& sit, bool aberta) {
+        return QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda +
+               QStringLiteral(" AS PRE_VENDA, ") +
+               (aberta ? QStringLiteral("1 AS N, T.TRP_SEQ AS SEQ, T.CAI_DATA - DATE '2000-01-01' AS DIAS")
+                       : QStringLiteral("0, 0, 0")) +
+               QStringLiteral(" FROM TRP T WHERE ") + estacao(QStringLiteral("T"), loja, trp) +
+               QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(sit);
+    };
+    const auto porPedido = [](const QString& uniao) {
+        return QStringLiteral("SELECT SUM(U.N) AS N, SUM(U.SEQ) AS SEQ, SUM(U.DIAS) AS DIAS FROM (") + uniao +
+               QStringLiteral(") U GROUP BY U.CAI_DATA, U.TRP_HRPRODUCAOINI, U.VEN_CONTROLE, U.PRE_VENDA");
+    };
+    const QString marca = QStringLiteral("COALESCE(SUM(K.N), 0) || '/' || COALESCE(SUM(K.SEQ), 0) || '/' || "
+                                         "COALESCE(SUM(K.DIAS), 0) AS MARCA");
+    const QString abertos = QStringLiteral("SELECT COUNT(1) AS ABERTOS, COALESCE(SUM(SIGN(K.N)), 0) AS COM_ABERTO, ") +
+                            marca + QStringLiteral(" FROM (") +
+                            porPedido(linhas(situacao::Aberto, true) + QStringLiteral(" UNION ALL ") +
+                                      linhas(situacao::Cancelado, false)) +
+                            QStringLiteral(") K");
+    const QString espera = QStringLiteral("SELECT COUNT(1) AS ESPERA, ") + marca + QStringLiteral(" FROM (") +
+                           porPedido(linhas(situacao::EmEspera, true)) + QStringLiteral(") K");
+    // The server's clock goes outside the aggregates: over a station with no row in
     // production a MAX of it would be NULL, and the board would lose its clock.
     QString contagens =
         QStringLiteral("SELECT A.*, CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV FROM (SELECT (SELECT COUNT(1) "
                        "FROM CADTRP CT WHERE CT.LOJ_CODIGO = ") +
-        n(loja) + QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, ") +
-        QStringLiteral("(SELECT COUNT(1) FROM (") + pedidosDaVisao(loja, trp, Visao::Abertos, false, hoje) +
-        QStringLiteral(") K) AS ABERTOS, (SELECT COUNT(1) FROM (") + pedidosNaSituacao(loja, trp, situacao::Aberto) +
-        kGrupo + QStringLiteral(") K) AS COM_ABERTO, (SELECT COUNT(1) FROM (") +
-        pedidosDaVisao(loja, trp, Visao::Espera, false, hoje) + QStringLiteral(") K) AS ESPERA, ") + marca;
+        n(loja) + QStringLiteral(" AND CT.TRP_CODIGO = ") + n(trp) +
+        QStringLiteral(" AND CT.TRP_TIPO = 'M') AS ESTACAO_M, O.ABERTOS, O.COM_ABERTO, E.ESPERA, O.MARCA || ':' || "
+                       "E.MARCA AS MARCA");
+    const QString fontes = QStringLiteral(" FROM (") + abertos + QStringLiteral(") O CROSS JOIN (") + espera +
+                           QStringLiteral(") E");
     if (comBaixados) {
         // One pass over the station's rows of the dates in production (the primary key),
         // grouped by sale (a pre-sale by its control): whether all its rows are held,
@@ -207,12 +214,13 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
             datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
             QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA)") +
             QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
-        contagens += QStringLiteral(", COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
+        contagens += QStringLiteral(", B.SO_ESPERA, B.SO_CANCELADOS, B.BAIXADOS") + fontes +
+                     QStringLiteral(" CROSS JOIN (SELECT COALESCE(SUM(IIF(S.NAO_E = 0, S.PEDIDOS, 0)), 0) AS SO_ESPERA, "
                                     "COALESCE(SUM(IIF(S.NAO_C = 0, S.PEDIDOS, 0)), 0) AS SO_CANCELADOS, "
                                     "COALESCE(SUM(IIF(S.NAO_F = 0, S.PEDIDOS, 0)), 0) AS BAIXADOS FROM (") +
-                     porVenda + QStringLiteral(") S) A");
+                     porVenda + QStringLiteral(") S) B) A");
     } else {
-        contagens += QStringLiteral(" FROM RDB$DATABASE) A");
+        contagens += fontes + QStringLiteral(") A");
     }
     if (recarregar.empty()) return contagens;
     // The counts' single row joined to the rows read again: one round trip a tick.

@@ -30,16 +30,22 @@ struct ChavePedido {
     bool operator==(const ChavePedido&) const = default;
 };
 
-// Statement P: one page of orders (CAI_DATA, TRP_HRPRODUCAOINI, VEN_CONTROLE, PRE_VENDA),
-// in the order of the grouping columns (the completed view newest first). aposMudarPagina: the
-// completed view's stricter test after a page change (no open, cancelled or held row of
-// the sale). The completed view covers the business dates still in production: the
-// dates of the station's open, cancelled and held rows and the server's date (hoje).
-QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int n, int deslocamento,
-                      bool aposMudarPagina = false, const QDate& hoje = QDate());
+// Statement P: one page of orders of the open or the hold view (CAI_DATA,
+// TRP_HRPRODUCAOINI, VEN_CONTROLE, PRE_VENDA), in the order of those columns.
+QString paginaPedidos(std::int32_t loja, std::int32_t trp, Visao visao, int n, int deslocamento);
 
-// Statement C: the number of orders of the view, in the column PEDIDOS.
-QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao, const QDate& hoje = QDate());
+// The completed view's orders come row by row, newest first: the first `linhas`
+// produced rows of the business dates in production (the server's date, hoje, and the
+// day before while the station has open or held rows of it) whose sale has no row on
+// the station in another situation. aposMudarPagina: the stricter test after a page
+// change (no open, cancelled or held row of the sale). Columns as statement P's; an
+// order's rows come together, orders newest first (date, start, sale, pre-sale), so
+// the first orders of enough rows are the page's (quadro::PaginaDasLinhas).
+QString linhasBaixadas(std::int32_t loja, std::int32_t trp, int linhas, bool aposMudarPagina,
+                       const QDate& hoje = QDate());
+
+// Statement C: the number of orders of the open or the hold view, in the column PEDIDOS.
+QString contarPedidos(std::int32_t loja, std::int32_t trp, Visao visao);
 
 // The counts of one tick: ESTACAO_M (the station's row has type 'M'), COM_ABERTO
 // (orders with an 'A' row), ABERTOS (open view), ESPERA (hold view), MARCA (a text that

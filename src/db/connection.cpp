@@ -119,6 +119,7 @@ void Connection::rollbackAll() {
 void Connection::dropDatabase() {
     if (!attachment_) return;
     rollbackAll();
+    statements_.releaseAll();
     fb::call([&](ThrowStatusWrapper* st) { attachment_->dropDatabase(st); });
     attachment_ = nullptr;  // a successful drop releases the interface
 }
@@ -126,6 +127,7 @@ void Connection::dropDatabase() {
 void Connection::detach() {
     if (!attachment_) return;
     rollbackAll();
+    statements_.releaseAll();
     try {
         fb::call([&](ThrowStatusWrapper* st) { attachment_->detach(st); });
         attachment_ = nullptr;
@@ -135,6 +137,7 @@ void Connection::detach() {
 }
 
 void Connection::dropLostAttachment() {
+    statements_.abandon();
     for (Transaction* t : transactions_) t->forget();
     if (attachment_) attachment_->release();
     attachment_ = nullptr;

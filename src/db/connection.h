@@ -3,6 +3,7 @@
 // embedded engine (a path without host).
 
 #include "db/db_error.h"
+#include "db/statement_cache.h"
 #include "db/text_encoding.h"
 
 #include <QByteArray>
@@ -83,6 +84,8 @@ public:
     long long attachmentId();
 
     Firebird::IAttachment* attachment() const { return attachment_; }
+    // The select statements kept prepared on this attachment.
+    StatementCache& statements() { return statements_; }
 
     // The character set of the attachment (UTF8 or WIN1252 after AUTO) and the bytes
     // of its texts: every SQL text sent and every text read goes through these two.
@@ -105,6 +108,7 @@ private:
 
     ConnectionParams params_;
     Firebird::IAttachment* attachment_ = nullptr;
+    StatementCache statements_;
     std::vector<Transaction*> transactions_;
     std::chrono::milliseconds reattachInterval_{10000};
     std::optional<DbError> lastAttachError_;

@@ -94,62 +94,72 @@ void Dataset::open() {
 }
 
 void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& text) {
-    fb::call([&](ThrowStatusWrapper* st) {
-        IStatement* stmt = connection.attachment()->prepare(st, tr, static_cast<unsigned>(text.size()),
-                                                            text.constData(), SQL_DIALECT_V6,
-                                                            IStatement::PREPARE_PREFETCH_METADATA);
-        struct StmtGuard {
-            IStatement* s;
-            ~StmtGuard() { s->release(); }
-        } sg{stmt};
-        IMessageMetadata* meta = stmt->getOutputMetadata(st);
-        struct MetaGuard {
-            IMessageMetadata* m;
-            ~MetaGuard() { m->release(); }
-        } mg{meta};
+    // A select is kept prepared for the next time; any other statement is released
+    // once run, and one that failed too, unless the attachment is lost: then nothing
+    // of it is released.
+    StatementCache& cache = connection.statements();
+    bool keep = false;
+    try {
+        fb::call([&](ThrowStatusWrapper* st) {
+            keep = fetch(st, connection, cache.prepare(st, connection.attachment(), tr, text), tr);
+        });
+    } catch (const DbError& e) {
+        if (e.connectionLost()) cache.abandon();
+        else cache.release(text);
+        throw;
+    }
+    if (!keep) cache.release(text);
+}
 
-        const unsigned count = meta->getCount(st);
-        std::vector<Column> cols(count);
-        for (unsigned i = 0; i < count; ++i) {
-            const char* alias8 = meta->getAlias(st, i);
-            const QString alias = connection.decode(alias8, static_cast<qsizetype>(std::strlen(alias8))).toUpper();
-            names_ << alias;
-            if (!index_.contains(alias)) index_.insert(alias, static_cast<int>(i));
-            cols[i].type = meta->getType(st, i) & ~1u;
-            cols[i].scale = meta->getScale(st, i);
-            cols[i].offset = meta->getOffset(st, i);
-            cols[i].nullOffset = meta->getNullOffset(st, i);
-            cols[i].length = meta->getLength(st, i);
-        }
-        if (stmt->getType(st) != isc_info_sql_stmt_select &&
-            stmt->getType(st) != isc_info_sql_stmt_select_for_upd) {
-            // A statement without a cursor (EXECUTE PROCEDURE, DML RETURNING) gives one row.
-            std::vector<unsigned char> buf(meta->getMessageLength(st));
-            stmt->execute(st, tr, nullptr, nullptr, count ? meta : nullptr, count ? buf.data() : nullptr);
-            if (count) {
-                std::vector<Value> row;
-                for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
-                rows_.push_back(std::move(row));
-            }
-            return;
-        }
-        IResultSet* rs = stmt->openCursor(st, tr, nullptr, nullptr, meta, 0);
-        struct RsGuard {
-            IResultSet* r;
-            ~RsGuard() {
-                if (r) r->release();
-            }
-        } rg{rs};
+bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* stmt, ITransaction* tr) {
+    IMessageMetadata* meta = stmt->getOutputMetadata(st);
+    struct MetaGuard {
+        IMessageMetadata* m;
+        ~MetaGuard() { m->release(); }
+    } mg{meta};
+
+    const unsigned count = meta->getCount(st);
+    std::vector<Column> cols(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const char* alias8 = meta->getAlias(st, i);
+        const QString alias = connection.decode(alias8, static_cast<qsizetype>(std::strlen(alias8))).toUpper();
+        names_ << alias;
+        if (!index_.contains(alias)) index_.insert(alias, static_cast<int>(i));
+        cols[i].type = meta->getType(st, i) & ~1u;
+        cols[i].scale = meta->getScale(st, i);
+        cols[i].offset = meta->getOffset(st, i);
+        cols[i].nullOffset = meta->getNullOffset(st, i);
+        cols[i].length = meta->getLength(st, i);
+    }
+    if (stmt->getType(st) != isc_info_sql_stmt_select &&
+        stmt->getType(st) != isc_info_sql_stmt_select_for_upd) {
+        // A statement without a cursor (EXECUTE PROCEDURE, DML RETURNING) gives one row.
         std::vector<unsigned char> buf(meta->getMessageLength(st));
-        while (rs->fetchNext(st, buf.data()) == IStatus::RESULT_OK) {
+        stmt->execute(st, tr, nullptr, nullptr, count ? meta : nullptr, count ? buf.data() : nullptr);
+        if (count) {
             std::vector<Value> row;
-            row.reserve(count);
             for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
             rows_.push_back(std::move(row));
         }
-        rs->close(st);
-        rg.r = nullptr;  // a successful close releases the result set
-    });
+        return false;
+    }
+    IResultSet* rs = stmt->openCursor(st, tr, nullptr, nullptr, meta, 0);
+    struct RsGuard {
+        IResultSet* r;
+        ~RsGuard() {
+            if (r) r->release();
+        }
+    } rg{rs};
+    std::vector<unsigned char> buf(meta->getMessageLength(st));
+    while (rs->fetchNext(st, buf.data()) == IStatus::RESULT_OK) {
+        std::vector<Value> row;
+        row.reserve(count);
+        for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
+        rows_.push_back(std::move(row));
+    }
+    rs->close(st);
+    rg.r = nullptr;  // a successful close releases the result set
+    return true;
 }
 
 void Dataset::close() {

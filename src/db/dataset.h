@@ -12,8 +12,10 @@
 #include <vector>
 
 namespace Firebird {
+class IStatement;
 class ITransaction;
-}
+class ThrowStatusWrapper;
+}  // namespace Firebird
 
 namespace trp::db {
 
@@ -67,6 +69,9 @@ public:
 private:
     void requireOpen() const;
     void read(Connection& connection, Firebird::ITransaction* tr, const QByteArray& text);
+    // Runs a prepared statement and takes its rows; whether it is a select (worth keeping).
+    bool fetch(Firebird::ThrowStatusWrapper* st, Connection& connection, Firebird::IStatement* stmt,
+               Firebird::ITransaction* tr);
 
     Transaction* transaction_;
     QString sql_;

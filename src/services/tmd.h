@@ -110,12 +110,8 @@ public:
     // A new query on the connection in the selected transaction, not opened.
     void CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
     // Opens the query and fetches its whole result; Obj is returned also after a failure.
-    // Every statement is prepared afresh, also the few a refresh tick repeats every
-    // second or two: keeping prepared statements across ticks was tried, and releasing
-    // them on an attachment the server had killed made the client library wait without
-    // end, so the first refresh after an outage could hang the screen. A prepare costs
-    // one round trip; the benchmark (docs/bench-single-order-view.md) shows the tick's
-    // total.
+    // A select is kept prepared by the attachment (db/statement_cache.h): the texts a
+    // refresh tick repeats are prepared once.
     std::uint8_t Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
     // Runs a statement that returns no rows. Transacao: a modo_transacao (above 3:
     // "Parâmetro TRANSACAO inválido.").

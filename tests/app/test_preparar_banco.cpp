@@ -5,6 +5,7 @@
 #include "app/inicializacao.h"
 #include "app/preparar_banco.h"
 #include "platform/paths.h"
+#include "services/indices_terminal.h"
 #include "arquivos_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/schema.h"
@@ -80,7 +81,8 @@ TEST_F(PrepararBancoTeste, TheStartWarnsOnceTheCommandAddsTheIndexesOnce) {
 
     auto [status, saida] = prepararBanco();
     EXPECT_EQ(status, 0) << saida.toStdString();
-    EXPECT_EQ(saida.count(QStringLiteral("Criado: ")), 9) << saida.toStdString();
+    const auto indices = static_cast<qsizetype>(IndicesDoTerminal().size());
+    EXPECT_EQ(saida.count(QStringLiteral("Criado: ")), indices) << saida.toStdString();
 
     dialogos.limpar();
     {
@@ -91,7 +93,7 @@ TEST_F(PrepararBancoTeste, TheStartWarnsOnceTheCommandAddsTheIndexesOnce) {
     std::tie(status, saida) = prepararBanco();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(saida.count(QStringLiteral("Criado: ")), 0) << saida.toStdString();
-    EXPECT_EQ(saida.count(QStringLiteral("Já existe: ")), 9) << saida.toStdString();
+    EXPECT_EQ(saida.count(QStringLiteral("Já existe: ")), indices) << saida.toStdString();
 }
 
 TEST_F(PrepararBancoTeste, TheCharsetKeyOfQuenzoIni) {

@@ -164,6 +164,42 @@ TEST_F(QuadroTeste, AStrayHeldRowOfAnEarlierDayKeepsItsDayOutOfTheCompletedView)
     EXPECT_EQ(logica->indicadorPagina, QStringLiteral("1/1"));
 }
 
+// The completed view reads the newest produced rows only until they hold its page:
+// orders of many rows need more than the first guess, the orders of one second (a sale
+// and two pre-sales) each take an area, newest first, and no order is split or repeated
+// across the pages.
+TEST_F(QuadroTeste, TheCompletedViewPagesLongOrdersAndOrdersOfOneSecondNewestFirst) {
+    const std::vector<tools::ItemPedido> nove(9, item("Feito", "F"));
+    std::vector<tools::PedidoGravado> longos;
+    for (int i = 0; i < 10; ++i) longos.push_back(venda(QTime(8, 0).addSecs(60 * i), nove));
+    tools::NovoPedido pv;
+    pv.data = kHoje;
+    pv.hora = QTime(9, 0);
+    pv.itens = {item("Pastel", "F")};
+    const auto pre1 = cenario->preVenda(pv);
+    const auto pre2 = cenario->preVenda(pv);
+    const auto mesmoSegundo = venda(QTime(9, 0), {item("Suco", "F"), item("Coxinha", "F")});
+    venda(QTime(9, 30));  // open: not in the completed view
+    abrir(8);
+    EXPECT_EQ(logica->nQtdeBaixados, 13);
+
+    logica->Executar([&] { logica->AlternarTelaBaixados(); });
+    EXPECT_EQ(logica->indicadorPagina, QStringLiteral("1/2"));
+    ASSERT_EQ(areasComPedido(), 8);
+    EXPECT_EQ(ven(0), mesmoSegundo.venControle);
+    const auto ctrl = [&](int a) { return logica->cdsClientAreas[static_cast<std::size_t>(a)].front().TRP_CTRLVENDA; };
+    EXPECT_EQ(ctrl(1), std::max(pre1.ctrlVenda, pre2.ctrlVenda));
+    EXPECT_EQ(ctrl(2), std::min(pre1.ctrlVenda, pre2.ctrlVenda));
+    for (int a = 3; a < 8; ++a) {
+        EXPECT_EQ(ven(a), longos[static_cast<std::size_t>(12 - a)].venControle) << a;
+        EXPECT_EQ(logica->cdsClientAreas[static_cast<std::size_t>(a)].size(), 9u) << a;
+    }
+    logica->Executar([&] { logica->ProximaPagina(); });
+    EXPECT_EQ(vensNaTela(), (std::vector<std::int64_t>{longos[4].venControle, longos[3].venControle,
+                                                       longos[2].venControle, longos[1].venControle,
+                                                       longos[0].venControle}));
+}
+
 TEST_F(QuadroTeste, AnOrderShowsAllItsRowsButNoRowOfAnotherOrderOfItsSale) {
     // Sale a has a second order at 9:30; sale b's order is at 9:30: only the pairs on
     // the page are read, not every sale at every start time of the page.

@@ -50,12 +50,12 @@ TEST(IndicesBanco, MissingOnesAreAddedOnceEquivalentOnesAreKept) {
     db::Connection& c = banco.admin();
     EXPECT_EQ(nomes(IndicesAusentes(c)),
               (QStringList{"IX_TRP_CTRLVENDA", "IX_TRP_VENDA", "IX_TRP_ESTACAO_SITUACAO", "IX_TRP_ESTACAO_ORDEM_DESC",
-                           "IX_TRP_ESTACAO_SEQ", "IX_TRP_ESTACAO_CTRLVENDA", "IX_CONFIGGERAL_LOJA"}));
+                           "IX_TRP_DIA_DESC", "IX_TRP_ESTACAO_SEQ", "IX_TRP_ESTACAO_CTRLVENDA", "IX_CONFIGGERAL_LOJA"}));
 
     QStringList linhas;
     ASSERT_TRUE(CriarIndicesAusentes(c, [&](const QString& l) { linhas << l; })) << linhas.join('\n').toStdString();
     EXPECT_TRUE(IndicesAusentes(c).empty());
-    EXPECT_EQ(linhas.filter(QStringLiteral("Criado:")).size(), 7) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter(QStringLiteral("Criado:")).size(), 8) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("Já existe: IX_TRP_SITUACAO em TRP (LOJ_CODIGO, TRP_CODIGO, "
                                                "TRP_SITUACAO, CAI_DATA), como LOJA_TRP_ABERTOS")));
     // The name the store's own index holds is left to it.
