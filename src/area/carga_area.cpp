@@ -139,6 +139,25 @@ std::size_t impressaoDosItens(const std::vector<const FilaTRP*>& linhas, QChar s
     return h;
 }
 
+std::size_t h(const std::optional<std::int64_t>& v) { return qHashMulti(0, v.has_value(), v.value_or(0)); }
+std::size_t h(const std::optional<QString>& v) { return qHashMulti(0, v.has_value(), v.value_or(QString())); }
+}  // namespace
+
+std::size_t ImpressaoDaCarga(const std::vector<FilaTRP>& filas, const ParametrosCarga& p) {
+    std::size_t r = qHashMulti(filas.size(), p.pdv.has_value(), p.pdv.value_or(0), p.comOrdem, p.ordemInicial,
+                               p.passoOrdem, p.atualizarTotais, p.maisNovosPrimeiro, p.tamanhoFonte, p.larguraGrade,
+                               p.ocultarVencidos, p.limiteOcultar, p.separadorDecimal);
+    for (const FilaTRP& f : filas) {
+        r = qHashMulti(r, f.CAI_DATA, h(f.VEN_CONTROLE), h(f.TRP_CTRLVENDA), h(f.TRP_CTRLVENDA2), f.TRP_HRPRODUCAOINI,
+                       h(f.TRP_TIPOVENDA), h(f.VIT_TIPOVENDASITE), f.TRP_SITUACAO, h(f.PDV_CODIGO), f.TRP_PEDIDOBAIXADO,
+                       f.TRP_INFADICIONAL, f.TRP_HORA, f.TRP_VIAGEM);
+        r = qHashMulti(r, f.TRP_QTDE.units, f.TRP_QTDE.scale, f.TRP_DESCRICAO, f.TRP_SEQAUX, f.TRP_COMBINADO, f.TRP_SEQ,
+                       f.VIT_NUMLANCTO, f.TRP_COMPOSTO, h(f.PGE_CODIGO), h(f.PRV_CTRLALEAT));
+    }
+    return r;
+}
+
+namespace {
 void totalDoPedido(const DadosPedido& d, int ativos, const ParametrosCarga& p, Carga& carga) {
     if (!p.atualizarTotais) return;
     const std::int64_t tipo = d.grupo.tipoVenda.value_or(0);

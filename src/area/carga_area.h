@@ -83,6 +83,10 @@ struct ParametrosCarga {
     MemoriaItens* memoria = nullptr;
 };
 
+// A fingerprint of everything a panel's lines are written from but the clock: its rows
+// and the parameters. The same one a tick later means only the waiting times moved.
+std::size_t ImpressaoDaCarga(const std::vector<FilaTRP>& filas, const ParametrosCarga& p);
+
 struct Carga {
     std::vector<LinhaArea> linhas;  // in the order written; the view sorts them
     std::vector<TotalPedido> totais;

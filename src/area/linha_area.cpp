@@ -21,11 +21,15 @@ constexpr int kMargemTexto = 2;
 
 int segundosDoDia(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : 0; }
 
+// Written digit by digit: every header of every panel takes one each second.
 QString hhmmss(int segundos) {
-    return QStringLiteral("%1:%2:%3")
-        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
-        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+    const int partes[] = {segundos / 3600 % 100, segundos / 60 % 60, segundos % 60};
+    QString r(8, QLatin1Char(':'));
+    for (int k = 0; k < 3; ++k) {
+        r[3 * k] = QLatin1Char(static_cast<char>('0' + partes[k] / 10));
+        r[3 * k + 1] = QLatin1Char(static_cast<char>('0' + partes[k] % 10));
+    }
+    return r;
 }
 }  // namespace
 
@@ -54,6 +58,23 @@ QString rotuloNumero(const QString& prefixo, const QString& numero, int largura)
 }
 }  // namespace
 
+QString TempoDoCabecalho(const QDateTime& servidor, const QTime& horaLider) {
+    int decorrido = segundosDoDia(servidor.time()) - segundosDoDia(horaLider);
+    if (decorrido < 0) decorrido += kSegundosDia;
+    return hhmmss(decorrido);
+}
+
+bool ReescreverTempo(LinhaArea& l, const QDateTime& servidor) {
+    constexpr qsizetype kTamanho = 8;  // "hh:mm:ss"
+    if (l.MESTRE != QLatin1String("S") || l.LINHA.size() < kTamanho) return false;
+    const QStringView fim = QStringView(l.LINHA).right(kTamanho);
+    for (qsizetype k = 0; k < kTamanho; ++k)
+        if ((k == 2 || k == 5) ? fim[k] != QLatin1Char(':') : !fim[k].isDigit()) return false;
+    const QString tempo = TempoDoCabecalho(servidor, l.TEMPO);
+    if (fim != tempo) l.LINHA.replace(l.LINHA.size() - kTamanho, kTamanho, tempo);
+    return true;
+}
+
 std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& servidor, int tamanhoFonte,
                                     int larguraGrade) {
     QString desc = AjustarTexto(d.descricao, QLatin1Char('E'), 20).trimmed();
@@ -71,9 +92,7 @@ std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& se
         }
     }
     const QString pager = d.pager ? QStringLiteral("Pager: ") + *d.pager : QString();
-    int decorrido = segundosDoDia(servidor.time()) - segundosDoDia(d.horaLider);
-    if (decorrido < 0) decorrido += kSegundosDia;
-    const QString tempo = hhmmss(decorrido);
+    const QString tempo = TempoDoCabecalho(servidor, d.horaLider);
 
     QString parte1, parte2;
     if (tamanhoFonte > 12) {

@@ -82,6 +82,13 @@ struct DadosCabecalho {
 std::vector<QString> TextoCabecalho(const DadosCabecalho& d, const QDateTime& servidor, int tamanhoFonte,
                                     int larguraGrade);
 
+// The waiting time a header shows: from the lead row's TRP_HORA to the server's time
+// of day ("hh:mm:ss", across midnight).
+QString TempoDoCabecalho(const QDateTime& servidor, const QTime& horaLider);
+// Writes a header line's waiting time again (the line's TEMPO to the server's time);
+// false when the line is no header line or shows no time at its end.
+bool ReescreverTempo(LinhaArea& l, const QDateTime& servidor);
+
 // The text of an item line: three spaces, the quantity (when the row shows one), four
 // spaces, the description and a space.
 QString TextoItem(const QString& qtde, const QString& descricao);

@@ -3,6 +3,7 @@
 #include "area/trp_quenzo_mult_sql.h"
 #include "core/aviso_novo_pedido.h"
 #include "core/escrita_producao.h"
+#include "core/regras_pedido.h"
 #include "core/dialogos.h"
 #include "db/schema_names.h"
 
@@ -203,9 +204,27 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     par.separadorDecimal = QLocale().decimalPoint().at(0);
     par.memoria = &memorias_[static_cast<std::size_t>(i - 1)];
 
+    // Rows as the last tick read them: only the waiting times move, unless an order
+    // shown grew overdue or the order totals are asked for. The lines are written whole
+    // at least every minute all the same (the sale types' texts are kept for five).
+    const std::size_t impressao = area::ImpressaoDaCarga(filas, par);
+    if (impressao == p.impressao && !par.atualizarTotais && p.tiquesSemEscrever < kTiquesSemEscrever &&
+        !vencidoNaTela(p, par)) {
+        for (area::LinhaArea& l : p.linhas) area::ReescreverTempo(l, par.servidor);
+        ++p.tiquesSemEscrever;
+        tela_->PainelAlterado(i);
+        return;
+    }
+    bool completou = false;
     area::Carga carga = area::MontarPainel(
         std::move(filas), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
-        [this](const area::PedidoVencido& v) { CompletarVencido(v); });
+        [&](const area::PedidoVencido& v) {
+            CompletarVencido(v);
+            completou = true;
+        });
+    // An overdue order completed (or left by a write that failed) is read again next tick.
+    p.impressao = completou ? 0 : impressao;
+    p.tiquesSemEscrever = 0;
 
     area::Ordenar(carga.linhas, bTRPMontagem && i == 1 ? area::OrdemLista::PorOrdem : area::OrdemLista::PorControle);
     p.linhas = std::move(carga.linhas);
@@ -225,6 +244,13 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     voltarPara(i, bm1);
     bAtualizarTotais = false;
     tela_->PainelAlterado(i);
+}
+
+bool TRPQuenzoMultLogica::vencidoNaTela(const PainelArea& p, const area::ParametrosCarga& par) const {
+    if (!par.ocultarVencidos) return false;
+    return std::any_of(p.linhas.begin(), p.linhas.end(), [&](const area::LinhaArea& l) {
+        return l.MESTRE == QLatin1String("S") && TempoDecorridoComSinal(par.servidor, l.DATA, l.TEMPO) > par.limiteOcultar;
+    });
 }
 
 // Completes an overdue order at once: the rows of it the panel read open, in a write of

@@ -56,6 +56,10 @@ struct PainelArea {
     area::GeometriaPainel geometria;
     std::vector<area::LinhaArea> linhas;  // dsTRPMult
     int linhaAtual = -1;   // the grid's current line, -1 in an empty list
+    // What the lines were written from (area::ImpressaoDaCarga); 0 writes them again at
+    // the next load. Ticks since they were last written.
+    std::size_t impressao = 0;
+    int tiquesSemEscrever = 0;
     bool menuAberto = false;
     QString legendaBaixarPedido = QStringLiteral("Baixar Pedido");
 };
@@ -168,6 +172,11 @@ private:
         if (bTRPMontagem) tela_->DevolverFocoPDV();
     }
     void montarPainel(int i, std::vector<area::FilaTRP> filas);
+    // An order on the panel has grown past the time after which it is completed.
+    bool vencidoNaTela(const PainelArea& p, const area::ParametrosCarga& par) const;
+    // Ticks a panel keeps its lines, only their waiting times written again, while its
+    // rows stay the same.
+    static constexpr int kTiquesSemEscrever = 60;
     void CompletarVencido(const area::PedidoVencido& v);
     bool algumMenuAberto() const;
     // The line belongs to the order (a pre-sale's by its control, never by sale 0).

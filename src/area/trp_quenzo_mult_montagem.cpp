@@ -45,6 +45,7 @@ void TRPQuenzoMultLogica::AvancarTempoPedidos(int i) {
 
 void TRPQuenzoMultLogica::AtualizarItensCDS(int i, std::optional<int> ordem, const QString& sTipo,
                                             const QString&) {
+    painelMut(i).impressao = 0;  // lines changed here: the next load writes them from the rows
     std::vector<area::LinhaArea>& L = painelMut(i).linhas;
     const auto doPedido = [&](const area::LinhaArea& l) {
         return l.HRPRODUCAOINI == dtHRProducaoIniBaixarPedido && l.ORDEM == ordem && l.CONTROLE == iControle;
@@ -74,6 +75,7 @@ void TRPQuenzoMultLogica::AtualizarItensCDS(int i, std::optional<int> ordem, con
 }
 
 void TRPQuenzoMultLogica::removerPedido(int i, const QTime& ini, std::optional<int> ordem, std::int64_t ven) {
+    painelMut(i).impressao = 0;  // lines changed here: the next load writes them from the rows
     std::vector<area::LinhaArea>& L = painelMut(i).linhas;
     const Marca m = marcar(i);
     std::erase_if(L, [&](const area::LinhaArea& l) {

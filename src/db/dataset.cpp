@@ -64,7 +64,7 @@ Value decode(const Column& c, const unsigned char* row, const Connection& connec
     case SQL_TYPE_TIME: return Value::time(decodeTime(readAt<ISC_TIME>(p)));
     case SQL_TIMESTAMP: {
         const auto ts = readAt<ISC_TIMESTAMP>(p);
-        return Value::timestamp(QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)));
+        return Value::timestamp(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
     }
     case SQL_BOOLEAN: return Value::text(p[0] ? QStringLiteral("S") : QStringLiteral("N"));
     default: break;

@@ -74,19 +74,29 @@ Value Value::text(const QString& v) {
 Value Value::date(const QDate& v) {
     Value x;
     x.type_ = Type::Date;
-    x.dateTime_ = QDateTime(v, QTime(0, 0));
+    x.date_ = v;
+    x.time_ = QTime(0, 0);
     return x;
 }
 Value Value::time(const QTime& v) {
     Value x;
     x.type_ = Type::Time;
-    x.dateTime_ = QDateTime(QDate(1899, 12, 30), v);
+    x.date_ = QDate(1899, 12, 30);
+    x.time_ = v;
+    return x;
+}
+Value Value::timestamp(const QDate& date, const QTime& time) {
+    Value x;
+    x.type_ = Type::Timestamp;
+    x.date_ = date;
+    x.time_ = time;
     return x;
 }
 Value Value::timestamp(const QDateTime& v) {
     Value x;
     x.type_ = Type::Timestamp;
-    x.dateTime_ = v;
+    x.date_ = v.date();
+    x.time_ = v.time();
     return x;
 }
 
@@ -143,9 +153,10 @@ QString Value::asString() const {
     case Type::Decimal: return Decimal{int_, scale_}.toString();
     case Type::Double: return QString::number(real_, 'g', 15);
     case Type::Text: return text_;
-    case Type::Date: return dateTime_.date().toString(QStringLiteral("dd/MM/yyyy"));
-    case Type::Time: return dateTime_.time().toString(QStringLiteral("HH:mm:ss"));
-    case Type::Timestamp: return dateTime_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case Type::Date: return date_.toString(QStringLiteral("dd/MM/yyyy"));
+    case Type::Time: return time_.toString(QStringLiteral("HH:mm:ss"));
+    case Type::Timestamp:
+        return date_.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + time_.toString(QStringLiteral("HH:mm:ss"));
     }
     return {};
 }
@@ -154,7 +165,7 @@ QDate Value::asDate() const {
     switch (type_) {
     case Type::Null: return {};
     case Type::Date:
-    case Type::Timestamp: return dateTime_.date();
+    case Type::Timestamp: return date_;
     case Type::Time: return QDate(1899, 12, 30);
     default: break;
     }
@@ -165,7 +176,7 @@ QTime Value::asTime() const {
     switch (type_) {
     case Type::Null: return {};
     case Type::Time:
-    case Type::Timestamp: return dateTime_.time();
+    case Type::Timestamp: return time_;
     case Type::Date: return QTime(0, 0);
     default: break;
     }
@@ -177,7 +188,7 @@ QDateTime Value::asDateTime() const {
     case Type::Null: return {};
     case Type::Date:
     case Type::Time:
-    case Type::Timestamp: return dateTime_;
+    case Type::Timestamp: return QDateTime(date_, time_);
     default: break;
     }
     throw ConversionError(QStringLiteral("'%1' não é uma data e hora válida.").arg(asString()).toStdString());
@@ -191,7 +202,7 @@ bool Value::operator==(const Value& o) const {
     case Type::Decimal: return Decimal{int_, scale_} == Decimal{o.int_, o.scale_};
     case Type::Double: return real_ == o.real_;
     case Type::Text: return text_ == o.text_;
-    default: return dateTime_ == o.dateTime_;
+    default: return date_ == o.date_ && time_ == o.time_;
     }
 }
 

@@ -43,6 +43,7 @@ public:
     static Value date(const QDate& v);
     static Value time(const QTime& v);
     static Value timestamp(const QDateTime& v);
+    static Value timestamp(const QDate& date, const QTime& time);
 
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }
@@ -69,7 +70,10 @@ private:
     int scale_ = 0;         // Decimal
     double real_ = 0;
     QString text_;
-    QDateTime dateTime_;    // Date, Time and Timestamp keep their parts here
+    // Date, Time and Timestamp keep their parts apart: a local QDateTime asks the time
+    // zone on every construction, and a result of thousands of rows pays it per value.
+    QDate date_;
+    QTime time_;
 };
 
 }  // namespace trp::db

@@ -153,7 +153,8 @@ TEST_F(CargaPorPedidoTeste, OneStatementGivesTheLinesOfTheOrderByOrderReading) {
     }
 }
 
-// Each tick takes again the item lines of the orders whose rows did not change: after
+// Each tick takes again the item lines of the orders whose rows did not change, and a
+// tick whose rows did not change at all only writes the waiting times again: after
 // changes at the tills, in the kitchen and on the clock, every line is still the one
 // the order-by-order reading writes.
 TEST_F(CargaPorPedidoTeste, TicksAfterChangesGiveTheLinesOfTheOrderByOrderReading) {
@@ -162,6 +163,8 @@ TEST_F(CargaPorPedidoTeste, TicksAfterChangesGiveTheLinesOfTheOrderByOrderReadin
     abrir(2, 1280);
     const auto mudancas = {
         std::function<void()>([] {}),
+        // Only the clock moves: the lines are kept and their waiting times written again.
+        std::function<void()>([&] { agora = agora.addSecs(3600 + 7); }),
         std::function<void()>([&] {
             banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'X-Burger'"));
         }),

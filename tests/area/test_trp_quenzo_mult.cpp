@@ -251,6 +251,15 @@ TEST_F(AreaTeste, AnOverdueOrderIsCompletedAndNotShown) {
     EXPECT_EQ(situacao(vencido, 1), "C") << "only open rows are completed by time";
     EXPECT_EQ(fimVendaItem(vencido, 0), "10:00:00");
     EXPECT_EQ(situacao(noLimite, 0), "A");
+
+    // Nothing changes at the tills: the next ticks keep the lines and move the waiting
+    // time, and the order that grows past its time is completed all the same.
+    logica->tmHoraTimer();
+    EXPECT_EQ(textos(1), (QStringList{"BALCÃO Nº 2    00:30:00", "   1    Pastel "}));
+    agora = agora.addSecs(1);
+    logica->tmHoraTimer();
+    EXPECT_TRUE(textos(1).isEmpty()) << textos(1).join('|').toStdString();
+    EXPECT_EQ(situacao(noLimite, 0), "F");
 }
 
 // The overdue order alone is completed: not the fresh pre-sales of the same till and
