@@ -47,7 +47,7 @@ int ordemHora(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() : 
 
 }  // namespace
 
-std::vector<FilaTRP> LerFilas(const Dataset& q) {
+std::vector<FilaTRP> LerFilas(const Dataset& q, std::optional<std::int64_t> pdv) {
     const auto col = [&](const char* nome) { return q.fieldIndex(QString::fromLatin1(nome)); };
     const int cData = col("CAI_DATA"), cVen = col("VEN_CONTROLE"), cCtrl = col("TRP_CTRLVENDA"),
               cCtrl2 = col("TRP_CTRLVENDA2"), cIni = col("TRP_HRPRODUCAOINI"), cTipo = col("TRP_TIPOVENDA"),
@@ -61,6 +61,7 @@ std::vector<FilaTRP> LerFilas(const Dataset& q) {
     const int n = q.recordCount();
     filas.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
+        if (pdv && inteiro(q.value(i, cPdv)) != pdv) continue;
         FilaTRP f;
         f.CAI_DATA = q.value(i, cData).asDate();
         f.VEN_CONTROLE = inteiro(q.value(i, cVen));
@@ -138,21 +139,20 @@ std::size_t impressaoDosItens(const std::vector<const FilaTRP*>& linhas, QChar s
                        f->TRP_CTRLVENDA.value_or(0), f->TRP_CTRLVENDA.has_value());
     return h;
 }
-
-std::size_t h(const std::optional<std::int64_t>& v) { return qHashMulti(0, v.has_value(), v.value_or(0)); }
-std::size_t h(const std::optional<QString>& v) { return qHashMulti(0, v.has_value(), v.value_or(QString())); }
 }  // namespace
 
-std::size_t ImpressaoDaCarga(const std::vector<FilaTRP>& filas, const ParametrosCarga& p) {
-    std::size_t r = qHashMulti(filas.size(), p.pdv.has_value(), p.pdv.value_or(0), p.comOrdem, p.ordemInicial,
-                               p.passoOrdem, p.atualizarTotais, p.maisNovosPrimeiro, p.tamanhoFonte, p.larguraGrade,
+std::size_t ImpressaoDaCarga(const Dataset& q, std::optional<std::int64_t> pdv, const ParametrosCarga& p) {
+    std::size_t r = qHashMulti(0, p.pdv.has_value(), p.pdv.value_or(0), p.comOrdem, p.ordemInicial, p.passoOrdem,
+                               p.atualizarTotais, p.maisNovosPrimeiro, p.tamanhoFonte, p.larguraGrade,
                                p.ocultarVencidos, p.limiteOcultar, p.separadorDecimal);
-    for (const FilaTRP& f : filas) {
-        r = qHashMulti(r, f.CAI_DATA, h(f.VEN_CONTROLE), h(f.TRP_CTRLVENDA), h(f.TRP_CTRLVENDA2), f.TRP_HRPRODUCAOINI,
-                       h(f.TRP_TIPOVENDA), h(f.VIT_TIPOVENDASITE), f.TRP_SITUACAO, h(f.PDV_CODIGO), f.TRP_PEDIDOBAIXADO,
-                       f.TRP_INFADICIONAL, f.TRP_HORA, f.TRP_VIAGEM);
-        r = qHashMulti(r, f.TRP_QTDE.units, f.TRP_QTDE.scale, f.TRP_DESCRICAO, f.TRP_SEQAUX, f.TRP_COMBINADO, f.TRP_SEQ,
-                       f.VIT_NUMLANCTO, f.TRP_COMPOSTO, h(f.PGE_CODIGO), h(f.PRV_CTRLALEAT));
+    std::vector<int> colunas;
+    for (int c = 0; c < q.fieldNames().size(); ++c)
+        if (q.fieldNames()[c] != QLatin1String("DATASERV") && q.fieldNames()[c] != QLatin1String("HORASERV"))
+            colunas.push_back(c);
+    const int cPdv = q.fieldIndex(QStringLiteral("PDV_CODIGO"));
+    for (int i = 0; i < q.recordCount(); ++i) {
+        if (pdv && q.value(i, cPdv).asOptionalInteger() != pdv) continue;
+        for (int c : colunas) r = q.value(i, c).hash(r);
     }
     return r;
 }

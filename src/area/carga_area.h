@@ -50,8 +50,8 @@ struct FilaTRP {
     std::optional<QString> PRV_CTRLALEAT;  // a counter pre-sale's random number; nullopt: no pre-sale
 };
 
-// Reads the rows of the panel's statement.
-std::vector<FilaTRP> LerFilas(const db::Dataset& q);
+// Reads the rows of the panel's statement; with pdv, only that till's rows.
+std::vector<FilaTRP> LerFilas(const db::Dataset& q, std::optional<std::int64_t> pdv = std::nullopt);
 
 // An overdue order to complete: its sale, sale type and date.
 struct PedidoVencido {
@@ -83,9 +83,11 @@ struct ParametrosCarga {
     MemoriaItens* memoria = nullptr;
 };
 
-// A fingerprint of everything a panel's lines are written from but the clock: its rows
-// and the parameters. The same one a tick later means only the waiting times moved.
-std::size_t ImpressaoDaCarga(const std::vector<FilaTRP>& filas, const ParametrosCarga& p);
+// A fingerprint of everything a panel's lines are written from but the clock: the
+// statement's rows (of the till pdv, when given; the server's clock columns left out)
+// and the load's parameters. The same one a tick later means only the waiting times
+// moved, and the rows need not even be read into the panel.
+std::size_t ImpressaoDaCarga(const db::Dataset& q, std::optional<std::int64_t> pdv, const ParametrosCarga& p);
 
 struct Carga {
     std::vector<LinhaArea> linhas;  // in the order written; the view sorts them

@@ -167,22 +167,11 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
         relogioDoTique_ = QDateTime(q->value(0, q->fieldIndex(QStringLiteral("DATASERV"))).asDate(),
                                     q->value(0, q->fieldIndex(QStringLiteral("HORASERV"))).asTime());
     }
-    const std::vector<area::FilaTRP> filas = area::LerFilas(*q);
-    q.reset();
     // With a panel per till, each panel takes its own till's rows: none walks the others'.
-    for (int i : paineis) {
-        if (ModoVis <= 1) {
-            montarPainel(i, filas);
-            continue;
-        }
-        std::vector<area::FilaTRP> doPainel;
-        for (const area::FilaTRP& f : filas)
-            if (f.PDV_CODIGO == std::optional<std::int64_t>(painel(i).pdv)) doPainel.push_back(f);
-        montarPainel(i, std::move(doPainel));
-    }
+    for (int i : paineis) montarPainel(i, *q);
 }
 
-void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) {
+void TRPQuenzoMultLogica::montarPainel(int i, const db::Dataset& q) {
     const Marca bm1 = marcar(i);
     PainelArea& p = painelMut(i);
     const std::optional<int> pdv = ModoVis > 1 ? std::optional<int>(p.pdv) : std::nullopt;
@@ -198,7 +187,14 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     par.tamanhoFonte = tamanhoFonte_;
     par.larguraGrade = p.geometria.larguraGrade;
     // The clock is read only when there are orders to time.
-    if (!filas.empty()) hrServidor_ = par.servidor = relogioDaCarga();
+    const std::optional<std::int64_t> doPdv = pdv;
+    const bool comLinhas = !doPdv ? q.recordCount() > 0 : [&] {
+        const int c = q.fieldIndex(QStringLiteral("PDV_CODIGO"));
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.value(r, c).asOptionalInteger() == doPdv) return true;
+        return false;
+    }();
+    if (comLinhas) hrServidor_ = par.servidor = relogioDaCarga();
     par.ocultarVencidos = md_.bTRP_OCULTARPEDIDO;
     par.limiteOcultar = md_.iTRP_OCULTARPEDIDOTEMPO;
     par.separadorDecimal = QLocale().decimalPoint().at(0);
@@ -207,7 +203,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     // Rows as the last tick read them: only the waiting times move, unless an order
     // shown grew overdue or the order totals are asked for. The lines are written whole
     // at least every minute all the same (the sale types' texts are kept for five).
-    const std::size_t impressao = area::ImpressaoDaCarga(filas, par);
+    const std::size_t impressao = area::ImpressaoDaCarga(q, doPdv, par);
     if (impressao == p.impressao && !par.atualizarTotais && p.tiquesSemEscrever < kTiquesSemEscrever &&
         !vencidoNaTela(p, par)) {
         for (area::LinhaArea& l : p.linhas) area::ReescreverTempo(l, par.servidor);
@@ -217,7 +213,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, std::vector<area::FilaTRP> filas) 
     }
     bool completou = false;
     area::Carga carga = area::MontarPainel(
-        std::move(filas), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
+        area::LerFilas(q, doPdv), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
         [&](const area::PedidoVencido& v) {
             CompletarVencido(v);
             completou = true;

@@ -171,7 +171,8 @@ private:
     void devolverFoco() {
         if (bTRPMontagem) tela_->DevolverFocoPDV();
     }
-    void montarPainel(int i, std::vector<area::FilaTRP> filas);
+    // Panel i's lines from the statement's rows (its till's when several panels show).
+    void montarPainel(int i, const db::Dataset& q);
     // An order on the panel has grown past the time after which it is completed.
     bool vencidoNaTela(const PainelArea& p, const area::ParametrosCarga& par) const;
     // Ticks a panel keeps its lines, only their waiting times written again, while its
