@@ -160,7 +160,11 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
     } relogio{this, !emTique_};
     emTique_ = true;
     Query q;
-    md_.Consultar(sql_area::linhasDoPainel(filtro), q, transacao::Principal);
+    md_.CriarDataSet(sql_area::linhasDoPainel(filtro), q, transacao::Principal);
+    // Each row's hash comes with it, the server's clock left out: a panel whose rows are
+    // the last tick's is told by them alone.
+    q->setRowHashes({QStringLiteral("DATASERV"), QStringLiteral("HORASERV")});
+    md_.AbrirDataSet(*q);
     // Throws when the statement failed: the lines shown stay.
     if (q->recordCount() > 0 && !md_.relogioServidor && !relogioDoTique_) {
         // The statement brings the server's clock along: no statement of its own.
@@ -169,6 +173,7 @@ void TRPQuenzoMultLogica::CarregarPaineis(const std::vector<int>& lista) {
     }
     // With a panel per till, each panel takes its own till's rows: none walks the others'.
     for (int i : paineis) montarPainel(i, *q);
+    md_.Descartar(q);
 }
 
 void TRPQuenzoMultLogica::montarPainel(int i, const db::Dataset& q) {

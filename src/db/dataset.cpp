@@ -4,6 +4,8 @@
 #include "db/fb_api.h"
 #include "db/transaction.h"
 
+#include <QHashFunctions>
+#include <algorithm>
 #include <cstring>
 
 using namespace Firebird;
@@ -37,6 +39,26 @@ QTime decodeTime(ISC_TIME t) {
     unsigned h = 0, mi = 0, s = 0, frac = 0;
     fb::util()->decodeTime(t, &h, &mi, &s, &frac);
     return QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(frac / 10));
+}
+
+// A row's bytes as they came, column by column: its null flags and the meaningful
+// bytes of each value (a varying text's length and characters, not the rest of its
+// buffer, which keeps an earlier row's bytes).
+std::size_t hashRow(const std::vector<Column>& cols, const std::vector<bool>& hashed, const unsigned char* row) {
+    std::size_t h = 0;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (!hashed[i]) continue;
+        const Column& c = cols[i];
+        const bool nulo = readAt<short>(row + c.nullOffset) != 0;
+        h = qHashMulti(h, nulo);
+        if (nulo) continue;
+        const unsigned char* p = row + c.offset;
+        const std::size_t n = c.type == SQL_VARYING
+                                  ? std::min<std::size_t>(2u + readAt<std::uint16_t>(p), 2u + c.length)
+                                  : c.length;
+        h = qHashBits(p, n, h);
+    }
+    return h;
 }
 
 Value decode(const Column& c, const unsigned char* row, const Connection& connection) {
@@ -82,6 +104,7 @@ void Dataset::open() {
     names_.clear();
     index_.clear();
     rows_.clear();
+    rowHashes_.clear();
     if (!transaction_) throw DatasetError("A consulta não tem transação.");
     ITransaction* tr = transaction_->ensureStarted();
     Connection& connection = transaction_->connection();
@@ -151,11 +174,14 @@ bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* 
         }
     } rg{rs};
     std::vector<unsigned char> buf(meta->getMessageLength(st));
+    std::vector<bool> hashed(count);
+    for (unsigned i = 0; i < count; ++i) hashed[i] = !hashExcept_.contains(names_[static_cast<int>(i)]);
     while (rs->fetchNext(st, buf.data()) == IStatus::RESULT_OK) {
         std::vector<Value> row;
         row.reserve(count);
         for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
         rows_.push_back(std::move(row));
+        if (hashRows_) rowHashes_.push_back(hashRow(cols, hashed, buf.data()));
     }
     rs->close(st);
     rg.r = nullptr;  // a successful close releases the result set

@@ -63,6 +63,16 @@ public:
     const Value& fieldByName(const QString& name) const;
     const Value& value(int row, int column) const;
 
+    // Asks the next open for a hash of each row as it arrives, the named columns left
+    // out (a clock read with the rows): a screen that compares a tick's rows with the
+    // last tick's compares these, with no pass of its own over the values.
+    void setRowHashes(const QStringList& exceptColumns) {
+        hashRows_ = true;
+        hashExcept_ = exceptColumns;
+    }
+    bool hasRowHashes() const { return hashRows_ && rowHashes_.size() == rows_.size(); }
+    std::size_t rowHash(int row) const { return rowHashes_[static_cast<std::size_t>(row)]; }
+
     // A dataset made of given rows (tests and in-memory lists).
     static Dataset fromRows(const QStringList& names, std::vector<std::vector<Value>> rows);
 
@@ -78,6 +88,9 @@ private:
     QStringList names_;
     QHash<QString, int> index_;
     std::vector<std::vector<Value>> rows_;
+    bool hashRows_ = false;
+    QStringList hashExcept_;
+    std::vector<std::size_t> rowHashes_;
     int cursor_ = 0;
     bool open_ = false;
     bool bof_ = true;

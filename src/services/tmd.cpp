@@ -317,6 +317,16 @@ void TMD::desfazendoGravacoes(const QString& motivo) {
     escritasPendentes_ = 0;
 }
 
+void TMD::Descartar(Query& Obj) {
+    if (!Obj) return;
+    if (!sessao_) {
+        Obj.reset();
+        return;
+    }
+    // The job's function goes on the session's thread once run, and the rows with it.
+    sessao_->submit([linhas = std::shared_ptr<db::Dataset>(Obj.release())] {});
+}
+
 std::uint8_t TMD::Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao) {
     CriarDataSet(sSQL, Obj, ComponenteTransacao);
     return AbrirDataSet(*Obj);

@@ -113,6 +113,9 @@ public:
     // A select is kept prepared by the attachment (db/statement_cache.h): the texts a
     // refresh tick repeats are prepared once.
     std::uint8_t Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
+    // Lets a read's rows go on the session's thread: freeing thousands of rows is work
+    // the screen need not wait for.
+    void Descartar(Query& Obj);
     // Runs a statement that returns no rows. Transacao: a modo_transacao (above 3:
     // "Parâmetro TRANSACAO inválido.").
     std::uint8_t ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::uint8_t ComponenteTransacao);
