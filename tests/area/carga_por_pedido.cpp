@@ -5,6 +5,10 @@
 #include "core/regras_pedido.h"
 #include "db/sql_text.h"
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 namespace trp::test {
 
 using namespace trp::db;
@@ -20,11 +24,7 @@ area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const are
     area::Carga carga;
     Query a;
     md.Consultar(sql_area::ibqTRPAgrupado(filtro), a, transacao::Principal);
-    const QString pdv = filtro.pdv ? QStringLiteral(" AND T.PDV_CODIGO = ") + n(*filtro.pdv) : QString();
-    int ordem = p.ordemInicial;
-    double ultimaQtde = 0;
-    bool abertaVista = false;
-    std::optional<area::PedidoAgrupado> ultimo;
+    std::vector<area::PedidoAgrupado> grupos;
     for (a->first(); !a->eof(); a->next()) {
         area::PedidoAgrupado g;
         g.ini = a->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")).asTime();
@@ -35,6 +35,38 @@ area::Carga CarregarPorPedido(TMD& md, const sql_area::Filtro& filtro, const are
         g.ctrl = inteiro(a->fieldByName(QStringLiteral("TRP_CTRLVENDA")));
         g.ctrl2 = inteiro(a->fieldByName(QStringLiteral("TRP_CTRLVENDA2")));
         g.tipoVendaSite = inteiro(a->fieldByName(QStringLiteral("VIT_TIPOVENDASITE")));
+        grupos.push_back(g);
+    }
+    if (filtro.maisNovos) {
+        // Assembly mode's newest orders: the newest sales with an open row (a pre-sale by
+        // its own control), newest sale first, and of each its open orders.
+        Query novas;
+        md.Consultar(QStringLiteral("SELECT FIRST ") + n(*filtro.maisNovos) +
+                         QStringLiteral(" T.VEN_CONTROLE, T.CAI_DATA, IIF(COALESCE(T.VEN_CONTROLE, 0) < 1, "
+                                        "T.TRP_CTRLVENDA, 0) AS PRE FROM TRP T WHERE T.LOJ_CODIGO = ") +
+                         n(filtro.loja) + QStringLiteral(" AND T.TRP_CODIGO = ") + n(filtro.trp) +
+                         QStringLiteral(" AND T.TRP_SITUACAO = 'A'") +
+                         (filtro.pdv ? QStringLiteral(" AND T.PDV_CODIGO = ") + n(*filtro.pdv) : QString()) +
+                         QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1 DESC, 2 DESC"),
+                     novas, transacao::Principal);
+        std::set<std::tuple<std::int64_t, QDate, std::int64_t>> vendas;
+        for (novas->first(); !novas->eof(); novas->next())
+            vendas.insert({novas->value(novas->recNo(), 0).asInteger(), novas->value(novas->recNo(), 1).asDate(),
+                           novas->value(novas->recNo(), 2).asInteger()});
+        std::erase_if(grupos, [&](const area::PedidoAgrupado& g) {
+            const std::int64_t pre = g.ven.value_or(0) < 1 ? g.ctrl.value_or(0) : 0;
+            return g.situacao != QLatin1String("A") || !vendas.contains({g.ven.value_or(0), g.data, pre});
+        });
+        std::stable_sort(grupos.begin(), grupos.end(), [](const area::PedidoAgrupado& x, const area::PedidoAgrupado& y) {
+            return std::tie(y.ven, y.data) < std::tie(x.ven, x.data);
+        });
+    }
+    const QString pdv = filtro.pdv ? QStringLiteral(" AND T.PDV_CODIGO = ") + n(*filtro.pdv) : QString();
+    int ordem = p.ordemInicial;
+    double ultimaQtde = 0;
+    bool abertaVista = false;
+    std::optional<area::PedidoAgrupado> ultimo;
+    for (const area::PedidoAgrupado& g : grupos) {
         if (!ultimo || ultimo->data != g.data || ultimo->ven != g.ven || ultimo->ini != g.ini) abertaVista = false;
         if (g.situacao == QLatin1String("A")) abertaVista = true;
         if (abertaVista && g.situacao == QLatin1String("C")) continue;

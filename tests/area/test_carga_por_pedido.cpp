@@ -189,6 +189,42 @@ TEST_F(CargaPorPedidoTeste, TicksAfterChangesGiveTheLinesOfTheOrderByOrderReadin
     }
 }
 
+// Assembly mode with a number of newest orders: the strip's one panel shows the newest
+// sales' open orders, numbered downwards, as the order-by-order reading of the newest
+// sales writes them.
+TEST_F(CargaPorPedidoTeste, AssemblyModesNewestOrdersAreThoseOfTheOrderByOrderReading) {
+    montarCenario();
+    tools::ConfigLoja config;
+    config.trpMontagemQtde = 5;
+    cenario->configLojaUmaLinha(1, config);
+    md.iFontTRP = 12;
+    logica = std::make_unique<TRPQuenzoMultLogica>(md, true);
+    ASSERT_TRUE(logica->Exibir(QRect(0, 0, 1920, 1080), 31));
+    ASSERT_EQ(logica->iCFG_TRPMONTAGEMQTDE, 5);
+
+    sql_area::Filtro f;
+    f.loja = 1;
+    f.trp = 1;
+    f.exigirTipoArea = false;
+    f.maisNovos = 5;
+    area::ParametrosCarga p;
+    p.comOrdem = true;
+    p.ordemInicial = 5;
+    p.passoOrdem = -1;
+    p.maisNovosPrimeiro = true;
+    p.atualizarTotais = true;
+    p.tamanhoFonte = 12;
+    p.larguraGrade = area::LayoutMontagem(area::JanelaMontagem(QRect(0, 0, 1920, 1080)).size(), 31).larguraGrade;
+    p.servidor = agora;
+    p.separadorDecimal = QLocale().decimalPoint().at(0);
+    area::Carga esperado = test::CarregarPorPedido(md, f, p);
+    area::Ordenar(esperado.linhas, area::OrdemLista::PorOrdem);
+    ASSERT_FALSE(esperado.linhas.empty());
+    EXPECT_EQ(descrever(logica->painel(1).linhas), descrever(esperado.linhas));
+    EXPECT_EQ(descrever(logica->totais()), descrever(esperado.totais));
+    banco->exec(QStringLiteral("DELETE FROM CONFIGGERAL"));
+}
+
 // Orders past their time: the view completes exactly the orders the order-by-order
 // reading finds overdue, and writes the lines of the others. Yesterday's order, a
 // same-second pair of pre-sales and an order without production start are among them.
