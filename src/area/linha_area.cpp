@@ -58,20 +58,35 @@ QString rotuloNumero(const QString& prefixo, const QString& numero, int largura)
 }
 }  // namespace
 
+namespace {
+int segundosDecorridos(const QDateTime& servidor, const QTime& horaLider) {
+    const int decorrido = segundosDoDia(servidor.time()) - segundosDoDia(horaLider);
+    return decorrido < 0 ? decorrido + kSegundosDia : decorrido;
+}
+}  // namespace
+
 QString TempoDoCabecalho(const QDateTime& servidor, const QTime& horaLider) {
-    int decorrido = segundosDoDia(servidor.time()) - segundosDoDia(horaLider);
-    if (decorrido < 0) decorrido += kSegundosDia;
-    return hhmmss(decorrido);
+    return hhmmss(segundosDecorridos(servidor, horaLider));
 }
 
 bool ReescreverTempo(LinhaArea& l, const QDateTime& servidor) {
     constexpr qsizetype kTamanho = 8;  // "hh:mm:ss"
     if (l.MESTRE != QLatin1String("S") || l.LINHA.size() < kTamanho) return false;
-    const QStringView fim = QStringView(l.LINHA).right(kTamanho);
+    const qsizetype inicio = l.LINHA.size() - kTamanho;
+    const QChar* fim = l.LINHA.constData() + inicio;
     for (qsizetype k = 0; k < kTamanho; ++k)
         if ((k == 2 || k == 5) ? fim[k] != QLatin1Char(':') : !fim[k].isDigit()) return false;
-    const QString tempo = TempoDoCabecalho(servidor, l.TEMPO);
-    if (fim != tempo) l.LINHA.replace(l.LINHA.size() - kTamanho, kTamanho, tempo);
+    // The digits are written in place: every header of every panel takes them each second.
+    const int segundos = segundosDecorridos(servidor, l.TEMPO);
+    const int partes[] = {segundos / 3600 % 100, segundos / 60 % 60, segundos % 60};
+    char16_t novo[kTamanho] = {0, 0, u':', 0, 0, u':', 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        novo[3 * k] = static_cast<char16_t>(u'0' + partes[k] / 10);
+        novo[3 * k + 1] = static_cast<char16_t>(u'0' + partes[k] % 10);
+    }
+    if (std::equal(novo, novo + kTamanho, reinterpret_cast<const char16_t*>(fim))) return true;
+    QChar* destino = l.LINHA.data() + inicio;
+    for (qsizetype k = 0; k < kTamanho; ++k) destino[k] = QChar(novo[k]);
     return true;
 }
 

@@ -238,9 +238,10 @@ void TfrmTRPQuenzoTodos::Baixa_Trp() {
 
 void TfrmTRPQuenzoTodos::btnConsultarClick() {
     executar([this] {
+        // Found or not, the keys act on the grid again: Enter completes the row found.
         const std::optional<VendaEncontrada> v = abrirConsulta_(md_, this);
         if (v) logica_.IrParaVenda(*v);
-        else FocarGrade();
+        FocarGrade();
     });
 }
 

@@ -73,7 +73,6 @@ void TRPQuenzoTodosLogica::tmHoraTimer() {
     AvisarNovoPedido(md_);
     tmHora.stop();
     const std::optional<ChaveTodos> lembrada = chaveAtual();
-    hrServer_ = md_.DataHoraServidor();
     CarregarItens();
     // The overdue orders are found in the list just read; it is read again when some left.
     if (md_.bTRP_OCULTARPEDIDO && OcultarPedidosVencidos()) CarregarItens();
@@ -107,9 +106,23 @@ bool TRPQuenzoTodosLogica::OcultarPedidosVencidos() {
 
 void TRPQuenzoTodosLogica::CarregarItens() {
     Query q;
-    md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO, sql_todos::CanceladosDesde(hrServer_)), q,
-                  transacao::Principal);
+    // The cancelled rows' first date comes from the clock read last, else from the
+    // terminal's own: a day's difference hardly moves it.
+    const QDate hoje = hrServer_.isValid()
+                           ? hrServer_.date()
+                           : (md_.relogioServidor ? md_.relogioServidor() : QDateTime::currentDateTime()).date();
+    md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO,
+                                          sql_todos::CanceladosDesde(QDateTime(hoje, QTime(0, 0)))),
+                  q, transacao::Principal);
     const int n = q->recordCount();  // throws when the statement failed: the rows shown stay
+    // The server's clock comes with the rows; only an empty list asks for it.
+    if (n > 0 && !md_.relogioServidor) {
+        hrServer_ = QDateTime(q->value(0, q->fieldIndex(QStringLiteral("DATASERV"))).asDate(),
+                              q->value(0, q->fieldIndex(QStringLiteral("HORASERV"))).asTime());
+        md_.RelogioServidorLido(hrServer_);
+    } else {
+        hrServer_ = md_.DataHoraServidor();
+    }
     const int colunas = static_cast<int>(q->fieldNames().size());
     std::vector<std::vector<Value>> valores(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {

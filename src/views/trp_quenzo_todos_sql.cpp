@@ -22,7 +22,8 @@ QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& cancelado
         "TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_UNIDADE, TRP_SITUACAO, TRP_HORA, TRP_COMBINADO, "
         "TRP_SENHA, TRP_INFADICIONAL, PDV_CODIGO, TRP_VIAGEM, VIT_NUMLANCTO, TRP_OBSDIGITADA, CAI_DATA, "
         "TRP_PEDIDOBAIXADO, TRP_HRPRODUCAOINI, TRP_HRPRODUCAOFIM, TRP_CTRLVENDA2, VIT_TIPOVENDASITE, "
-        "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO FROM TRP") + daEstacao(loja, trp) +
+        "COALESCE(TRP_COMPOSTO, 'N') AS TRP_COMPOSTO, CURRENT_DATE AS DATASERV, CURRENT_TIME AS HORASERV FROM TRP") +
+        daEstacao(loja, trp) +
                            QStringLiteral(" AND TRP_SITUACAO = ");
     // The cancelled rows of the business dates still in production, a range of the
     // situation index's date (without it, of the primary key's): never every row a till

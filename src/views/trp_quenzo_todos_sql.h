@@ -15,7 +15,9 @@ namespace trp::sql_todos {
 // the index statistics taken on a history of produced rows only, the server would
 // walk the station's whole history for an ORDER BY or for "'A' OR 'C'" (0.6 to 0.85 s
 // at a million rows, where the two reads take a few milliseconds).
-// Cancelled rows are listed from canceladosDesde on (CanceladosDesde).
+// Cancelled rows are listed from canceladosDesde on (CanceladosDesde). Every row
+// carries the server's clock (DATASERV, HORASERV): a tick sends no statement of its own
+// for it.
 QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& canceladosDesde);
 
 // The first business date whose cancelled rows are still shown: yesterday's, a business

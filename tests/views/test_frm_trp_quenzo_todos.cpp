@@ -140,6 +140,24 @@ TEST_F(FrmTodosTeste, KeysReachTheirOperations) {
     EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
 }
 
+// The search's dialog leaves the focus where it will; when it closes on an order, the
+// keys act on the grid again and Enter completes the row found.
+TEST_F(FrmTodosTeste, AfterTheSearchEnterCompletesTheRowFound) {
+    abrir();
+    consulta = VendaEncontrada{b.venControle, b.ctrlVenda, b.data, QTime(9, 5)};
+    frm->definirConsulta([this](TMD&, QWidget*) {
+        frm->btnConsultar->setFocus();
+        return consulta;
+    });
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(atual(), "b1");
+    EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'b1'")),
+              QStringLiteral("F"));
+    EXPECT_EQ(abertas(), "2");
+}
+
 // A touch completes the row it began on, also when a refresh removed rows above it
 // between the finger's press and its release.
 TEST_F(FrmTodosTeste, ATouchSurvivesARefreshThatMovesItsRow) {

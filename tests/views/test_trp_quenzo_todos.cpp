@@ -139,6 +139,27 @@ TEST_F(TodosTeste, ListsOpenAndCancelledRowsByDateAndSequenceWithTheirDisplayVal
     EXPECT_EQ(mensagens(), "");
 }
 
+// Without a clock of the tests' own, the server's clock comes with the list's rows,
+// and from a statement of its own only when the list is empty; either way it is the
+// server's.
+TEST_F(TodosTeste, TheServersClockComesWithTheListOrOnItsOwnWhenTheListIsEmpty) {
+    md.relogioServidor = nullptr;
+    const auto servidor = [&] {
+        return QDateTime::fromString(banco->scalar(QStringLiteral(
+                                         "SELECT CAST(CAST(CURRENT_TIMESTAMP AS TIMESTAMP) AS VARCHAR(24)) FROM RDB$DATABASE"))
+                                         .left(19),
+                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    for (const bool comLinhas : {false, true}) {
+        if (comLinhas) venda(QTime(9, 0), {item("X-Burger")}, QDate::currentDate());
+        const QDateTime antes = servidor();
+        logica->tmHoraTimer();
+        EXPECT_EQ(logica->linhas().empty(), !comLinhas);
+        ASSERT_TRUE(logica->HrServer().isValid()) << comLinhas;
+        EXPECT_LE(std::llabs(antes.secsTo(logica->HrServer())), 2) << comLinhas;
+    }
+}
+
 TEST_F(TodosTeste, ATouchCompletesTheWholeGroupOfItsRowAlsoWhenCancelled) {
     const auto g = venda(QTime(9, 0), {item("x1"), item("x2", "A", {item("x2a"), item("x2b")}), item("x3", "C")});
     logica->Ativar();
