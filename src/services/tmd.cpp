@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <thread>
 
 namespace trp {
@@ -249,7 +250,8 @@ std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
     auto sessao = sessao_;
     auto copia = std::make_shared<db::Dataset>(Obj);
     try {
-        naSessao([sessao, copia] {
+        naSessao([sessao, copia, descartadas = std::exchange(descartadas_, {})]() mutable {
+            descartadas.clear();
             // A read outside a write or an explicit auxiliary transaction runs in a
             // short transaction of its own: read-only read committed for the principal,
             // a fresh snapshot for the auxiliary one.
@@ -318,13 +320,9 @@ void TMD::desfazendoGravacoes(const QString& motivo) {
 }
 
 void TMD::Descartar(Query& Obj) {
-    if (!Obj) return;
-    if (!sessao_) {
-        Obj.reset();
-        return;
-    }
-    // The job's function goes on the session's thread once run, and the rows with it.
-    sessao_->submit([linhas = std::shared_ptr<db::Dataset>(Obj.release())] {});
+    // Freed by the session's next read, on its thread: a job of its own would wake the
+    // thread once more every tick.
+    if (Obj) descartadas_.push_back(std::shared_ptr<db::Dataset>(Obj.release()));
 }
 
 std::uint8_t TMD::Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao) {

@@ -113,8 +113,8 @@ public:
     // A select is kept prepared by the attachment (db/statement_cache.h): the texts a
     // refresh tick repeats are prepared once.
     std::uint8_t Consultar(const QString& sSQL, Query& Obj, std::uint8_t ComponenteTransacao);
-    // Lets a read's rows go on the session's thread: freeing thousands of rows is work
-    // the screen need not wait for.
+    // Lets a read's rows go on the session's thread, with its next read: freeing
+    // thousands of rows is work the screen need not wait for.
     void Descartar(Query& Obj);
     // Runs a statement that returns no rows. Transacao: a modo_transacao (above 3:
     // "Parâmetro TRANSACAO inválido.").
@@ -221,6 +221,8 @@ private:
     int proximaChave_ = 0;
     // The server's clock as last read, against the local monotonic clock then.
     std::optional<std::pair<QDateTime, std::chrono::steady_clock::time_point>> relogioLido_;
+    // Reads let go by Descartar, freed on the session's thread by its next read.
+    std::vector<std::shared_ptr<db::Dataset>> descartadas_;
 
     bool conexaoPerdidaAvisada_ = false;
     std::optional<QDateTime> semConexaoDesde_;
