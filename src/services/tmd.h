@@ -140,7 +140,9 @@ public:
     std::function<QDateTime()> relogioServidor;
     // The server's clock as a statement of the caller read it along with its rows: the
     // clock an outage counts on from, as DataHoraServidor's own reading.
-    void RelogioServidorLido(const QDateTime& lido) { relogioLido_ = std::make_pair(lido, std::chrono::steady_clock::now()); }
+    void RelogioServidorLido(const QDateTime& lido) {
+        relogioLido_ = std::make_pair(lido, std::chrono::steady_clock::now());
+    }
     // Opens the query of an in-memory list whose source query CriarDataSet made.
     std::uint8_t AbrirDataSet(db::Dataset& Obj);
 
