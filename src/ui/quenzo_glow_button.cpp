@@ -157,8 +157,15 @@ void QuenzoGlowButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(caixa.adjusted(2.5, 2.5, -2.5, -2.5), std::max(0, rounding_ - 1), std::max(0, rounding_ - 1));
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        p.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
-        p.drawRoundedRect(caixa.adjusted(3, 3, -3, -3), 2, 2);
+        // Seen from the pass: a thick yellow frame with a black line inside it, which
+        // keeps its contrast on a dark button and on a light one.
+        p.setPen(QPen(kCorFoco, kLarguraFoco));
+        p.drawRoundedRect(caixa.adjusted(kLarguraFoco / 2, kLarguraFoco / 2, -kLarguraFoco / 2, -kLarguraFoco / 2),
+                          rounding_, rounding_);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawRoundedRect(caixa.adjusted(kLarguraFoco + 0.75, kLarguraFoco + 0.75, -kLarguraFoco - 0.75,
+                                         -kLarguraFoco - 0.75),
+                          2, 2);
     }
 
     // Content: picture and caption as one block, centred; pressed moves it one pixel.

@@ -229,3 +229,27 @@ TEST(Recursos, EveryCompiledPictureIsThere) {
     EXPECT_EQ(figura(QStringLiteral("RELOGIO")).size(), QSize(13, 13));
     EXPECT_EQ(figura(QStringLiteral("ICONE")).size(), QSize(20, 20));
 }
+
+// The button with the keyboard's focus is framed thick in yellow, seen from the pass on
+// any face; without the focus there is no frame.
+TEST_F(Botoes, TheFocusedButtonHasAThickYellowFrame) {
+    QWidget janela;
+    janela.resize(300, 100);
+    QuenzoBtnbar botao(&janela);
+    botao.setGeometry(10, 10, 200, 60);
+    botao.setText(QStringLiteral("Baixar"));
+    botao.setFocusPolicy(Qt::StrongFocus);
+    janela.show();
+    janela.activateWindow();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const auto corNaMoldura = [&] {
+        const QImage img = botao.grab().toImage();
+        return img.pixelColor(2, img.height() / 2);
+    };
+    botao.clearFocus();
+    EXPECT_NE(corNaMoldura(), kCorFoco);
+    botao.setFocus();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_TRUE(botao.hasFocus());
+    EXPECT_EQ(corNaMoldura(), kCorFoco);
+}
