@@ -147,7 +147,7 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
     linha("refresh tick, automatic completion on (nothing overdue)", historico, abertos, n,
           medirEmRodadas(5, 20, nullptr, [&](int) { v.tmHoraTimer(); }));
     md.bTRP_OCULTARPEDIDO = bench::diaMovimentado();
-    const QDate canceladosDesde = sql_todos::CanceladosDesde(md.DataHoraServidor());
+    const QDate canceladosDesde = sql_todos::CanceladosDesde(md.DataHoraServidor().date());
     linha("the tick's list statement alone", historico, abertos, n, medirEmRodadas(5, 20, nullptr, [&](int) {
               Query q;
               md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO, canceladosDesde), q,

@@ -145,18 +145,11 @@ std::size_t ImpressaoDaCarga(const Dataset& q, std::optional<std::int64_t> pdv, 
     std::size_t r = qHashMulti(0, p.pdv.has_value(), p.pdv.value_or(0), p.comOrdem, p.ordemInicial, p.passoOrdem,
                                p.atualizarTotais, p.maisNovosPrimeiro, p.tamanhoFonte, p.larguraGrade,
                                p.ocultarVencidos, p.limiteOcultar, p.separadorDecimal);
-    // The hashes the rows came with, else the values' own.
-    std::vector<int> colunas;
-    if (!q.hasRowHashes())
-        for (int c = 0; c < q.fieldNames().size(); ++c)
-            if (q.fieldNames()[c] != QLatin1String("DATASERV") && q.fieldNames()[c] != QLatin1String("HORASERV"))
-                colunas.push_back(c);
+    // Read without its rows' hashes: 0, which writes the lines again.
+    if (!q.hasRowHashes()) return 0;
     const int cPdv = q.fieldIndex(QStringLiteral("PDV_CODIGO"));
-    for (int i = 0; i < q.recordCount(); ++i) {
-        if (pdv && q.value(i, cPdv).asOptionalInteger() != pdv) continue;
-        if (q.hasRowHashes()) r = qHashMulti(r, q.rowHash(i));
-        for (int c : colunas) r = q.value(i, c).hash(r);
-    }
+    for (int i = 0; i < q.recordCount(); ++i)
+        if (!pdv || q.value(i, cPdv).asOptionalInteger() == pdv) r = qHashMulti(r, q.rowHash(i));
     return r;
 }
 

@@ -84,8 +84,8 @@ struct ParametrosCarga {
 };
 
 // A fingerprint of everything a panel's lines are written from but the clock: the
-// statement's rows (of the till pdv, when given; the server's clock columns left out)
-// and the load's parameters. The same one a tick later means only the waiting times
+// hashes the statement's rows came with (Dataset::setRowHashes; of the till pdv, when
+// given) and the load's parameters; 0 when the rows came without them. The same one a tick later means only the waiting times
 // moved, and the rows need not even be read into the panel.
 std::size_t ImpressaoDaCarga(const db::Dataset& q, std::optional<std::int64_t> pdv, const ParametrosCarga& p);
 

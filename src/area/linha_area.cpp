@@ -21,14 +21,21 @@ constexpr int kMargemTexto = 2;
 
 int segundosDoDia(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : 0; }
 
+constexpr qsizetype kTamanhoHora = 8;  // "hh:mm:ss"
+
 // Written digit by digit: every header of every panel takes one each second.
-QString hhmmss(int segundos) {
+void escreverHhmmss(int segundos, QChar* destino) {
     const int partes[] = {segundos / 3600 % 100, segundos / 60 % 60, segundos % 60};
-    QString r(8, QLatin1Char(':'));
     for (int k = 0; k < 3; ++k) {
-        r[3 * k] = QLatin1Char(static_cast<char>('0' + partes[k] / 10));
-        r[3 * k + 1] = QLatin1Char(static_cast<char>('0' + partes[k] % 10));
+        destino[3 * k] = QLatin1Char(static_cast<char>('0' + partes[k] / 10));
+        destino[3 * k + 1] = QLatin1Char(static_cast<char>('0' + partes[k] % 10));
+        if (k < 2) destino[3 * k + 2] = QLatin1Char(':');
     }
+}
+
+QString hhmmss(int segundos) {
+    QString r(kTamanhoHora, QLatin1Char(':'));
+    escreverHhmmss(segundos, r.data());
     return r;
 }
 }  // namespace
@@ -70,23 +77,16 @@ QString TempoDoCabecalho(const QDateTime& servidor, const QTime& horaLider) {
 }
 
 bool ReescreverTempo(LinhaArea& l, const QDateTime& servidor) {
-    constexpr qsizetype kTamanho = 8;  // "hh:mm:ss"
-    if (l.MESTRE != QLatin1String("S") || l.LINHA.size() < kTamanho) return false;
-    const qsizetype inicio = l.LINHA.size() - kTamanho;
+    if (l.MESTRE != QLatin1String("S") || l.LINHA.size() < kTamanhoHora) return false;
+    const qsizetype inicio = l.LINHA.size() - kTamanhoHora;
     const QChar* fim = l.LINHA.constData() + inicio;
-    for (qsizetype k = 0; k < kTamanho; ++k)
+    for (qsizetype k = 0; k < kTamanhoHora; ++k)
         if ((k == 2 || k == 5) ? fim[k] != QLatin1Char(':') : !fim[k].isDigit()) return false;
-    // The digits are written in place: every header of every panel takes them each second.
-    const int segundos = segundosDecorridos(servidor, l.TEMPO);
-    const int partes[] = {segundos / 3600 % 100, segundos / 60 % 60, segundos % 60};
-    char16_t novo[kTamanho] = {0, 0, u':', 0, 0, u':', 0, 0};
-    for (int k = 0; k < 3; ++k) {
-        novo[3 * k] = static_cast<char16_t>(u'0' + partes[k] / 10);
-        novo[3 * k + 1] = static_cast<char16_t>(u'0' + partes[k] % 10);
-    }
-    if (std::equal(novo, novo + kTamanho, reinterpret_cast<const char16_t*>(fim))) return true;
-    QChar* destino = l.LINHA.data() + inicio;
-    for (qsizetype k = 0; k < kTamanho; ++k) destino[k] = QChar(novo[k]);
+    // Written in place, and only when it moved: the line stays shared with the grid's copy.
+    QChar novo[kTamanhoHora];
+    escreverHhmmss(segundosDecorridos(servidor, l.TEMPO), novo);
+    if (std::equal(novo, novo + kTamanhoHora, fim)) return true;
+    std::copy(novo, novo + kTamanhoHora, l.LINHA.data() + inicio);
     return true;
 }
 

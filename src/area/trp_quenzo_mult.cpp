@@ -209,7 +209,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, const db::Dataset& q) {
     // shown grew overdue or the order totals are asked for. The lines are written whole
     // at least every minute all the same (the sale types' texts are kept for five).
     const std::size_t impressao = area::ImpressaoDaCarga(q, doPdv, par);
-    if (impressao == p.impressao && !par.atualizarTotais && p.tiquesSemEscrever < kTiquesSemEscrever &&
+    if (impressao != 0 && impressao == p.impressao && !par.atualizarTotais && p.tiquesSemEscrever < kTiquesSemEscrever &&
         !vencidoNaTela(p, par)) {
         for (area::LinhaArea& l : p.linhas) area::ReescreverTempo(l, par.servidor);
         ++p.tiquesSemEscrever;

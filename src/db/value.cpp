@@ -1,7 +1,5 @@
 #include "db/value.h"
 
-#include <QHashFunctions>
-
 #include <cmath>
 
 namespace trp::db {
@@ -194,27 +192,6 @@ QDateTime Value::asDateTime() const {
     default: break;
     }
     throw ConversionError(QStringLiteral("'%1' não é uma data e hora válida.").arg(asString()).toStdString());
-}
-
-std::size_t Value::hash(std::size_t seed) const {
-    const std::size_t h = qHashMulti(seed, static_cast<int>(type_));
-    switch (type_) {
-    case Type::Null: return h;
-    case Type::Integer: return qHashMulti(h, int_);
-    case Type::Decimal: {
-        // 1.50 and 1.5 are equal: hashed without trailing zeros.
-        std::int64_t units = int_;
-        int scale = scale_;
-        while (scale < 0 && units % 10 == 0) {
-            units /= 10;
-            ++scale;
-        }
-        return qHashMulti(h, units, units == 0 ? 0 : scale);
-    }
-    case Type::Double: return qHashMulti(h, real_);
-    case Type::Text: return qHash(text_, h);
-    default: return qHashMulti(h, date_, time_);
-    }
 }
 
 bool Value::operator==(const Value& o) const {

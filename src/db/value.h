@@ -63,8 +63,6 @@ public:
     QDateTime asDateTime() const;
 
     bool operator==(const Value& other) const;
-    // A hash of the value's type and contents: equal values hash alike.
-    std::size_t hash(std::size_t seed = 0) const;
 
 private:
     Type type_ = Type::Null;

@@ -112,7 +112,7 @@ void TRPQuenzoTodosLogica::CarregarItens() {
                            ? hrServer_.date()
                            : (md_.relogioServidor ? md_.relogioServidor() : QDateTime::currentDateTime()).date();
     md_.Consultar(sql_todos::itensEstacao(md_.iLojaPadrao, md_.iTRP_CODIGO,
-                                          sql_todos::CanceladosDesde(QDateTime(hoje, QTime(0, 0)))),
+                                          sql_todos::CanceladosDesde(hoje)),
                   q, transacao::Principal);
     const int n = q->recordCount();  // throws when the statement failed: the rows shown stay
     // The server's clock comes with the rows; only an empty list asks for it.

@@ -32,7 +32,7 @@ QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& cancelado
            db::sql::text(db::situacao::Cancelado) + QStringLiteral(" AND CAI_DATA >= ") + db::sql::date(canceladosDesde);
 }
 
-QDate CanceladosDesde(const QDateTime& servidor) { return servidor.date().addDays(-1); }
+QDate CanceladosDesde(const QDate& hoje) { return hoje.addDays(-1); }
 
 LimiteOcultar CalcularLimiteOcultar(const QDateTime& servidor, std::int64_t segundos) {
     LimiteOcultar l;

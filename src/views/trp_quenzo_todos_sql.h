@@ -23,7 +23,7 @@ QString itensEstacao(std::int32_t loja, std::int32_t trp, const QDate& cancelado
 // The first business date whose cancelled rows are still shown: yesterday's, a business
 // day that may run past midnight. A till's cancellation of an older day has nothing
 // left to produce.
-QDate CanceladosDesde(const QDateTime& servidor);
+QDate CanceladosDesde(const QDate& hoje);
 
 // Where the limit of the automatic completion lies: a time of day, on the previous day
 // when the server's time of day is earlier than the limit's length.

@@ -49,28 +49,3 @@ TEST(Values, NullReadsAsEmptyAndTextsConvertOrFail) {
     EXPECT_DOUBLE_EQ(Value::decimal(2500, -3).asDouble(), 2.5);
     EXPECT_EQ(Value::time(QTime(23, 59, 59)).asTime(), QTime(23, 59, 59));
 }
-
-// A panel keeps its lines while the hash of its rows stays: equal values must hash
-// alike, and a change of any kind must show.
-TEST(Values, EqualValuesHashAlikeAndChangesShow) {
-    const std::pair<Value, Value> iguais[] = {
-        {Value::decimal(1500, -3), Value::decimal(15, -1)},
-        {Value::decimal(0, -3), Value::decimal(0, 0)},
-        {Value::text(QStringLiteral("Balcão")), Value::text(QStringLiteral("Balcão"))},
-        {Value::timestamp(QDateTime(QDate(2024, 5, 10), QTime(9, 0))), Value::timestamp(QDate(2024, 5, 10), QTime(9, 0))},
-        {Value(), Value()},
-    };
-    for (const auto& [a, b] : iguais) {
-        EXPECT_EQ(a, b) << a.asString().toStdString();
-        EXPECT_EQ(a.hash(7), b.hash(7)) << a.asString().toStdString();
-    }
-    const std::pair<Value, Value> diferentes[] = {
-        {Value::integer(1), Value::integer(2)},
-        {Value::integer(0), Value()},
-        {Value::text(QStringLiteral("A")), Value::text(QStringLiteral("F"))},
-        {Value::time(QTime(9, 0, 1)), Value::time(QTime(9, 0, 2))},
-        {Value::date(QDate(2024, 5, 10)), Value::date(QDate(2024, 5, 11))},
-        {Value::decimal(1500, -3), Value::decimal(1501, -3)},
-    };
-    for (const auto& [a, b] : diferentes) EXPECT_NE(a.hash(7), b.hash(7)) << a.asString().toStdString();
-}
