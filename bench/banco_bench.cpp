@@ -1,4 +1,5 @@
 #include "banco_bench.h"
+#include "rede_bench.h"
 
 #include "db/dataset.h"
 #include "db/sql_text.h"
@@ -201,7 +202,7 @@ void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao mo
                 cenario.pdv(1, pdv, QString::fromUtf8(nome));
         }
     }
-    md.Conectar(params);
+    md.Conectar(pelaRede(params));
     md.iLojaPadrao = 1;
     md.iTRP_CODIGO = 1;
     md.CarregarConfigTRP();

@@ -45,21 +45,22 @@ constexpr int kAlturaTitulo = 31;
 constexpr int kRodadas = 7;
 
 // Operation | history | open orders | panels | lines in the panels | ms | ms in statements | statements |
-// per panel | the reference's ms in statements in the same rounds | the ratio of the two
+// per panel | the reference's ms in statements in the same rounds | the ratio of the two | round trips
 void linha(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas, const Medida& m,
            const std::optional<Medida>& referencia = std::nullopt) {
     std::printf("| %s | %d | %d | %d | %zu | %.2f | %.2f | %.1f | %.2f |", qPrintable(operacao), historico, abertos,
                 paineis, linhas, m.ms, m.msBanco, m.instrucoes, paineis > 0 ? m.instrucoes / paineis : m.instrucoes);
     if (referencia)
-        std::printf(" %.2f | %.2f |\n", referencia->msBanco, m.msBanco / referencia->msBanco);
+        std::printf(" %.2f | %.2f |", referencia->msBanco, m.msBanco / referencia->msBanco);
     else
-        std::printf(" – | – |\n");
+        std::printf(" – | – |");
+    std::printf(" %s |\n", bench::textoIdasEVoltas(m).c_str());
     std::fflush(stdout);
 }
 
 void linhaSemBanco(const QString& operacao, int historico, int abertos, int paineis, std::size_t linhas,
                    const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – | – | – |\n", qPrintable(operacao), historico, abertos,
+    std::printf("| %s | %d | %d | %d | %zu | %.2f | – | – | – | – | – | – |\n", qPrintable(operacao), historico, abertos,
                 paineis, linhas, m.ms);
     std::fflush(stdout);
 }
@@ -260,8 +261,8 @@ int main(int argc, char** argv) {
 
     std::printf("| Operation | History rows | Open orders | Panels | Lines in the panels | ms per operation "
                 "| ms in statements | statements per operation | statements per panel "
-                "| reference in the same rounds, ms in statements | in statements ÷ reference |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| reference in the same rounds, ms in statements | in statements ÷ reference | round trips |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
             // The history this view leaves: cancelled rows completed with their orders.

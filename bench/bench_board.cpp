@@ -34,10 +34,10 @@ using bench::medirEmRodadas;
 
 namespace {
 
-// Operation | history | open orders | areas | ms | ms in statements | statements
+// Operation | history | open orders | areas | ms | ms in statements | statements | round trips
 void linha(const char* operacao, int historico, int abertos, int areas, const Medida& m) {
-    std::printf("| %s | %d | %d | %d | %.2f | %.2f | %.1f |\n", operacao, historico, abertos, areas, m.ms, m.msBanco,
-                m.instrucoes);
+    std::printf("| %s | %d | %d | %d | %.2f | %.2f | %.1f | %s |\n", operacao, historico, abertos, areas, m.ms,
+                m.msBanco, m.instrucoes, bench::textoIdasEVoltas(m).c_str());
     std::fflush(stdout);
 }
 
@@ -48,9 +48,9 @@ void linhaComReferencia(const char* operacao, TMD& md, int historico, int aberto
                         const std::function<void(int)>& tique) {
     const bench::MedidaComReferencia m = bench::medirComReferencia(md, 7, 20, tique);
     linha(operacao, historico, abertos, areas, m.operacao);
-    std::printf("| reference in the same rounds (tick / reference: %.2f) | %d | %d | %d | %.2f | %.2f | %.1f |\n",
+    std::printf("| reference in the same rounds (tick / reference: %.2f) | %d | %d | %d | %.2f | %.2f | %.1f | %s |\n",
                 m.operacao.msBanco / m.referencia.msBanco, historico, abertos, areas, m.referencia.ms,
-                m.referencia.msBanco, m.referencia.instrucoes);
+                m.referencia.msBanco, m.referencia.instrucoes, bench::textoIdasEVoltas(m.referencia).c_str());
     std::fflush(stdout);
 }
 
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     std::vector<int> historicos;
     for (int i = 1; i < argc; ++i) historicos.push_back(QString::fromLocal8Bit(argv[i]).toInt());
     if (historicos.empty()) historicos = {10000, 1000000};
-    std::printf("| Operation | History rows | Open orders | Areas | ms | ms in statements | Statements |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| Operation | History rows | Open orders | Areas | ms | ms in statements | Statements | Round trips |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (const int historico : historicos) {
             const db::ConnectionParams params =

@@ -17,6 +17,9 @@
 #include "board/frm_trp_multiplos_pedidos.h"
 #include "contador_sql.h"
 #include "medicao.h"
+#include "rede_bench.h"
+#include "db/dataset.h"
+#include "db/transaction.h"
 #include "services/dialogs_service.h"
 #include "views/frm_trp_quenzo.h"
 #include "views/frm_trp_quenzo_consolidado.h"
@@ -44,6 +47,19 @@ double segundosDeProcessador() {
     return s(r.ru_utime) + s(r.ru_stime);
 }
 
+// The server's next transaction number, read on an attachment of its own (which starts
+// one transaction for it); nothing else writes to the benchmark's database meanwhile.
+std::int64_t proximaTransacao(const db::ConnectionParams& params) {
+    db::Connection c;
+    c.attach(params);
+    db::Transaction tr(c, db::TransactionKind::ReadCommittedNoWait);
+    db::Dataset d(&tr, QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+    d.open();
+    const std::int64_t n = d.value(0, 0).asInteger();
+    tr.commit();
+    return n;
+}
+
 struct Modo {
     const char* nome;
     bench::ModoEstacao estacao;
@@ -57,19 +73,26 @@ void medir(const db::ConnectionParams& params, const Modo& modo, int historico, 
     md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.iTRP_QTDEAREA = static_cast<std::int16_t>(modo.estacao == bench::ModoEstacao::Quadro ? 12 : 4);
     double cpu0 = 0;
-    std::int64_t instrucoes0 = 0;
+    std::int64_t instrucoes0 = 0, transacoes0 = 0;
+    std::uint64_t idas0 = 0;
     QElapsedTimer relogio;
     QTimer::singleShot(kAquecimentoMs, [&] {
         cpu0 = segundosDeProcessador();
         instrucoes0 = bench::instrucoesExecutadas();
+        transacoes0 = proximaTransacao(params);
+        idas0 = bench::idasEVoltas().value_or(0);
         relogio.start();
     });
     double cpu = 0, parede = 0;
-    std::int64_t instrucoes = 0;
+    std::int64_t instrucoes = 0, transacoes = 0;
+    std::uint64_t idas = 0;
     QTimer::singleShot(kAquecimentoMs + segundos * 1000, [&] {
         cpu = segundosDeProcessador() - cpu0;
         parede = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
         instrucoes = bench::instrucoesExecutadas() - instrucoes0;
+        // Less the one this count itself started before.
+        transacoes = proximaTransacao(params) - transacoes0 - 1;
+        idas = bench::idasEVoltas().value_or(0) - idas0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->close();
     });
@@ -79,9 +102,10 @@ void medir(const db::ConnectionParams& params, const Modo& modo, int historico, 
                              "1280 x 1024 (Xvfb).\n", modo.nome);
         return;
     }
-    std::printf("| %s | %d | %d | %.0f | %.0f | %.2f | %.1f |\n", modo.nome, historico, abertos, parede,
-                cpu * 1000.0, parede > 0 ? 100.0 * cpu / parede : 0.0,
-                parede > 0 ? static_cast<double>(instrucoes) / parede : 0.0);
+    std::printf("| %s | %d | %d | %.0f | %.0f | %.2f | %.1f | %.2f | %s |\n", modo.nome, historico, abertos, parede,
+                cpu * 1000.0, 100.0 * cpu / parede, static_cast<double>(instrucoes) / parede,
+                static_cast<double>(transacoes) / parede,
+                bench::idasEVoltas() ? QByteArray::number(static_cast<double>(idas) / parede, 'f', 1).constData() : "–");
     std::fflush(stdout);
 }
 
@@ -107,7 +131,8 @@ int main(int argc, char** argv) {
          [](TMD& md) { TfrmTRPMultiplosPedidos::ExibirForm(md, md.iTRP_QTDEAREA); }},
     };
     std::printf("| Mode | History rows | Open orders | Seconds measured | Processor ms | %% of a core | "
-                "Statements per second |\n|---|---:|---:|---:|---:|---:|---:|\n");
+                "Statements per second | Transactions started per second | Round trips per second |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         const db::ConnectionParams params = bench::prepararBanco(historico, bench::CanceladosHistorico::Produzidos);
         for (const int abertos : bench::pedidosAbertosAMedir({300})) {

@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     }
     if (historicos.empty()) historicos = indices ? std::vector<int>{1000000} : std::vector<int>{10000, 1000000};
 
-    std::printf("| Operation | History rows | Open orders | ms per operation | statements per operation |\n");
-    std::printf("|---|---:|---:|---:|---:|\n");
+    std::printf("| Operation | History rows | Open orders | ms per operation | statements per operation | round trips |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
             if (indices) {

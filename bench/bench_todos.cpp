@@ -40,14 +40,15 @@ namespace {
 const char* canceladosHistorico = "";
 
 // Operation | history | its cancelled rows | open orders | rows in the list | ms | ms in statements | statements
+// | round trips
 void linha(const char* operacao, int historico, int abertos, std::size_t linhas, const Medida& m) {
-    std::printf("| %s | %d | %s | %d | %zu | %.2f | %.2f | %.1f |\n", operacao, historico, canceladosHistorico,
-                abertos, linhas, m.ms, m.msBanco, m.instrucoes);
+    std::printf("| %s | %d | %s | %d | %zu | %.2f | %.2f | %.1f | %s |\n", operacao, historico, canceladosHistorico,
+                abertos, linhas, m.ms, m.msBanco, m.instrucoes, bench::textoIdasEVoltas(m).c_str());
     std::fflush(stdout);
 }
 
 void linhaSemBanco(const char* operacao, int historico, int abertos, std::size_t linhas, const Medida& m) {
-    std::printf("| %s | %d | %s | %d | %zu | %.2f | – | – |\n", operacao, historico, canceladosHistorico, abertos,
+    std::printf("| %s | %d | %s | %d | %zu | %.2f | – | – | – |\n", operacao, historico, canceladosHistorico, abertos,
                 linhas, m.ms);
     std::fflush(stdout);
 }
@@ -215,8 +216,8 @@ int main(int argc, char** argv) {
     if (historicos.empty()) historicos = {10000, 1000000};
 
     std::printf("| Operation | History rows | History's cancelled rows | Open orders | Rows in the list "
-                "| ms per operation | ms in statements | statements per operation |\n");
-    std::printf("|---|---:|---|---:|---:|---:|---:|---:|\n");
+                "| ms per operation | ms in statements | statements per operation | round trips |\n");
+    std::printf("|---|---:|---|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (int historico : historicos) {
             for (const auto cancelados : {bench::CanceladosHistorico::Produzidos, bench::CanceladosHistorico::Deixados}) {

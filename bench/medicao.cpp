@@ -1,6 +1,7 @@
 #include "medicao.h"
 
 #include "contador_sql.h"
+#include "rede_bench.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -17,18 +18,23 @@ Medida medir(int n, const std::function<void(int)>& preparar, const std::functio
     double total = 0;
     std::int64_t nsBanco = 0;
     std::int64_t instrucoes = 0;
+    std::uint64_t idas = 0;
     for (int i = 0; i < n; ++i) {
         if (preparar) preparar(i);
         const std::int64_t antes = instrucoesExecutadas();
         const std::int64_t nsAntes = nsEmInstrucoes();
+        const std::optional<std::uint64_t> idasAntes = idasEVoltas();
         QElapsedTimer relogio;
         relogio.start();
         operacao(i);
         total += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
         nsBanco += nsEmInstrucoes() - nsAntes;
         instrucoes += instrucoesExecutadas() - antes;
+        if (idasAntes) idas += *idasEVoltas() - *idasAntes;
     }
-    return {total / n, static_cast<double>(nsBanco) / 1e6 / n, static_cast<double>(instrucoes) / n};
+    Medida m{total / n, static_cast<double>(nsBanco) / 1e6 / n, static_cast<double>(instrucoes) / n};
+    if (idasEVoltas()) m.idasEVoltas = static_cast<double>(idas) / n;
+    return m;
 }
 
 namespace {
@@ -67,8 +73,16 @@ MedidaComReferencia medirComReferencia(TMD& md, int rodadas, int n, const std::f
     return {mediana(std::move(daOperacao)), mediana(std::move(daReferencia))};
 }
 
+std::string textoIdasEVoltas(const Medida& m) {
+    if (m.idasEVoltas < 0) return "–";
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.1f", m.idasEVoltas);
+    return texto;
+}
+
 void linha(const char* operacao, int historico, int abertos, const Medida& m) {
-    std::printf("| %s | %d | %d | %.2f | %.1f |\n", operacao, historico, abertos, m.ms, m.instrucoes);
+    std::printf("| %s | %d | %d | %.2f | %.1f | %s |\n", operacao, historico, abertos, m.ms, m.instrucoes,
+                textoIdasEVoltas(m).c_str());
     std::fflush(stdout);
 }
 

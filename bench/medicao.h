@@ -7,6 +7,7 @@
 #include "services/tmd.h"
 
 #include <functional>
+#include <string>
 
 namespace trp::bench {
 
@@ -23,7 +24,13 @@ struct Medida {
     double ms = 0;          // wall time per operation
     double msBanco = 0;     // of which inside the statements (run and fetched)
     double instrucoes = 0;  // statements per operation
+    // Round trips per operation through the network tool (rede_bench.h); negative when
+    // the terminal attaches directly.
+    double idasEVoltas = -1;
 };
+
+// The round trips of a table's last column: "–" when not counted.
+std::string textoIdasEVoltas(const Medida& m);
 
 // Runs the operation n times after the preparation of each run (not measured).
 Medida medir(int n, const std::function<void(int)>& preparar, const std::function<void(int)>& operacao);
@@ -45,7 +52,7 @@ struct MedidaComReferencia {
 };
 MedidaComReferencia medirComReferencia(TMD& md, int rodadas, int n, const std::function<void(int)>& operacao);
 
-// A line of the table: operation, history rows, open orders, ms, statements.
+// A line of the table: operation, history rows, open orders, ms, statements, round trips.
 void linha(const char* operacao, int historico, int abertos, const Medida& m);
 
 }  // namespace trp::bench

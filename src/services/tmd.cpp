@@ -252,26 +252,25 @@ std::uint8_t TMD::AbrirDataSet(db::Dataset& Obj) {
     try {
         naSessao([sessao, copia, descartadas = std::exchange(descartadas_, {})]() mutable {
             descartadas.clear();
-            // A read outside a write or an explicit auxiliary transaction runs in a
-            // short transaction of its own: read-only read committed for the principal,
-            // a fresh snapshot for the auxiliary one.
+            // A read outside a write or an explicit auxiliary transaction runs in the
+            // attachment's read-only read committed transaction, which stays open: it
+            // sees what others committed at each statement and, being read-only, holds
+            // back neither the oldest active nor the oldest snapshot, so starting and
+            // committing one per read would only cost two round trips.
             db::Transaction* propria = copia->transaction();
-            db::Transaction* curta = nullptr;
+            db::Transaction* leitura = nullptr;
             if (propria && !propria->isActive()) {
-                curta = propria == &sessao->auxiliary() ? &sessao->auxiliary() : &sessao->reading();
-                copia->setTransaction(curta);
+                leitura = &sessao->reading();
+                copia->setTransaction(leitura);
             }
             try {
                 copia->open();
-                if (curta) {
-                    curta->commit();
-                    copia->keepAfterTransaction();
-                }
+                if (leitura) copia->keepAfterTransaction();
             } catch (const db::DbError& e) {
                 if (e.connectionLost()) copia->markConnectionLost();
-                else if (curta) {
+                else if (leitura) {
                     try {
-                        curta->rollback();
+                        leitura->rollback();  // the next read starts a fresh one
                     } catch (const db::DbError&) {
                         // Nothing was written in it; the next operation reports the connection.
                     }
@@ -295,10 +294,11 @@ void TMD::EncerrarOperacao() {
     if (!conectado_) return;
     if (ibtPrincipal().isActive()) desfazendoGravacoes(QStringLiteral("a ação terminou sem confirmá-las"));
     auto sessao = sessao_;
-    if (!ibtPrincipal().isActive() && !ibtAux().isActive() && !ibtLeitura().isActive()) return;
+    // The reading transaction stays: it holds nothing back.
+    if (!ibtPrincipal().isActive() && !ibtAux().isActive()) return;
     try {
         naSessao([sessao] {
-            for (db::Transaction* tr : {&sessao->principal(), &sessao->auxiliary(), &sessao->reading()}) {
+            for (db::Transaction* tr : {&sessao->principal(), &sessao->auxiliary()}) {
                 if (!tr->isActive()) continue;
                 try {
                     tr->rollback();

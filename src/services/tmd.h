@@ -56,16 +56,18 @@ public:
     TMD(const TMD&) = delete;
     TMD& operator=(const TMD&) = delete;
 
-    // No transaction outlives its operation: on a shared database a transaction left
-    // open holds back garbage collection for every program of the store.
+    // No write transaction outlives its operation: on a shared database a transaction
+    // left open holds back garbage collection for every program of the store.
     //  - ibtPrincipal (read_committed, rec_version, nowait) carries writes: a statement
     //    or IniciarTransacao starts it, the operation commits or rolls it back.
-    //  - A read of the principal while no write is under way runs in ibtLeitura (read
-    //    only, read committed) and ends with it: it sees what the tills committed.
-    //  - ibtAux (server defaults: snapshot, wait): a read outside IniciarTransacao runs
-    //    in a snapshot of its own, started and ended with the read.
-    // A query read in a transaction of its own stays readable after that transaction
-    // ends; one read inside a write is closed when the write ends.
+    //  - ibtAux (server defaults: snapshot, wait) is a snapshot only inside
+    //    IniciarTransacao(Auxiliar): reads in it see one moment until it ends.
+    //  - Every other read runs in ibtLeitura (read only, read committed), which stays
+    //    open for the attachment's life: it sees what the tills committed at each
+    //    statement and, read-only, holds back neither the oldest active nor the oldest
+    //    snapshot. A read costs no start or commit.
+    // A query read outside a write stays readable; one read inside a write is closed
+    // when the write ends.
     //
     // They belong to the current session (db/session.h): every call into the database
     // client runs on the session's thread, and the GUI thread waits for it at most

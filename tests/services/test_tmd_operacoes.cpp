@@ -119,8 +119,8 @@ TEST_F(TmdOperacoes, InvalidTransactionModeExecutesNothing) {
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM SENHA")), QStringLiteral("0"));
 }
 
-// Reads end their transactions: every selector sees what others committed before it,
-// and nothing stays open after a read. Inside an explicit auxiliary transaction the
+// Every selector sees what others committed before it, and only the reading
+// transaction stays open after a read. Inside an explicit auxiliary transaction the
 // snapshot holds until it ends; inside a write, reads see the write's own rows.
 TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
     const QString contar = QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV");
@@ -130,7 +130,7 @@ TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
         return q->fieldByName(QStringLiteral("N")).asInteger();
     };
     for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 0);
-    EXPECT_FALSE(md.ibtPrincipal().isActive() || md.ibtAux().isActive() || md.ibtLeitura().isActive());
+    EXPECT_FALSE(md.ibtPrincipal().isActive() || md.ibtAux().isActive());
 
     banco->exec(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 7)"));
     for (std::uint8_t componente : {transacao::Principal, transacao::Auxiliar, transacao::Padrao}) EXPECT_EQ(ler(componente), 1);
@@ -151,6 +151,41 @@ TEST_F(TmdOperacoes, ReadsRunInShortTransactionsThatSeeOthersCommits) {
     md.EncerrarOperacao();  // the action ended without its commit: nothing is kept
     EXPECT_FALSE(md.ibtPrincipal().isActive());
     EXPECT_EQ(ler(transacao::Principal), 2);
+}
+
+// Reads share one read-only read committed transaction for the attachment's life. It
+// must not hold back the store's garbage collection: while it stays open and other
+// programs commit, the oldest active and oldest snapshot move past it. An action's end
+// leaves it open.
+TEST_F(TmdOperacoes, TheReadingTransactionStaysOpenAndHoldsNothingBack) {
+    auto lerInteiro = [&](const QString& sql, std::uint8_t componente = transacao::Padrao) {
+        Query q;
+        EXPECT_EQ(md.Consultar(sql, q, componente), resultado::Sucesso);
+        return q->fieldByName(QStringLiteral("N")).asInteger();
+    };
+    const QString transacaoAtual = QStringLiteral("SELECT CURRENT_TRANSACTION AS N FROM RDB$DATABASE");
+    const int leitura = lerInteiro(transacaoAtual);
+    EXPECT_EQ(lerInteiro(transacaoAtual, transacao::Principal), leitura);
+    EXPECT_EQ(lerInteiro(transacaoAtual, transacao::Auxiliar), leitura)
+        << "the auxiliary selector outside its own transaction reads in it too";
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT MON$READ_ONLY || '/' || MON$ISOLATION_MODE FROM MON$TRANSACTIONS "
+                                           "WHERE MON$TRANSACTION_ID = %1")
+                                .arg(leitura)),
+              QStringLiteral("1/2"))  // read only, read committed record version
+        << "the reading transaction is seen on the server";
+
+    for (int i = 0; i < 5; ++i) banco->exec(insertSenha(100 + i));
+    ASSERT_EQ(md.ExecutarSQL(insertSenha(200), modo_transacao::IniciarEConfirmar, transacao::Principal),
+              resultado::Sucesso);
+    md.EncerrarOperacao();
+    EXPECT_EQ(lerInteiro(QStringLiteral("SELECT COUNT(*) AS N FROM SENHA")), 6);
+    EXPECT_EQ(lerInteiro(transacaoAtual), leitura);
+    const QString oldest = banco->scalar(
+        QStringLiteral("SELECT MON$OLDEST_ACTIVE || '/' || MON$OLDEST_SNAPSHOT FROM MON$DATABASE"));
+    const QStringList partes = oldest.split(QLatin1Char('/'));
+    ASSERT_EQ(partes.size(), 2);
+    EXPECT_GT(partes[0].toInt(), leitura) << oldest.toStdString();
+    EXPECT_GT(partes[1].toInt(), leitura) << oldest.toStdString();
 }
 
 TEST_F(TmdOperacoes, EndingAWriteClosesTheQueriesReadInItOnly) {

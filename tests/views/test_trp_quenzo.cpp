@@ -591,8 +591,9 @@ TEST_F(TRPQuenzoTeste, AnAbandonedStartLeavesTheEmptyScreenPickupOn) {
 }
 
 // A station's screen refreshes all day on a database the whole store shares: no
-// transaction of the terminal may outlive its tick or action, and the store's own sale
-// types added while it runs show up.
+// transaction of the terminal but its read-only reading one (which holds nothing back)
+// may outlive its tick or action, and the store's own sale types added while it runs
+// show up.
 TEST_F(TRPQuenzoTeste, TicksAndCompletionsLeaveNoTransactionOpen) {
     const auto a = venda(QTime(9, 0), {item("a1"), item("a2")});
     venda(QTime(9, 5), {item("b1")});
@@ -600,7 +601,8 @@ TEST_F(TRPQuenzoTeste, TicksAndCompletionsLeaveNoTransactionOpen) {
     md.iTRP_MUDARCORTEMPO = 600;
     exibir(a);
     const auto transacoesAbertas = [&] {
-        return banco->scalar(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = %1")
+        return banco->scalar(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = %1 "
+                                                "AND NOT (MON$READ_ONLY = 1 AND MON$ISOLATION_MODE = 2)")
                                  .arg(md.ibdConexao().attachmentId()));
     };
     for (int tique = 0; tique < 10; ++tique) {
