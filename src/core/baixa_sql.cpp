@@ -26,11 +26,17 @@ QString listaInteiros(const QString& lista) {
     return valores.join(QLatin1Char(','));
 }
 
-QString sqlV1(const Contexto& c, const QDate& data, std::int64_t ven, const QString& lanctos) {
+namespace {
+QString vendaItens(const Contexto& c, const QDate& data, const QString& venda, const QString& lanctos) {
     return QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = ") + sql::time(c.fim) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
-           QStringLiteral(" AND VEN_CONTROLE = ") + n(ven) + QStringLiteral(" AND VIT_NUMLANCTO IN (") +
+           QStringLiteral(" AND VEN_CONTROLE = ") + venda + QStringLiteral(" AND VIT_NUMLANCTO IN (") +
            listaInteiros(lanctos) + QStringLiteral(")");
+}
+}  // namespace
+
+QString sqlV1(const Contexto& c, const QDate& data, std::int64_t ven, const QString& lanctos) {
+    return vendaItens(c, data, n(ven), lanctos);
 }
 
 QString sqlP1(const Contexto& c, std::int64_t ctrl, const QString& lanctos) {
@@ -39,9 +45,14 @@ QString sqlP1(const Contexto& c, std::int64_t ctrl, const QString& lanctos) {
            QStringLiteral(" AND PVI_NUMLANCTO IN (") + listaInteiros(lanctos) + QStringLiteral(")");
 }
 
-QString sqlQ2(std::int32_t loja, std::int64_t ctrl) {
-    return QStringLiteral("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(loja) +
-           QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl);
+QStringList carimbosDoBloco(const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
+                            const QString& lanctos) {
+    if (ven >= 1) return {sqlV1(c, data, ven, lanctos) + QLatin1Char(';')};
+    return {sqlP1(c, ctrl, lanctos) + QLatin1Char(';'),
+            QStringLiteral("SELECT FIRST 1 VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = ") + n(c.loja) +
+                QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) + QStringLiteral(" AND VEN_CONTROLE IS NOT NULL INTO :V;"),
+            QStringLiteral("IF (V IS NOT NULL) THEN ") + vendaItens(c, data, QStringLiteral(":V"), lanctos) +
+                QLatin1Char(';')};
 }
 
 }  // namespace trp::baixa

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <cstdint>
 
@@ -29,7 +30,11 @@ QString listaInteiros(const QString& lista);
 // the pre-sale's alike.
 QString sqlV1(const Contexto& c, const QDate& data, std::int64_t ven, const QString& lanctos);
 QString sqlP1(const Contexto& c, std::int64_t ctrl, const QString& lanctos);
-// The sale the pre-sale became, when it did (VEN_CONTROLE not null).
-QString sqlQ2(std::int32_t loja, std::int64_t ctrl);
+
+// The statements of a write's block that stamp those items: the sale's; or the
+// pre-sale's (ven below 1), then those of the sale it became, when it did (the first
+// of its items with a VEN_CONTROLE, read into the block's variable V).
+QStringList carimbosDoBloco(const Contexto& c, const QDate& data, std::int64_t ven, std::int64_t ctrl,
+                            const QString& lanctos);
 
 }  // namespace trp::baixa

@@ -59,28 +59,6 @@ QString listaDe(const std::vector<std::int64_t>& valores) {
 
 bool aberta(const QString& situacao) { return situacao == situacao::Aberto || situacao == situacao::EmEspera; }
 
-void carimbarItens(Transaction& tr, const Estacao& e, const ChavePedido& p, const QTime& fim,
-                   const std::vector<std::int64_t>& lanctos) {
-    if (lanctos.empty()) return;
-    Connection& con = tr.connection();
-    const baixa::Contexto c{e.loja, e.trp, fim};
-    const QString lista = listaDe(lanctos);
-    if (p.ven >= 1) {
-        con.execute(tr, baixa::sqlV1(c, p.data, p.ven, lista));
-        return;
-    }
-    con.execute(tr, baixa::sqlP1(c, p.ctrl, lista));
-    // The pre-sale may have become a sale: its items get the same time.
-    Dataset q(&tr, baixa::sqlQ2(e.loja, p.ctrl));
-    q.open();
-    for (int i = 0; i < q.recordCount(); ++i) {
-        const Value& venda = q.value(i, 0);
-        if (venda.isNull()) continue;
-        con.execute(tr, baixa::sqlV1(c, p.data, venda.asInteger(), lista));
-        return;
-    }
-}
-
 void chamarSenha(Transaction& tr, const Estacao& e, const Dataset& pedido) {
     try {
         InserirSenha(tr, e.loja, e.pnl, SenhaDaLinha(pedido, 0, e.legendaBalcao));
@@ -98,6 +76,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
     r.para = a.para;
     r.fim = fim;
     Dataset pedido(&tr, sqlTravarPedido(e.loja, e.trp, a.pedido));
+    pedido.setKeepPrepared(false);
     pedido.open();
     const int cSeq = pedido.fieldIndex(QStringLiteral("TRP_SEQ"));
     const int cAux = pedido.fieldIndex(QStringLiteral("TRP_SEQAUX"));
@@ -160,15 +139,19 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
     });
     if (r.movidas == 0) return r;
 
+    // The rows and their items in one block: one round trip.
     QString sets = QStringLiteral("TRP_SITUACAO = ") + sql::text(a.para);
     if (a.gravarFim) sets += QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(fim);
     if (!a.pedidoBaixado.isEmpty()) sets += QStringLiteral(", TRP_PEDIDOBAIXADO = ") + sql::text(a.pedidoBaixado);
-    tr.connection().execute(tr, QStringLiteral("UPDATE TRP SET ") + sets + QStringLiteral(" WHERE LOJ_CODIGO = ") +
-                                    n(e.loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(e.trp) +
-                                    QStringLiteral(" AND CAI_DATA = ") + sql::date(a.pedido.data) +
-                                    QStringLiteral(" AND (") + chaves.join(QStringLiteral(" OR ")) +
-                                    QLatin1Char(')'));
-    if (a.carimbarItens && e.registraTempo) carimbarItens(tr, e, a.pedido, fim, lanctos);
+    QStringList bloco{QStringLiteral("UPDATE TRP SET ") + sets + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(e.loja) +
+                      QStringLiteral(" AND TRP_CODIGO = ") + n(e.trp) + QStringLiteral(" AND CAI_DATA = ") +
+                      sql::date(a.pedido.data) + QStringLiteral(" AND (") + chaves.join(QStringLiteral(" OR ")) +
+                      QStringLiteral(");")};
+    if (a.carimbarItens && e.registraTempo && !lanctos.empty())
+        bloco += baixa::carimbosDoBloco(baixa::Contexto{e.loja, e.trp, fim}, a.pedido.data, a.pedido.ven,
+                                        a.pedido.ctrl, listaDe(lanctos));
+    tr.connection().executeImmediate(tr, QStringLiteral("EXECUTE BLOCK AS\nDECLARE VARIABLE V BIGINT;\nBEGIN\n  ") +
+                                             bloco.join(QStringLiteral("\n  ")) + QStringLiteral("\nEND"));
 
     const bool restaAberta =
         std::any_of(atuais.begin(), atuais.end(), [](const LinhaAtual& l) { return aberta(l.situacao); });
@@ -204,7 +187,7 @@ Resultado Gravar(TMD& md, const Alteracao& a) {
     r.vistas = static_cast<int>(a.linhas.size());
     r.para = a.para;
     if (a.linhas.empty() && a.situacoesDoPedido.isEmpty()) return r;
-    const QTime agora = md.DataHoraServidor().time();
+    const QTime agora = md.RelogioEstimado().time();
     const QTime fim(agora.hour(), agora.minute(), agora.second());
     const Estacao e{md.iLojaPadrao, md.iTRP_CODIGO, md.bTRP_REGTEMPOPRODUCAO, md.bTRP_ENVIARPEDIDOPAINELSENHA,
                     md.iPNL_CODIGO, md.sCFG_BALINFLEGENDA};

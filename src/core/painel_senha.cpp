@@ -37,33 +37,55 @@ SenhaDoPedido SenhaDaLinha(const Dataset& q, int linha, const QString& legendaBa
     return s;
 }
 
+QString sqlInserirSenha(std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s) {
+    // One block, one round trip: the next sequence and the insert, again while another
+    // terminal commits that sequence first (the failed insert is undone alone); the
+    // last try's violation reaches the caller.
+    const QString proxima = QStringLiteral("SELECT COALESCE(MAX(SEN_SEQ), 0) + 1 FROM SENHA WHERE LOJ_CODIGO = ") +
+                            sql::integer(loja) + QStringLiteral(" AND PNL_CODIGO = ") + sql::integer(pnl) +
+                            QStringLiteral(" INTO :S;");
+    const QString inserir =
+        QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, VEN_CONTROLE, CAI_DATA, SEN_SENHA, "
+                       "SEN_TIPOVENDA, SEN_TIPOVENDASITE, SEN_INFADICIONAL) VALUES (") +
+        sql::integer(loja) + QStringLiteral(", ") + sql::integer(pnl) + QStringLiteral(", :S, ") +
+        sql::integer(s.venControle) + QStringLiteral(", ") + sql::date(s.data) + QStringLiteral(", ") +
+        sql::text(s.senha) + QStringLiteral(", ") + sql::integer(s.tipoVenda) + QStringLiteral(", ") +
+        sql::integer(s.tipoVendaSite) + QStringLiteral(", ") + sql::text(s.informacao) + QStringLiteral(");");
+    return QStringLiteral("EXECUTE BLOCK AS\n"
+                          "DECLARE VARIABLE S INTEGER;\n"
+                          "DECLARE VARIABLE T INTEGER = 1;\n"
+                          "DECLARE VARIABLE FEITO SMALLINT = 0;\n"
+                          "BEGIN\n"
+                          "  WHILE (FEITO = 0 AND T < %1) DO\n"
+                          "  BEGIN\n"
+                          "    T = T + 1;\n"
+                          "    %2\n"
+                          "    BEGIN\n"
+                          "      %3\n"
+                          "      FEITO = 1;\n"
+                          "      WHEN GDSCODE unique_key_violation DO FEITO = 0;\n"
+                          "    END\n"
+                          "  END\n"
+                          "  IF (FEITO = 0) THEN\n"
+                          "  BEGIN\n"
+                          "    %2\n"
+                          "    %3\n"
+                          "  END\n"
+                          "END")
+        .arg(kTentativasSenha)
+        .arg(proxima, inserir);
+}
+
 void InserirSenha(Transaction& tr, std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s) {
-    Connection& con = tr.connection();
-    for (int tentativa = 0; tentativa < kTentativasSenha; ++tentativa) {
-        Dataset seq(&tr, QStringLiteral("SELECT COALESCE(MAX(SEN_SEQ), 0) + 1 FROM SENHA WHERE LOJ_CODIGO = ") +
-                             sql::integer(loja) + QStringLiteral(" AND PNL_CODIGO = ") + sql::integer(pnl));
-        seq.open();
-        try {
-            con.execute(tr, QStringLiteral("INSERT INTO SENHA( LOJ_CODIGO , PNL_CODIGO , SEN_SEQ , VEN_CONTROLE , "
-                                           "CAI_DATA , SEN_SENHA , SEN_TIPOVENDA , SEN_TIPOVENDASITE , "
-                                           "SEN_INFADICIONAL ) VALUES( ") +
-                                sql::integer(loja) + QStringLiteral(" , ") + sql::integer(pnl) + QStringLiteral(" , ") +
-                                sql::integer(seq.value(0, 0).asInteger()) + QStringLiteral(" , ") +
-                                sql::integer(s.venControle) + QStringLiteral(" , ") + sql::date(s.data) +
-                                QStringLiteral(" , ") + sql::text(s.senha) + QStringLiteral(" , ") +
-                                sql::integer(s.tipoVenda) + QStringLiteral(" , ") + sql::integer(s.tipoVendaSite) +
-                                QStringLiteral(" , ") + sql::text(s.informacao) + QStringLiteral(" )"));
-            return;
-        } catch (const DbError& e) {
-            // Another terminal committed that sequence first: the next one is read again.
-            // The failed insert is undone alone; the transaction goes on.
-            if (!e.hasCode(status::UniqueKeyViolation)) throw;
-        }
+    try {
+        tr.connection().executeImmediate(tr, sqlInserirSenha(loja, pnl, s));
+    } catch (const DbError& e) {
+        if (!e.hasCode(status::UniqueKeyViolation)) throw;
+        throw SequenciaSenhaEsgotada(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "
+                                                    "tentativas.")
+                                         .arg(kTentativasSenha)
+                                         .toStdString());
     }
-    throw SequenciaSenhaEsgotada(QStringLiteral("a sequência do painel continuou tomada por outros terminais após %1 "
-                                                "tentativas.")
-                                     .arg(kTentativasSenha)
-                                     .toStdString());
 }
 
 namespace {

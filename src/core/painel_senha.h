@@ -46,6 +46,8 @@ SenhaDoPedido SenhaDaLinha(const db::Dataset& q, int linha, const QString& legen
 // sequence first (at most kTentativasSenha times). Throws db::DbError and
 // SequenciaSenhaEsgotada; a completion's transaction then writes nothing at all.
 void InserirSenha(db::Transaction& tr, std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s);
+// Its statement: one block, run in one round trip.
+QString sqlInserirSenha(std::int32_t loja, std::int32_t pnl, const SenhaDoPedido& s);
 
 // Sends the ticket of the order that the row (store iLojaPadrao, date, station, sequence
 // and, when above 0, sub-sequence) belongs to, in a transaction of its own. A missing

@@ -159,6 +159,15 @@ std::uint64_t Connection::execute(Transaction& tr, const QString& sql) {
     });
 }
 
+void Connection::executeImmediate(Transaction& tr, const QString& sql) {
+    ITransaction* t = tr.ensureStarted();
+    const QByteArray text = encode(sql);
+    fb::call([&](ThrowStatusWrapper* st) {
+        attachment_->execute(st, t, static_cast<unsigned>(text.size()), text.constData(), SQL_DIALECT_V6, nullptr,
+                             nullptr, nullptr, nullptr);
+    });
+}
+
 long long Connection::attachmentId() {
     if (!attachment_) return 0;
     return fb::call([&](ThrowStatusWrapper* st) {

@@ -80,6 +80,9 @@ public:
     // Runs a statement that returns no rows in the given transaction (started if
     // needed); the number of rows it inserted, updated or deleted. Throws DbError.
     std::uint64_t execute(Transaction& tr, const QString& sql);
+    // The same in one round trip (prepared and run together, never kept), without the
+    // count: for the statements of a write, a block among them.
+    void executeImmediate(Transaction& tr, const QString& sql);
     // The attachment's server-side id (MON$ATTACHMENT_ID).
     long long attachmentId();
 

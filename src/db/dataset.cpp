@@ -120,6 +120,21 @@ void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& t
     // A select is kept prepared for the next time; any other statement is released
     // once run, and one that failed too, unless the attachment is lost: then nothing
     // of it is released.
+    if (!keepPrepared_) {
+        IStatement* stmt = nullptr;
+        try {
+            fb::call([&](ThrowStatusWrapper* st) {
+                stmt = connection.attachment()->prepare(st, tr, static_cast<unsigned>(text.size()), text.constData(),
+                                                        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+                fetch(st, connection, stmt, tr);
+            });
+        } catch (const DbError& e) {
+            if (stmt && !e.connectionLost()) stmt->release();
+            throw;
+        }
+        stmt->release();
+        return;
+    }
     StatementCache& cache = connection.statements();
     bool keep = false;
     try {

@@ -73,6 +73,10 @@ public:
     bool hasRowHashes() const { return hashRows_ && rowHashes_.size() == rows_.size(); }
     std::size_t rowHash(int row) const { return rowHashes_[static_cast<std::size_t>(row)]; }
 
+    // A select run once (a write's lock of its order) is not kept prepared: it would
+    // push a refresh's statements out of the attachment's kept ones.
+    void setKeepPrepared(bool keep) { keepPrepared_ = keep; }
+
     // A dataset made of given rows (tests and in-memory lists).
     static Dataset fromRows(const QStringList& names, std::vector<std::vector<Value>> rows);
 
@@ -96,6 +100,7 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     bool lost_ = false;
+    bool keepPrepared_ = true;
     std::uint64_t generation_ = 0;
 };
 

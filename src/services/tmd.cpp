@@ -459,7 +459,7 @@ QDateTime TMD::DataHoraServidor() {
                   transacao::Auxiliar) == resultado::Sucesso) {
         const QDateTime lido(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
                              q->fieldByName(QStringLiteral("HORASERV")).asTime());
-        relogioLido_ = std::make_pair(lido, lidoEm);
+        registrarRelogio(lido, lidoEm);
         return lido;
     }
     // Without the server, its clock as last read moves on with the local one, so the
@@ -470,6 +470,26 @@ QDateTime TMD::DataHoraServidor() {
     }
     return QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
                      q->fieldByName(QStringLiteral("HORASERV")).asTime());
+}
+
+void TMD::registrarRelogio(const QDateTime& lido, std::chrono::steady_clock::time_point em) {
+    // The server gives whole seconds: a reading is the true time less up to a second.
+    // An earlier reading moved on that lies ahead of this one, by less than that second,
+    // is the closer of the two and stays.
+    if (relogioLido_) {
+        const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(em - relogioLido_->second);
+        const qint64 adiante = lido.msecsTo(relogioLido_->first.addMSecs(passado.count()));
+        if (adiante > 0 && adiante < 1000) return;
+    }
+    relogioLido_ = std::make_pair(lido, em);
+}
+
+QDateTime TMD::RelogioEstimado() {
+    if (relogioServidor) return relogioServidor();
+    const auto agora = std::chrono::steady_clock::now();
+    if (!relogioLido_ || agora - relogioLido_->second > validadeRelogio) return DataHoraServidor();
+    const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(agora - relogioLido_->second);
+    return relogioLido_->first.addMSecs(passado.count());
 }
 
 QString SelecionarItem(db::Dataset& cdsTRP, const QString& Campo) {

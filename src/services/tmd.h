@@ -142,9 +142,13 @@ public:
     std::function<QDateTime()> relogioServidor;
     // The server's clock as a statement of the caller read it along with its rows: the
     // clock an outage counts on from, as DataHoraServidor's own reading.
-    void RelogioServidorLido(const QDateTime& lido) {
-        relogioLido_ = std::make_pair(lido, std::chrono::steady_clock::now());
-    }
+    void RelogioServidorLido(const QDateTime& lido) { registrarRelogio(lido, std::chrono::steady_clock::now()); }
+    // The server's clock as last read, moved on with the local clock; read again when
+    // that reading is older than validadeRelogio. Every view reads the clock with its
+    // tick, so the seconds shown between ticks and a write's finish time cost no round
+    // trip. relogioServidor, when set, answers instead.
+    QDateTime RelogioEstimado();
+    std::chrono::milliseconds validadeRelogio{10000};
     // Opens the query of an in-memory list whose source query CriarDataSet made.
     std::uint8_t AbrirDataSet(db::Dataset& Obj);
 
@@ -225,6 +229,7 @@ private:
     int proximaChave_ = 0;
     // The server's clock as last read, against the local monotonic clock then.
     std::optional<std::pair<QDateTime, std::chrono::steady_clock::time_point>> relogioLido_;
+    void registrarRelogio(const QDateTime& lido, std::chrono::steady_clock::time_point em);
     // Reads let go by Descartar, freed on the session's thread by its next read.
     std::vector<std::shared_ptr<db::Dataset>> descartadas_;
 

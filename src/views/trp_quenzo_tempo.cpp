@@ -13,14 +13,14 @@ void TRPQuenzoLogica::tmProducaoTimer() {
 }
 
 void TRPQuenzoLogica::AtualizarTempoProducao() {
-    HrServer = md_.DataHoraServidor();
+    HrServer = md_.RelogioEstimado();
     std::optional<QTime> inicio;
     if (quantidadeItens() > 0) inicio = chave::Hora(cdsTRP_.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     tela_->TempoProducao(TextoTempoProducao(HrServer, inicio));
 }
 
 std::int64_t TRPQuenzoLogica::tempoDecorrido() {
-    return TempoDecorridoPedido(md_.DataHoraServidor(), cdsTRP_.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+    return TempoDecorridoPedido(md_.RelogioEstimado(), cdsTRP_.fieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                 cdsTRP_.fieldByName(QStringLiteral("TRP_HORA")).asTime());
 }
 

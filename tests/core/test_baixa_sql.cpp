@@ -28,7 +28,12 @@ TEST(BaixaSql, StatementsWithTheirValues) {
         {sqlP1(kContexto, 44, QStringLiteral("5,6")),
          "UPDATE PREVENDAITEM SET PVI_HRPRODUCAOFIM = '14:05:09' WHERE LOJ_CODIGO = 3 AND PRV_CONTROLE = 44 AND "
          "PVI_NUMLANCTO IN (5,6)"},
-        {sqlQ2(3, 44), "SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = 3 AND PRV_CONTROLE = 44"},
+        // A pre-sale's items, then those of the sale it became.
+        {carimbosDoBloco(kContexto, kData, 0, 44, QStringLiteral("5")).join(QLatin1Char(' ')),
+         "UPDATE PREVENDAITEM SET PVI_HRPRODUCAOFIM = '14:05:09' WHERE LOJ_CODIGO = 3 AND PRV_CONTROLE = 44 AND "
+         "PVI_NUMLANCTO IN (5); SELECT FIRST 1 VEN_CONTROLE FROM PREVENDAITEM WHERE LOJ_CODIGO = 3 AND PRV_CONTROLE = 44 "
+         "AND VEN_CONTROLE IS NOT NULL INTO :V; IF (V IS NOT NULL) THEN UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = "
+         "'14:05:09' WHERE LOJ_CODIGO = 3 AND CAI_DATA = '2015/09/09' AND VEN_CONTROLE = :V AND VIT_NUMLANCTO IN (5);"},
         // A sale's order is keyed by its sale control, a pre-sale's by its control.
         {trp::escrita::sqlTravarPedido(3, 7, {kData, 120, 120, QTime(10, 0)}).section(QStringLiteral(" FROM TRP "), -1),
          "WHERE LOJ_CODIGO = 3 AND TRP_CODIGO = 7 AND CAI_DATA = '2015/09/09' AND VEN_CONTROLE = 120 AND "
