@@ -179,7 +179,7 @@ QString sqlTravarPedido(std::int32_t loja, std::int32_t trp, const ChavePedido& 
            n(loja) + QStringLiteral(" AND TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND CAI_DATA = ") +
            sql::date(p.data) + QStringLiteral(" AND ") + venda + QStringLiteral(" AND ") +
            chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), p.ini) +
-           QStringLiteral(" ORDER BY TRP_SEQ, TRP_SEQAUX FOR UPDATE WITH LOCK");
+           QStringLiteral(" ORDER BY TRP_SEQ, TRP_SEQAUX WITH LOCK");
 }
 
 Resultado Gravar(TMD& md, const Alteracao& a) {

@@ -37,12 +37,12 @@ TEST(BaixaSql, StatementsWithTheirValues) {
         // A sale's order is keyed by its sale control, a pre-sale's by its control.
         {trp::escrita::sqlTravarPedido(3, 7, {kData, 120, 120, QTime(10, 0)}).section(QStringLiteral(" FROM TRP "), -1),
          "WHERE LOJ_CODIGO = 3 AND TRP_CODIGO = 7 AND CAI_DATA = '2015/09/09' AND VEN_CONTROLE = 120 AND "
-         "TRP_HRPRODUCAOINI = '10:00:00' ORDER BY TRP_SEQ, TRP_SEQAUX FOR UPDATE WITH LOCK"},
+         "TRP_HRPRODUCAOINI = '10:00:00' ORDER BY TRP_SEQ, TRP_SEQAUX WITH LOCK"},
         {trp::escrita::sqlTravarPedido(3, 7, {kData, 0, 44, QTime(0, 0)})
              .section(QStringLiteral(" FROM TRP "), -1)
              .section(QStringLiteral(" AND "), 3),
          "TRP_CTRLVENDA = 44 AND COALESCE(TRP_HRPRODUCAOINI, '00:00:00') = '00:00:00' ORDER BY TRP_SEQ, "
-         "TRP_SEQAUX FOR UPDATE WITH LOCK"},
+         "TRP_SEQAUX WITH LOCK"},
     };
     for (const Caso& c : casos) EXPECT_EQ(str(c.obtido), c.esperado);
 }
