@@ -177,8 +177,8 @@ void completarCanceladosAntigos(const db::ConnectionParams& params) {
 
 bool diaMovimentado() { return qgetenv("TRP_BENCH_DIA") == "movimentado"; }
 
-void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo) {
-    {
+void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo, bool prepararEstacao) {
+    if (prepararEstacao) {
         Connection c;
         c.attach(params);
         const QString tipo = [modo] {

@@ -47,8 +47,10 @@ enum class ModoEstacao {
 };
 
 // Attaches md to station 1 of store 1 in that display mode (the station's row is
-// changed when it holds another) and loads its configuration as the terminal does;
+// changed when it holds another, unless prepararEstacao is false: terminals started
+// together leave it as it is) and loads its configuration as the terminal does;
 // orders are hidden after a time on a busy day only.
-void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo = ModoEstacao::PedidoIndividual);
+void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao modo = ModoEstacao::PedidoIndividual,
+                     bool prepararEstacao = true);
 
 }  // namespace trp::bench

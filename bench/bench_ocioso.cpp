@@ -11,6 +11,8 @@
 // TRP_BENCH_ABERTOS (default 300) and TRP_BENCH_DIA=movimentado as the other benchmarks
 // (on a busy day the board's station has completed the old cancelled rows it showed, as
 // in trp-bench-board); TRP_BENCH_MODOS ("PTACM") the modes to measure.
+// TRP_BENCH_TERMINAL=1 makes it one terminal among others (trp-bench-terminais): the
+// database, its orders and the station are taken as they are, nothing is written first.
 
 #include "area/frm_trp_quenzo_mult.h"
 #include "banco_bench.h"
@@ -20,6 +22,7 @@
 #include "rede_bench.h"
 #include "db/dataset.h"
 #include "db/transaction.h"
+#include "core/logica_tela.h"
 #include "services/dialogs_service.h"
 #include "views/frm_trp_quenzo.h"
 #include "views/frm_trp_quenzo_consolidado.h"
@@ -31,8 +34,10 @@
 #include <QWidget>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace trp;
 
@@ -67,32 +72,67 @@ struct Modo {
 };
 
 // Opens the mode's screen modally, measures it after the warm-up and closes it.
-void medir(const db::ConnectionParams& params, const Modo& modo, int historico, int abertos, int segundos) {
+// The ticks of the measured seconds.
+std::vector<std::int64_t> tiques;
+bool medindoTiques = false;
+void medirTique(std::int64_t ns) {
+    if (medindoTiques) tiques.push_back(ns);
+}
+
+double percentil(std::vector<std::int64_t> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return static_cast<double>(v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))]) / 1e6;
+}
+
+// Counts the database errors the terminal showed.
+class DialogosContados : public bench::DialogosMudos {
+public:
+    void caixaMensagem(const QString& texto, TipoCaixa tipo) override {
+        ++erros;
+        bench::DialogosMudos::caixaMensagem(texto, tipo);
+    }
+    int erros = 0;
+};
+DialogosContados* dialogos = nullptr;
+
+void medir(const db::ConnectionParams& params, const Modo& modo, int historico, int abertos, int segundos,
+           bool terminal) {
     TMD md;
-    bench::conectarEstacao(md, params, modo.estacao);
+    bench::conectarEstacao(md, params, modo.estacao, !terminal);
     md.aPDV_CODIGOAREA = {0, 1, 2, 3, 4};
     md.iTRP_QTDEAREA = static_cast<std::int16_t>(modo.estacao == bench::ModoEstacao::Quadro ? 12 : 4);
     double cpu0 = 0;
-    std::int64_t instrucoes0 = 0, transacoes0 = 0;
+    std::int64_t instrucoes0 = 0, transacoes0 = 0, ns0 = 0;
     std::uint64_t idas0 = 0;
+    int erros0 = 0;
     QElapsedTimer relogio;
     QTimer::singleShot(kAquecimentoMs, [&] {
         cpu0 = segundosDeProcessador();
         instrucoes0 = bench::instrucoesExecutadas();
-        transacoes0 = proximaTransacao(params);
+        ns0 = bench::nsEmInstrucoes();
+        // Among other terminals the server's count is theirs too.
+        if (!terminal) transacoes0 = proximaTransacao(params);
         idas0 = bench::idasEVoltas().value_or(0);
+        erros0 = dialogos->erros;
+        tiques.clear();
+        medindoTiques = true;
         relogio.start();
     });
     double cpu = 0, parede = 0;
-    std::int64_t instrucoes = 0, transacoes = 0;
+    std::int64_t instrucoes = 0, transacoes = -1, ns = 0;
     std::uint64_t idas = 0;
+    int erros = 0;
     QTimer::singleShot(kAquecimentoMs + segundos * 1000, [&] {
+        medindoTiques = false;
         cpu = segundosDeProcessador() - cpu0;
         parede = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
         instrucoes = bench::instrucoesExecutadas() - instrucoes0;
+        ns = bench::nsEmInstrucoes() - ns0;
         // Less the one this count itself started before.
-        transacoes = proximaTransacao(params) - transacoes0 - 1;
+        if (!terminal) transacoes = proximaTransacao(params) - transacoes0 - 1;
         idas = bench::idasEVoltas().value_or(0) - idas0;
+        erros = dialogos->erros - erros0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->close();
     });
@@ -102,10 +142,15 @@ void medir(const db::ConnectionParams& params, const Modo& modo, int historico, 
                              "1280 x 1024 (Xvfb).\n", modo.nome);
         return;
     }
-    std::printf("| %s | %d | %d | %.0f | %.0f | %.2f | %.1f | %.2f | %s |\n", modo.nome, historico, abertos, parede,
-                cpu * 1000.0, 100.0 * cpu / parede, static_cast<double>(instrucoes) / parede,
-                static_cast<double>(transacoes) / parede,
-                bench::idasEVoltas() ? QByteArray::number(static_cast<double>(idas) / parede, 'f', 1).constData() : "–");
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("| %s | %d | %d | %.0f | %.0f | %.2f | %.1f | %s | %s | %.1f | %zu | %.2f | %.2f | %d | %.0f |\n",
+                modo.nome, historico, abertos, parede, cpu * 1000.0, 100.0 * cpu / parede,
+                static_cast<double>(instrucoes) / parede,
+                transacoes >= 0 ? QByteArray::number(static_cast<double>(transacoes) / parede, 'f', 2).constData() : "–",
+                bench::idasEVoltas() ? QByteArray::number(static_cast<double>(idas) / parede, 'f', 1).constData() : "–",
+                static_cast<double>(ns) / 1e6 / parede, tiques.size(), percentil(tiques, 0.5), percentil(tiques, 0.9),
+                erros, static_cast<double>(uso.ru_maxrss) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -114,8 +159,11 @@ void medir(const db::ConnectionParams& params, const Modo& modo, int historico, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::DialogosMudos dialogos;
-    instalarDialogs(&dialogos);
+    DialogosContados contados;
+    dialogos = &contados;
+    instalarDialogs(&contados);
+    LogicaTela::medidorDeTiques = medirTique;
+    const bool terminal = qEnvironmentVariableIsSet("TRP_BENCH_TERMINAL");
     const int historico = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
     const int segundos = qEnvironmentVariableIsSet("TRP_BENCH_SEGUNDOS")
                              ? qEnvironmentVariableIntValue("TRP_BENCH_SEGUNDOS")
@@ -131,17 +179,18 @@ int main(int argc, char** argv) {
          [](TMD& md) { TfrmTRPMultiplosPedidos::ExibirForm(md, md.iTRP_QTDEAREA); }},
     };
     std::printf("| Mode | History rows | Open orders | Seconds measured | Processor ms | %% of a core | "
-                "Statements per second | Transactions started per second | Round trips per second |\n"
-                "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "Statements per second | Transactions started per second | Round trips per second | "
+                "ms in statements per second | Ticks | Tick p50 ms | Tick p90 ms | Errors shown | Max RSS MB |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         const db::ConnectionParams params = bench::prepararBanco(historico, bench::CanceladosHistorico::Produzidos);
         for (const int abertos : bench::pedidosAbertosAMedir({300})) {
-            bench::prepararPedidosAbertos(params, abertos);
+            if (!terminal) bench::prepararPedidosAbertos(params, abertos);
             for (const Modo& m : modos) {
                 if (!modosPedidos.isEmpty() && !modosPedidos.contains(QLatin1Char(m.nome[0]))) continue;
-                if (m.estacao == bench::ModoEstacao::Quadro && bench::diaMovimentado())
+                if (!terminal && m.estacao == bench::ModoEstacao::Quadro && bench::diaMovimentado())
                     bench::completarCanceladosAntigos(params);
-                medir(params, m, historico, abertos, segundos);
+                medir(params, m, historico, abertos, segundos, terminal);
             }
         }
     } catch (const db::DbError& e) {

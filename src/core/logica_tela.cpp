@@ -3,6 +3,7 @@
 #include "services/error_guard.h"
 #include "services/tmd.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace trp {
@@ -21,8 +22,18 @@ void LogicaTela::conexaoVoltou() {
     });
 }
 
+void (*LogicaTela::medidorDeTiques)(std::int64_t ns) = nullptr;
+
 void LogicaTela::tiqueSePuder(const std::function<void()>& tique) {
-    if (acoesEmCurso_ == 0 && !md_.Aguardando()) executar(tique, false);
+    if (acoesEmCurso_ != 0 || md_.Aguardando()) return;
+    if (!medidorDeTiques) {
+        executar(tique, false);
+        return;
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    executar(tique, false);
+    medidorDeTiques(relogio.nsecsElapsed());
 }
 
 bool LogicaTela::Executar(const std::function<void()>& acao) { return executar(acao, true); }

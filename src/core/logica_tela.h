@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     // True while an action runs (its modal dialog runs an event loop).
     bool acaoEmCurso() const { return acoesEmCurso_ > 0; }
+
+    // Told the wall time of every timer's tick that ran, when set (benchmarks).
+    static void (*medidorDeTiques)(std::int64_t ns);
 
 protected:
     // Makes a timer of the logic's: ticks run under Executar, and a tick that arrives
