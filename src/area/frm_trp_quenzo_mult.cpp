@@ -327,6 +327,19 @@ void TfrmTRPQuenzoMult::PainelAlterado(int i) {
     c.dbgConsulta->definirLinhas(p.linhas, p.linhaAtual);
 }
 
+void TfrmTRPQuenzoMult::TemposDoPainelAlterados(int i) {
+    ControlesPainel& c = painel(i);
+    if (logica_.HrServidor() != relogioServidor_) {
+        relogioServidor_ = logica_.HrServidor();
+        desdeRelogio_.start();
+    }
+    if (c.dbgConsulta->fontePontos() != logica_.TamanhoFonte()) {
+        PainelAlterado(i);
+        return;
+    }
+    c.dbgConsulta->reescreverCabecalhos(logica_.painel(i).linhas);
+}
+
 void TfrmTRPQuenzoMult::LinhaAtualAlterada(int i) { painel(i).dbgConsulta->definirLinhaAtual(logica_.painel(i).linhaAtual); }
 
 void TfrmTRPQuenzoMult::MenuAlterado(int i) {

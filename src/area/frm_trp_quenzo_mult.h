@@ -92,6 +92,7 @@ private:
     // TelaTRPQuenzoMult
     void PaineisConfigurados() override;
     void PainelAlterado(int i) override;
+    void TemposDoPainelAlterados(int i) override;
     void LinhaAtualAlterada(int i) override;
     void MenuAlterado(int i) override;
     void Relogio(const QString& hora) override;

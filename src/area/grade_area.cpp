@@ -69,9 +69,21 @@ QRect TGradeArea::retanguloDaLinha(int linha) const {
 
 void TGradeArea::definirLinhas(const std::vector<area::LinhaArea>& linhas, int linhaAtual) {
     linhas_ = linhas;
+    cabecalhos_.clear();
+    for (std::size_t k = 0; k < linhas_.size(); ++k)
+        if (linhas_[k].MESTRE == QLatin1String("S")) cabecalhos_.push_back(k);
     const int n = static_cast<int>(linhas_.size());
     atual_ = linhaAtual >= 0 && linhaAtual < n ? linhaAtual : (n > 0 && linhaAtual >= n ? n - 1 : -1);
     ajustarTopo();
+    update();
+}
+
+void TGradeArea::reescreverCabecalhos(const std::vector<area::LinhaArea>& linhas) {
+    if (linhas.size() != linhas_.size()) {
+        definirLinhas(linhas, atual_);
+        return;
+    }
+    for (std::size_t k : cabecalhos_) linhas_[k].LINHA = linhas[k].LINHA;
     update();
 }
 

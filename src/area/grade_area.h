@@ -28,6 +28,9 @@ public:
     // on screen stays where it was as far as the current line allows.
     void definirLinhas(const std::vector<area::LinhaArea>& linhas, int linhaAtual);
     const std::vector<area::LinhaArea>& linhas() const { return linhas_; }
+    // The same lines with only their headers' texts moved (the waiting times): those
+    // are taken, not the whole list. Lines of another count are taken whole.
+    void reescreverCabecalhos(const std::vector<area::LinhaArea>& linhas);
     int linhaAtual() const { return atual_; }
     // Moves the current line into view. A move of a page or more (paging) scrolls the
     // view by as much, so the line keeps its place on screen where the list allows.
@@ -76,6 +79,7 @@ private:
 
     int painel_;
     std::vector<area::LinhaArea> linhas_;
+    std::vector<std::size_t> cabecalhos_;  // where the header lines are in linhas_
     int atual_ = -1;
     int topo_ = 0;
     int larguraMarca_;

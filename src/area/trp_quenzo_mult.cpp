@@ -213,7 +213,7 @@ void TRPQuenzoMultLogica::montarPainel(int i, const db::Dataset& q) {
         !vencidoNaTela(p, par)) {
         for (area::LinhaArea& l : p.linhas) area::ReescreverTempo(l, par.servidor);
         ++p.tiquesSemEscrever;
-        tela_->PainelAlterado(i);
+        tela_->TemposDoPainelAlterados(i);
         return;
     }
     bool completou = false;

@@ -31,6 +31,8 @@ public:
     virtual void PaineisConfigurados() {}
     // Panel i's lines were written anew; its current line is linhaAtual.
     virtual void PainelAlterado(int) {}
+    // The panel's lines are those shown, only their headers' waiting times moved.
+    virtual void TemposDoPainelAlterados(int i) { PainelAlterado(i); }
     // Only panel i's current line moved.
     virtual void LinhaAtualAlterada(int) {}
     // Panel i's order menu was shown or hidden, or its caption changed.

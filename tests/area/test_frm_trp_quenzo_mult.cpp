@@ -144,6 +144,34 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// A tick that finds the rows of the last one moves only the headers' waiting times: the
+// grid shows them moved, with every other line as it was.
+TEST_F(FrmMultTeste, ATickWithTheSameRowsMovesTheHeadersTimes) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata")}, 1);
+    venda(QTime(9, 52), {test::itemArea("Suco")}, 1);
+    abrirForm(1);
+    // The first tick after the start still counts the orders' totals.
+    ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmHoraTimer(); }));
+    const std::vector<area::LinhaArea> antes = grade(1)->linhas();
+    ASSERT_GE(antes.size(), 5u);
+    agora = agora.addSecs(7);
+    ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmHoraTimer(); }));
+    const std::vector<area::LinhaArea>& depois = grade(1)->linhas();
+    ASSERT_EQ(depois.size(), antes.size());
+    EXPECT_EQ(depois, frm->logica().painel(1).linhas);
+    int cabecalhos = 0;
+    for (std::size_t k = 0; k < antes.size(); ++k) {
+        if (antes[k].MESTRE != QLatin1String("S")) {
+            EXPECT_EQ(depois[k], antes[k]) << k;
+            continue;
+        }
+        ++cabecalhos;
+        EXPECT_NE(depois[k].LINHA, antes[k].LINHA) << k;
+        EXPECT_EQ(depois[k].LINHA.left(depois[k].LINHA.size() - 8), antes[k].LINHA.left(antes[k].LINHA.size() - 8));
+    }
+    EXPECT_EQ(cabecalhos, 2);
+}
+
 // A double click on an item is one touch: the first press produces the item, the
 // second is only the double click (the order's menu with several panels), never a
 // second touch that would open the item again.
