@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +24,11 @@ namespace {
 
 constexpr int kLinhasPorDia = 2740;  // a busy station: about a million rows a year
 constexpr int kDiasPorLote = 30;
+// Today's open orders were sent within the last two hours, and a busy day hides orders
+// after two and a half: the nearest strays, yesterday's from 21:00, are older than
+// that at any time of today.
+constexpr int kJanelaAbertos = 7200;
+constexpr int kLimiteOcultar = 9000;
 
 QString env(const char* nome, const char* padrao) {
     const QByteArray v = qgetenv(nome);
@@ -148,13 +154,18 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
 
     tools::Cenario cenario(c);
     tools::GeradorPedidos gerador(cenario, tools::OpcoesGerador{});
-    const QDate hoje = gerador.agoraServidor().date();
+    const QDateTime agora = gerador.agoraServidor();
+    const QDate hoje = agora.date();
     // The busy day of an earlier run goes first: its stray rows lie on earlier dates.
     tools::DiaMovimentado dia;
     dia.hoje = hoje;
     tools::ApagarDiaMovimentado(c, dia);
+    // Sent over the last two hours at most (11 s apart, closer for thousands), the
+    // newest a minute ago: none is past the busy day's limit (conectarEstacao).
+    const int intervalo = std::clamp(kJanelaAbertos / std::max(1, pedidos), 1, 11);
+    const int inicio = std::max(0, QTime(0, 0).secsTo(agora.time()) - 60 - pedidos * intervalo);
     for (int i = 0; i < pedidos; ++i)
-        gerador.gravarProximo(QDateTime(hoje, QTime(10, 0).addSecs(i * 11)));
+        gerador.gravarProximo(QDateTime(hoje, QTime(0, 0).addSecs(std::min(inicio + i * intervalo, 86399))));
     if (diaMovimentado()) tools::EscreverDiaMovimentado(c, dia);
 }
 
@@ -207,9 +218,10 @@ void conectarEstacao(TMD& md, const db::ConnectionParams& params, ModoEstacao mo
     md.iTRP_CODIGO = 1;
     md.CarregarConfigTRP();
     // A busy day is measured as the stores that hide orders past their time run it:
-    // the strays of earlier days are overdue, none of today's open orders is.
+    // the strays of earlier days are overdue, none of today's open orders is, at any
+    // time of day.
     md.bTRP_OCULTARPEDIDO = diaMovimentado();
-    md.iTRP_OCULTARPEDIDOTEMPO = 32000;
+    md.iTRP_OCULTARPEDIDOTEMPO = kLimiteOcultar;
 }
 
 }  // namespace trp::bench

@@ -346,7 +346,7 @@ void TfrmTRPMultiplosPedidos::aplicarLayout() {
         c.pnlArea->setGeometry(QRect(onde, tamanho));
         ui::ArredondarPainel(c.pnlArea, 15);
         c.pnlgrid->setGeometry(5, kTopoGrade, kLarguraGrade, alturaGrade);
-        c.GridArea->setGeometry(0, 0, kLarguraGrade, alturaGrade);
+        ajustarGrade(a);
         c.pnlControl->setGeometry(0, alturaGrade - kAlturaRolagem, kLarguraGrade, kAlturaRolagem);
         c.btnRolarAbaixo->setGeometry(0, 0, kLarguraGrade / 2, kAlturaRolagem);
         c.btnRolarAcima->setGeometry(kLarguraGrade / 2, 0, kLarguraGrade - kLarguraGrade / 2, kAlturaRolagem);
@@ -552,7 +552,16 @@ void TfrmTRPMultiplosPedidos::RolagemAlterada() {
         QWidget* faixa = area(a).pnlControl;
         faixa->setVisible(logica_.rolagem[static_cast<std::size_t>(a)]);
         if (faixa->isVisible()) faixa->raise();
+        ajustarGrade(a);
     }
+}
+
+// The grid ends where the scroll strip begins: a row under the strip would count as
+// shown while the cook cannot read it.
+void TfrmTRPMultiplosPedidos::ajustarGrade(int a) {
+    const int alturaGrade = logica_.nAreas == 8 ? kAlturaGrade8 : kAlturaGrade12;
+    const bool faixa = logica_.rolagem[static_cast<std::size_t>(a)];
+    area(a).GridArea->setGeometry(0, 0, kLarguraGrade, alturaGrade - (faixa ? kAlturaRolagem : 0));
 }
 
 FocoConfirmacao TfrmTRPMultiplosPedidos::FocoDaConfirmacao(int a) {

@@ -102,6 +102,7 @@ private:
     void criarBarraFerramentas();
     void CriarEstatisticas();
     void aplicarLayout();
+    void ajustarGrade(int a);
     void FormShow();
     void executar(const std::function<void()>& acao);
     bool teclaDoQuadro(QKeyEvent* e);

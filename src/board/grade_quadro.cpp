@@ -33,6 +33,8 @@ int TGradeQuadro::linhaEm(const QPoint& p) const {
 }
 
 void TGradeQuadro::definirItens(const std::vector<quadro::ItemQuadro>& itens, int linhaAtual, QChar visao) {
+    // The same order keeps the place the cook scrolled to; another starts at its top.
+    if (itens.empty() || itens_.empty() || !(itens.front().chave() == itens_.front().chave())) topo_ = 0;
     itens_ = itens;
     visao_ = visao;
     const int n = static_cast<int>(itens_.size());

@@ -279,7 +279,7 @@ void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& fi
         tempos[static_cast<std::size_t>(a)] =
             baixados ? quadro::TempoProducao(lista)
                      : quadro::TempoDecorrido(servidor_, arrayCabecalho[static_cast<std::size_t>(a)].HrInicio);
-        tela_->AreaAlterada(a);
+        areaAlterada(a);
         ++a;
     }
 }
@@ -290,8 +290,13 @@ void TRPMultiplosPedidosLogica::esvaziarAreas() {
         cdsClientAreas[static_cast<std::size_t>(a)].clear();
         linhaAtual[static_cast<std::size_t>(a)] = -1;
         tempos[static_cast<std::size_t>(a)].clear();
-        tela_->AreaAlterada(a);
+        areaAlterada(a);
     }
+}
+
+void TRPMultiplosPedidosLogica::areaAlterada(int a) {
+    if (adiadas_) (*adiadas_)[static_cast<std::size_t>(a)] = true;
+    else tela_->AreaAlterada(a);
 }
 
 void TRPMultiplosPedidosLogica::mostrarPagina() {
@@ -513,11 +518,14 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
         bool StatusMenu = false;
         FocoConfirmacao foco = FocoConfirmacao::Nenhum;
         int idxImage = quadro::imagem::Azul;
+        std::pair<int, int> linha{-1, -1};  // the area's current row: sequence, sub-sequence
     };
     std::array<Salvo, quadro::kMaxAreas> salvos;
     for (int a = 0; a < nAreas; ++a) {
         const quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
-        salvos[static_cast<std::size_t>(a)] = {chaveDaArea(a), c.StatusMenu, tela_->FocoDaConfirmacao(a), c.idxImage};
+        const ItemQuadro* atual = itemAtual(a);
+        salvos[static_cast<std::size_t>(a)] = {chaveDaArea(a), c.StatusMenu, tela_->FocoDaConfirmacao(a), c.idxImage,
+                                               atual ? std::pair(atual->TRP_SEQ, atual->TRP_SEQAUX) : std::pair(-1, -1)};
     }
     const int selecionada = nAreaSelecionada;
     const std::optional<sql_quadro::ChavePedido> chaveSelecionada = chaveSelecionada_;
@@ -533,10 +541,12 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
     const auto linhas = linhaAtual;
     const auto cabecalhos = arrayCabecalho;
     const auto temposAntes = tempos;
+    adiadas_.emplace();
     try {
         esvaziarAreas();
         MontarAreas();
     } catch (...) {
+        adiadas_.reset();
         cdsClientAreas = areas;
         linhaAtual = linhas;
         arrayCabecalho = cabecalhos;
@@ -557,9 +567,21 @@ void TRPMultiplosPedidosLogica::tmrUpdateAllTimer() {
         quadro::TCabecalho& c = arrayCabecalho[static_cast<std::size_t>(a)];
         const Salvo* salvo = salvoDe(a);
         c.StatusMenu = salvo && salvo->StatusMenu;
-        if (salvo) c.idxImage = salvo->idxImage;
+        if (salvo) {
+            c.idxImage = salvo->idxImage;
+            // Each area keeps the row the cook was on, found by its sequence.
+            const auto& lista = cdsClientAreas[static_cast<std::size_t>(a)];
+            for (std::size_t l = 0; l < lista.size(); ++l)
+                if (std::pair(lista[l].TRP_SEQ, lista[l].TRP_SEQAUX) == salvo->linha)
+                    linhaAtual[static_cast<std::size_t>(a)] = static_cast<int>(l);
+        }
         if (chaveSelecionada && chaveDaArea(a) == chaveSelecionada) novaSelecionada = a;
     }
+    // The screen sees each changed area once, with its row restored.
+    const std::array<bool, quadro::kMaxAreas> adiadas = *adiadas_;
+    adiadas_.reset();
+    for (int a = 0; a < quadro::kMaxAreas; ++a)
+        if (adiadas[static_cast<std::size_t>(a)]) tela_->AreaAlterada(a);
     LinkCabecalho();
     SelecionarArea(novaSelecionada);
     if (chaveSelecionada && chaveDaArea(nAreaSelecionada) == chaveSelecionada) {

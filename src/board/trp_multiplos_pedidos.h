@@ -239,6 +239,10 @@ private:
     void preencherAreas(const std::vector<quadro::FilaQuadro>& filas, int vazias);
     void mudarPagina(int passo);
     void esvaziarAreas();
+    // Tells the screen an area changed; during a reload only once it is over, so a grid
+    // never sees its order emptied and refilled (which would lose its place).
+    void areaAlterada(int a);
+    std::optional<std::array<bool, quadro::kMaxAreas>> adiadas_;
     void mostrarPagina();
     QDateTime lerServidor();
     sql_quadro::Visao visao() const { return sql_quadro::VisaoDaSituacao(sTrp_Situacao); }

@@ -146,6 +146,39 @@ TEST_F(FormQuadroTeste, TheScrollStripShowsOverElevenRowsWithEightAreas) {
     EXPECT_GT(frm->area(0).GridArea->topo(), 0);
 }
 
+// Every row of a long order comes fully into view by the strip, never under it, in
+// both layouts; the five-second reload keeps each area's place and current row.
+TEST_F(FormQuadroTeste, EveryRowOfALongOrderReachesViewAndKeepsItsPlaceAcrossTheReload) {
+    std::vector<tools::ItemPedido> muitos;
+    for (int i = 0; i < 25; ++i) muitos.push_back(item("Item"));
+    venda(QTime(9, 0), muitos);
+    venda(QTime(9, 1), muitos);
+    for (int areas : {8, 12}) {
+        abrirForm(areas);
+        for (int a : {0, 1}) {
+            const TfrmTRPMultiplosPedidos::ControlesArea& c = frm->area(a);
+            TGradeQuadro* g = c.GridArea;
+            ASSERT_TRUE(c.pnlControl->isVisible()) << areas;
+            EXPECT_LE(g->geometry().bottom(), c.pnlControl->geometry().top()) << areas << " the strip covers the grid";
+            EXPECT_LE(g->linhasVisiveis() * TGradeQuadro::kAlturaLinha, g->height()) << areas;
+            for (int vez = 0; vez < 25 && g->topo() + g->linhasVisiveis() < 25; ++vez) clicar(c.btnRolarAbaixo);
+            EXPECT_EQ(g->topo() + g->linhasVisiveis(), 25) << areas << " the last row in view";
+        }
+        // Area 1 scrolled back a page, area 0 left at its end: a reload keeps both.
+        clicar(frm->area(1).btnRolarAcima);
+        const int topo0 = frm->area(0).GridArea->topo(), linha0 = frm->area(0).GridArea->linhaAtual();
+        const int topo1 = frm->area(1).GridArea->topo(), linha1 = frm->area(1).GridArea->linhaAtual();
+        ASSERT_GT(topo1, 0);
+        ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmrUpdateAllTimer(); }));
+        EXPECT_EQ(frm->area(0).GridArea->topo(), topo0) << areas;
+        EXPECT_EQ(frm->area(0).GridArea->linhaAtual(), linha0) << areas;
+        EXPECT_EQ(frm->area(1).GridArea->topo(), topo1) << areas;
+        EXPECT_EQ(frm->area(1).GridArea->linhaAtual(), linha1) << areas;
+        frm->close();
+        frm.reset();
+    }
+}
+
 TEST_F(FormQuadroTeste, HoldCompletionAndViewKeysReachTheBoardAndTheToolbarFollows) {
     md.bTRP_REGTEMPOPRODUCAO = false;
     venda(QTime(9, 0), {item("A"), item("B")});
