@@ -9,7 +9,8 @@ namespace trp::area {
 namespace {
 
 // A plain sign on a transparent square: a green tick or a red cross, with a darker
-// outline so that it reads on the light and the coloured line backgrounds alike.
+// outline and a white edge around it, so that it reads on the light lines, on the
+// grey of a cancelled one and on the green of a highlighted produced one alike.
 QPixmap desenhar(int indice, int lado) {
     QPixmap img(lado, lado);
     img.fill(Qt::transparent);
@@ -31,6 +32,8 @@ QPixmap desenhar(int indice, int lado) {
         sinal.lineTo(3.5 * s, 12.5 * s);
     }
     p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 6.4 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(sinal);
     p.setPen(QPen(cor.darker(160), 4.2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(sinal);
     p.setPen(QPen(cor, 2.6 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -3,6 +3,7 @@
 // the panel grid's drawing and keys.
 
 #include "area/frm_trp_quenzo_mult.h"
+#include "area/figuras_area.h"
 #include "area/grade_area.h"
 #include "core/telas_da_barra.h"
 
@@ -21,7 +22,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace trp;
 
@@ -232,6 +237,36 @@ area::LinhaArea linha(const char* texto, const char* tipo, const char* situacao,
     l.DATA = kHoje;
     l.TEMPO = tempo;
     return l;
+}
+
+// Relative luminance and contrast ratio of two colours (the web's accessibility rule).
+double luminancia(QColor c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+double contraste(QColor a, QColor b) {
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The check and the cross stand out on every background a marked line takes: a
+// produced line, highlighted or not, and a cancelled one.
+TEST(GradeArea, TheMarksKeepTheirContrastOnEveryBackground) {
+    for (int marca : {area::figura_marca::VistoVerde, area::figura_marca::CruzVermelha}) {
+        for (const char* fundo : {"#008000", "#C0DCC0", "#808080", "#C0C0C0", "#D8E4F8", "#FFFFFF"}) {
+            QImage img(16, 16, QImage::Format_ARGB32);
+            img.fill(QColor::fromString(QLatin1String(fundo)));
+            {
+                QPainter p(&img);
+                p.drawPixmap(0, 0, area::FiguraMarcaArea(marca, 16));
+            }
+            int nitidos = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (contraste(img.pixelColor(x, y), QColor::fromString(QLatin1String(fundo))) >= 3.0) ++nitidos;
+            EXPECT_GE(nitidos, 20) << marca << " on " << fundo;
+        }
+    }
 }
 
 // Each line in its colours, produced and cancelled items with their marks, the header
