@@ -3,6 +3,7 @@
 #include "area/figuras_area.h"
 #include "ui/fontes.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,6 +115,15 @@ void TGradeArea::resizeEvent(QResizeEvent* e) {
     ajustarTopo();
 }
 
+QString CabecalhoQueCabe(const QString& linha, QFont& fonte, int largura) {
+    if (QFontMetrics(fonte).horizontalAdvance(linha) <= largura) return linha;
+    const QString junto = linha.simplified();
+    // The screens' fonts are sized in pixels (ui/fontes.h): 8 pixels are 6 points.
+    while (QFontMetrics(fonte).horizontalAdvance(junto) > largura && fonte.pixelSize() > 8)
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    return junto;
+}
+
 void TGradeArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), kFundoGrade);
@@ -140,8 +150,16 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
             p.drawPixmap(celulaMarca.left() + kMarcaX, celulaMarca.top() + kMarcaY, figura);
         }
         p.setPen(QColor::fromString(cores.texto));
-        p.drawText(celulaTexto.adjusted(kMargemTexto, 0, -kMargemTexto, 0),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.LINHA);
+        const QRect area = celulaTexto.adjusted(kMargemTexto, 0, -kMargemTexto, 0);
+        if (l.MESTRE == QLatin1String("S")) {
+            QFont fonte = font();
+            const QString texto = CabecalhoQueCabe(l.LINHA, fonte, area.width());
+            p.setFont(fonte);
+            p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto);
+            p.setFont(font());
+            continue;
+        }
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.LINHA);
     }
 }
 

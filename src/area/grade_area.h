@@ -16,6 +16,12 @@
 
 namespace trp {
 
+// A header line as it fits a width: whole when it does; else with its padding taken
+// out and then in a smaller font (sized in pixels, as the screens' fonts are), down to
+// 8 pixels, so that its numbers and its waiting time at the end are never cut. The font
+// to draw it in comes back in fonte.
+QString CabecalhoQueCabe(const QString& linha, QFont& fonte, int largura);
+
 class TGradeArea : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "pedidos_area.h"
 #include "platform/assembly_windows.h"
 #include "platform/paths.h"
+#include "ui/fontes.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -267,6 +269,26 @@ TEST(GradeArea, TheMarksKeepTheirContrastOnEveryBackground) {
             EXPECT_GE(nitidos, 20) << marca << " on " << fundo;
         }
     }
+}
+
+// A header wider than its panel (four panels, the largest font) loses its padding, then
+// font size, never its number, pager or the last digit of its waiting time.
+TEST(GradeArea, AHeaderTooWideKeepsItsNumbersAndItsTimeWhole) {
+    const QString cabecalho = QStringLiteral("Delivery            Ped: 123456   Pager: 15       00:25:41");
+    QFont fonte = ui::fontePontos(14, true);
+    const int largura = 200;
+    ASSERT_GT(QFontMetrics(fonte).horizontalAdvance(cabecalho), largura);
+    const QString texto = CabecalhoQueCabe(cabecalho, fonte, largura);
+    EXPECT_LE(QFontMetrics(fonte).horizontalAdvance(texto), largura);
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("00:25:41"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("123456")) && texto.contains(QStringLiteral("Pager: 15")));
+    EXPECT_GE(fonte.pixelSize(), 8);
+    EXPECT_LT(fonte.pixelSize(), ui::fontePontos(14, true).pixelSize());
+
+    QFont normal = ui::fontePontos(10, true);
+    EXPECT_EQ(CabecalhoQueCabe(QStringLiteral("Mesa  Nº 12   00:01:02"), normal, 400),
+              QStringLiteral("Mesa  Nº 12   00:01:02"));
+    EXPECT_EQ(normal.pixelSize(), ui::fontePontos(10, true).pixelSize());
 }
 
 // Each line in its colours, produced and cancelled items with their marks, the header
