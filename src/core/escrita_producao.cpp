@@ -76,7 +76,6 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
     r.para = a.para;
     r.fim = fim;
     Dataset pedido(&tr, sqlTravarPedido(e.loja, e.trp, a.pedido));
-    pedido.setKeepPrepared(false);
     pedido.open();
     const int cSeq = pedido.fieldIndex(QStringLiteral("TRP_SEQ"));
     const int cAux = pedido.fieldIndex(QStringLiteral("TRP_SEQAUX"));

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/fb_api.h"
+#include "db/sql_parameters.h"
 #include "db/transaction.h"
 
 #include <QHashFunctions>
@@ -108,38 +109,24 @@ void Dataset::open() {
     if (!transaction_) throw DatasetError("A consulta não tem transação.");
     ITransaction* tr = transaction_->ensureStarted();
     Connection& connection = transaction_->connection();
-    const QByteArray text = connection.encode(sql_);
+    // Kept prepared by its shape: the values compared with columns go as parameters.
+    const ParameterizedSql ps = parameterize(sql_);
 
-    read(connection, tr, text);
+    read(connection, tr, connection.encode(ps.text), ps.values);
     open_ = true;
     generation_ = transaction_->generation();
     first();
 }
 
-void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& text) {
+void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& text, const QStringList& params) {
     // A select is kept prepared for the next time; any other statement is released
     // once run, and one that failed too, unless the attachment is lost: then nothing
     // of it is released.
-    if (!keepPrepared_) {
-        IStatement* stmt = nullptr;
-        try {
-            fb::call([&](ThrowStatusWrapper* st) {
-                stmt = connection.attachment()->prepare(st, tr, static_cast<unsigned>(text.size()), text.constData(),
-                                                        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-                fetch(st, connection, stmt, tr);
-            });
-        } catch (const DbError& e) {
-            if (stmt && !e.connectionLost()) stmt->release();
-            throw;
-        }
-        stmt->release();
-        return;
-    }
     StatementCache& cache = connection.statements();
     bool keep = false;
     try {
         fb::call([&](ThrowStatusWrapper* st) {
-            keep = fetch(st, connection, cache.prepare(st, connection.attachment(), tr, text), tr);
+            keep = fetch(st, connection, cache.prepare(st, connection.attachment(), tr, text), tr, params);
         });
     } catch (const DbError& e) {
         if (e.connectionLost()) cache.abandon();
@@ -149,7 +136,57 @@ void Dataset::read(Connection& connection, ITransaction* tr, const QByteArray& t
     if (!keep) cache.release(text);
 }
 
-bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* stmt, ITransaction* tr) {
+namespace {
+
+// The parameters as texts in the connection's character set: the server converts each
+// to the type of the column it is compared with, as it did the literal.
+struct Entrada {
+    IMessageMetadata* meta = nullptr;
+    std::vector<unsigned char> buffer;
+    ~Entrada() {
+        if (meta) meta->release();
+    }
+};
+
+unsigned idConjunto(const QString& charset) {
+    if (charset == QLatin1String(charset::Utf8)) return 4;
+    if (charset == QLatin1String(charset::Win1252)) return 53;
+    return 0;
+}
+
+void montarEntrada(ThrowStatusWrapper* st, Connection& connection, const QStringList& params, Entrada& e) {
+    if (params.isEmpty()) return;
+    std::vector<QByteArray> bytes;
+    for (const QString& p : params) bytes.push_back(connection.encode(p));
+    IMetadataBuilder* b = fb::master()->getMetadataBuilder(st, static_cast<unsigned>(params.size()));
+    struct Guard {
+        IMetadataBuilder* b;
+        ~Guard() { b->release(); }
+    } g{b};
+    const unsigned cs = idConjunto(connection.charsetInUse());
+    for (unsigned i = 0; i < bytes.size(); ++i) {
+        b->setType(st, i, SQL_VARYING + 1);
+        b->setLength(st, i, static_cast<unsigned>(std::max<qsizetype>(1, bytes[i].size())));
+        b->setCharSet(st, i, cs);
+    }
+    e.meta = b->getMetadata(st);
+    e.buffer.assign(e.meta->getMessageLength(st), 0);
+    for (unsigned i = 0; i < bytes.size(); ++i) {
+        unsigned char* campo = e.buffer.data() + e.meta->getOffset(st, i);
+        const auto tamanho = static_cast<std::uint16_t>(bytes[i].size());
+        std::memcpy(campo, &tamanho, sizeof tamanho);
+        std::memcpy(campo + sizeof tamanho, bytes[i].constData(), static_cast<std::size_t>(bytes[i].size()));
+        const std::int16_t naoNulo = 0;
+        std::memcpy(e.buffer.data() + e.meta->getNullOffset(st, i), &naoNulo, sizeof naoNulo);
+    }
+}
+
+}  // namespace
+
+bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* stmt, ITransaction* tr,
+                    const QStringList& params) {
+    Entrada entrada;
+    montarEntrada(st, connection, params, entrada);
     IMessageMetadata* meta = stmt->getOutputMetadata(st);
     struct MetaGuard {
         IMessageMetadata* m;
@@ -173,7 +210,8 @@ bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* 
         stmt->getType(st) != isc_info_sql_stmt_select_for_upd) {
         // A statement without a cursor (EXECUTE PROCEDURE, DML RETURNING) gives one row.
         std::vector<unsigned char> buf(meta->getMessageLength(st));
-        stmt->execute(st, tr, nullptr, nullptr, count ? meta : nullptr, count ? buf.data() : nullptr);
+        stmt->execute(st, tr, entrada.meta, entrada.meta ? entrada.buffer.data() : nullptr, count ? meta : nullptr,
+                      count ? buf.data() : nullptr);
         if (count) {
             std::vector<Value> row;
             for (const Column& c : cols) row.push_back(decode(c, buf.data(), connection));
@@ -181,7 +219,7 @@ bool Dataset::fetch(ThrowStatusWrapper* st, Connection& connection, IStatement* 
         }
         return false;
     }
-    IResultSet* rs = stmt->openCursor(st, tr, nullptr, nullptr, meta, 0);
+    IResultSet* rs = stmt->openCursor(st, tr, entrada.meta, entrada.meta ? entrada.buffer.data() : nullptr, meta, 0);
     struct RsGuard {
         IResultSet* r;
         ~RsGuard() {

@@ -73,19 +73,16 @@ public:
     bool hasRowHashes() const { return hashRows_ && rowHashes_.size() == rows_.size(); }
     std::size_t rowHash(int row) const { return rowHashes_[static_cast<std::size_t>(row)]; }
 
-    // A select run once (a write's lock of its order) is not kept prepared: it would
-    // push a refresh's statements out of the attachment's kept ones.
-    void setKeepPrepared(bool keep) { keepPrepared_ = keep; }
-
     // A dataset made of given rows (tests and in-memory lists).
     static Dataset fromRows(const QStringList& names, std::vector<std::vector<Value>> rows);
 
 private:
     void requireOpen() const;
-    void read(Connection& connection, Firebird::ITransaction* tr, const QByteArray& text);
-    // Runs a prepared statement and takes its rows; whether it is a select (worth keeping).
+    void read(Connection& connection, Firebird::ITransaction* tr, const QByteArray& text, const QStringList& params);
+    // Runs a prepared statement with its parameters (texts) and takes its rows; whether
+    // it is a select (worth keeping).
     bool fetch(Firebird::ThrowStatusWrapper* st, Connection& connection, Firebird::IStatement* stmt,
-               Firebird::ITransaction* tr);
+               Firebird::ITransaction* tr, const QStringList& params);
 
     Transaction* transaction_;
     QString sql_;
@@ -100,7 +97,6 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     bool lost_ = false;
-    bool keepPrepared_ = true;
     std::uint64_t generation_ = 0;
 };
 

@@ -91,4 +91,42 @@ TEST(StatementCache, AKilledAttachmentIsReportedAndTheNextAttachmentPreparesAfre
     c.detach();
 }
 
+// Selects that differ only in the values compared with columns share one kept
+// statement, and each reads with its own values: a number, a negative one, a date, a
+// time and a text with accents and a quote.
+TEST(StatementCache, SelectsThatDifferInTheirValuesShareOneStatement) {
+    test::TestDatabase banco(QStringLiteral("statement-cache-values"));
+    banco.exec({QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 1, 'Salão d''Ana')"),
+                QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, -2, 'Caixa')")});
+    Connection c;
+    c.attach(banco.params());
+    Transaction tr(c, TransactionKind::ReadOnlyReadCommitted);
+    const auto descricao = [&](const QString& onde) {
+        Dataset d(&tr, QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = 1 AND ") + onde);
+        d.open();
+        return d.isEmpty() ? QStringLiteral("-") : d.value(0, 0).asString();
+    };
+    EXPECT_EQ(descricao(QStringLiteral("PDV_CODIGO = 1")), QStringLiteral("Salão d'Ana"));
+    EXPECT_EQ(descricao(QStringLiteral("PDV_CODIGO = -2")), QStringLiteral("Caixa"));
+    EXPECT_EQ(descricao(QStringLiteral("PDV_CODIGO = 3")), QStringLiteral("-"));
+    EXPECT_EQ(c.statements().size(), 1u);
+    EXPECT_EQ(descricao(QStringLiteral("PDV_DESCRICAO = 'Salão d''Ana'")), QStringLiteral("Salão d'Ana"));
+    EXPECT_EQ(descricao(QStringLiteral("PDV_DESCRICAO = 'Caixa'")), QStringLiteral("Caixa"));
+    EXPECT_EQ(c.statements().size(), 2u);
+
+    const auto contar = [&](const QString& sql) {
+        Dataset d(&tr, sql);
+        d.open();
+        return d.value(0, 0).asInteger();
+    };
+    // The server's clock gives whole seconds: no time of day reaches 23:59:59.9999.
+    const QString datas = QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE CURRENT_DATE >= '%1' AND "
+                                         "CURRENT_TIME >= '%2'");
+    EXPECT_EQ(contar(datas.arg(QStringLiteral("2001/01/01"), QStringLiteral("00:00:00"))), 1);
+    EXPECT_EQ(contar(datas.arg(QStringLiteral("2999/01/01"), QStringLiteral("00:00:00"))), 0);
+    EXPECT_EQ(contar(datas.arg(QStringLiteral("2001/01/01"), QStringLiteral("23:59:59.9999"))), 0);
+    EXPECT_EQ(c.statements().size(), 3u);
+    tr.commit();
+}
+
 }  // namespace
