@@ -31,7 +31,8 @@ LinhaItem LinhaItemAtual(const db::Dataset& cdsTRP) {
     return l;
 }
 
-CalculadoraExibicao::CalculadoraExibicao(TMD& md) : md_(md), separador_(QLocale().decimalPoint().at(0)) {}
+CalculadoraExibicao::CalculadoraExibicao(TMD& md, DescricoesTipoVenda* textos)
+    : md_(md), textos_(textos), separador_(QLocale().decimalPoint().at(0)) {}
 
 ValoresExibicao CalculadoraExibicao::Calcular(const LinhaItem& linha) {
     ValoresExibicao v = ValoresSemConsulta(linha, separador_);
@@ -46,7 +47,8 @@ QString CalculadoraExibicao::descricao(int codigoSite, int tipoVenda) {
     const QString chave = QStringLiteral("T%1/%2").arg(QString::number(codigoSite), QString::number(tipoVenda));
     auto it = cache_.constFind(chave);
     if (it != cache_.constEnd()) return *it;
-    const QString texto = DescricaoTipoVenda(md_, codigoSite, tipoVenda).left(20);
+    const QString texto =
+        (textos_ ? (*textos_)(md_, codigoSite, tipoVenda) : DescricaoTipoVenda(md_, codigoSite, tipoVenda)).left(20);
     cache_.insert(chave, texto);
     return texto;
 }

@@ -2,6 +2,7 @@
 // The display values of item rows, with the look-ups their order numbers and sale
 // type texts need: what every view that lists a station's items shows.
 
+#include "core/descricoes_tipo_venda.h"
 #include "core/regras_pedido.h"
 #include "db/dataset.h"
 #include "services/tmd.h"
@@ -20,7 +21,9 @@ LinhaItem LinhaItemAtual(const db::Dataset& cdsTRP);
 // row of an order shares them, and the refresh reloads the order every two seconds.
 class CalculadoraExibicao {
 public:
-    explicit CalculadoraExibicao(TMD& md);
+    // textos: the view's sale type texts, kept a few minutes across loads; without
+    // them each load reads its own.
+    explicit CalculadoraExibicao(TMD& md, DescricoesTipoVenda* textos = nullptr);
 
     ValoresExibicao Calcular(const LinhaItem& linha);
 
@@ -29,6 +32,7 @@ private:
     std::optional<QString> numeroPedido(OrigemNumeroPedido origem, const LinhaItem& linha);
 
     TMD& md_;
+    DescricoesTipoVenda* textos_;
     QChar separador_;
     QHash<QString, QString> cache_;
 };

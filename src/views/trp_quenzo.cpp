@@ -113,7 +113,7 @@ void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, c
                                        data.toString(Qt::ISODate)}
                                .join(QLatin1Char('|'));
     if (!calculadora_ || pedido != pedidoCalculado_) {
-        calculadora_ = std::make_unique<CalculadoraExibicao>(md_);
+        calculadora_ = std::make_unique<CalculadoraExibicao>(md_, &descricoes_);
         pedidoCalculado_ = pedido;
     }
     valores_.clear();

@@ -155,6 +155,8 @@ private:
     // numbers) are kept while the same order is reloaded, so the refresh every two
     // seconds does not ask them again.
     std::unique_ptr<CalculadoraExibicao> calculadora_;
+    // The sale type texts, kept a few minutes: the next order's header reads none.
+    DescricoesTipoVenda descricoes_;
     QString pedidoCalculado_;
     bool avisoPendente_ = false;
     bool iniciando_ = false;  // Ativar's steps are running
