@@ -78,11 +78,9 @@ bool lerLiteral(const QString& s, qsizetype i, qsizetype& fim, QString& valor) {
     const qsizetype digitos = k;
     while (k < n && s[k].isDigit()) ++k;
     if (k == digitos) return false;
-    if (k < n && s[k] == QLatin1Char('.')) {
-        ++k;
-        while (k < n && s[k].isDigit()) ++k;
-    }
-    if (k < n && (parteNome(s[k]))) return false;  // 1e5, 12abc: not a plain number
+    // Whole numbers only: 1.5 sent as a text to an integer column would be rounded,
+    // where the literal compares as a decimal. 1e5 and 12abc are not plain either.
+    if (k < n && (parteNome(s[k]))) return false;
     fim = k;
     valor = s.mid(i, k - i);
     return true;

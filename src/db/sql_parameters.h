@@ -6,8 +6,8 @@
 // parameter, and the statement is kept prepared by its shape.
 //
 // Only the plainest places are taken, where the column gives the parameter its type:
-// `name op literal` with op one of = <> != < > <= >=, the literal a number (with its
-// sign) or a quoted text, followed by the end, a closing parenthesis or a word that
+// `name op literal` with op one of = <> != < > <= >=, the literal a whole number
+// (with its sign) or a quoted text, followed by the end, a closing parenthesis or a word that
 // ends a condition (AND, OR, ORDER, ...), in a WHERE, ON or HAVING clause (a
 // subquery's too) and not inside a function's arguments. Everything else stays as
 // written: select lists and GROUP BY (whose expressions must match each other),

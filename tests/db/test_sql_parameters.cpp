@@ -34,7 +34,7 @@ TEST(SqlParameters, ComparedLiteralsBecomeParametersAndTheRestStays) {
          "SELECT A FROM T WHERE N = 5 + M AND COALESCE(H, '00:00:00') = '10:00:00' AND K IN (1, 2)", {}},
         {"SELECT A FROM T WHERE D >= CURRENT_DATE - 1 AND E = 'a' COLLATE X",
          "SELECT A FROM T WHERE D >= CURRENT_DATE - 1 AND E = 'a' COLLATE X", {}},
-        {"SELECT A FROM T WHERE B = 1e5", "SELECT A FROM T WHERE B = 1e5", {}},
+        {"SELECT A FROM T WHERE B = 1e5 OR C = 1.5", "SELECT A FROM T WHERE B = 1e5 OR C = 1.5", {}},
         // Statements other than selects are sent as written.
         {"UPDATE T SET A = 1 WHERE B = 2", "UPDATE T SET A = 1 WHERE B = 2", {}},
     };
