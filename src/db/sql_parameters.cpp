@@ -53,7 +53,7 @@ struct Nivel {
     bool emFuncao = false;
 };
 
-// A literal at i: its end and value; nullopt when there is none.
+// A literal at i: its end and value; false when there is none.
 bool lerLiteral(const QString& s, qsizetype i, qsizetype& fim, QString& valor) {
     const qsizetype n = s.size();
     if (i < n && s[i] == QLatin1Char('\'')) {
