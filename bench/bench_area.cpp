@@ -70,6 +70,9 @@ void linhaDoTique(const QString& operacao, int historico, int abertos, int paine
                   const std::function<void(int)>& tique) {
     const bench::MedidaComReferencia m = bench::medirComReferencia(md, kRodadas, 20, tique);
     linha(operacao, historico, abertos, paineis, linhas, m.operacao, m.referencia);
+    // What the screen's thread itself spent (the rest of the tick it waited).
+    linhaSemBanco(QStringLiteral("  its screen thread's processor time"), historico, abertos, paineis, linhas,
+                  Medida{m.operacao.msCpuDaThread, 0, 0});
 }
 
 std::size_t linhasNosPaineis(const TRPQuenzoMultLogica& v) {

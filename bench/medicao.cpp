@@ -4,11 +4,20 @@
 #include "rede_bench.h"
 
 #include <QElapsedTimer>
+#include <ctime>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace trp::bench {
+
+namespace {
+std::int64_t nsCpuDaThread() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+}  // namespace
 
 void DialogosMudos::caixaMensagem(const QString& texto, TipoCaixa) {
     std::fprintf(stderr, "! %s\n", qPrintable(texto));
@@ -19,8 +28,10 @@ Medida medir(int n, const std::function<void(int)>& preparar, const std::functio
     std::int64_t nsBanco = 0;
     std::int64_t instrucoes = 0;
     std::uint64_t idas = 0;
+    std::int64_t nsCpu = 0;
     for (int i = 0; i < n; ++i) {
         if (preparar) preparar(i);
+        const std::int64_t cpuAntes = nsCpuDaThread();
         const std::int64_t antes = instrucoesExecutadas();
         const std::int64_t nsAntes = nsEmInstrucoes();
         const std::optional<std::uint64_t> idasAntes = idasEVoltas();
@@ -31,8 +42,10 @@ Medida medir(int n, const std::function<void(int)>& preparar, const std::functio
         nsBanco += nsEmInstrucoes() - nsAntes;
         instrucoes += instrucoesExecutadas() - antes;
         if (idasAntes) idas += *idasEVoltas() - *idasAntes;
+        nsCpu += nsCpuDaThread() - cpuAntes;
     }
     Medida m{total / n, static_cast<double>(nsBanco) / 1e6 / n, static_cast<double>(instrucoes) / n};
+    m.msCpuDaThread = static_cast<double>(nsCpu) / 1e6 / n;
     if (idasEVoltas()) m.idasEVoltas = static_cast<double>(idas) / n;
     return m;
 }

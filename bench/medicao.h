@@ -27,6 +27,9 @@ struct Medida {
     // Round trips per operation through the network tool (rede_bench.h); negative when
     // the terminal attaches directly.
     double idasEVoltas = -1;
+    // Processor time of the measuring thread (the screen's) per operation: its own
+    // work, without the time it only waited for the database.
+    double msCpuDaThread = 0;
 };
 
 // The round trips of a table's last column: "–" when not counted.

@@ -147,10 +147,17 @@ std::size_t ImpressaoDaCarga(const Dataset& q, std::optional<std::int64_t> pdv, 
                                p.ocultarVencidos, p.limiteOcultar, p.separadorDecimal);
     // Read without its rows' hashes: 0, which writes the lines again.
     if (!q.hasRowHashes()) return 0;
+    // The rows as a set: the statement gives no order among rows of equal keys, and the
+    // same rows in another order write the same lines.
     const int cPdv = q.fieldIndex(QStringLiteral("PDV_CODIGO"));
+    std::size_t soma = 0;
+    std::size_t linhas = 0;
     for (int i = 0; i < q.recordCount(); ++i)
-        if (!pdv || q.value(i, cPdv).asOptionalInteger() == pdv) r = qHashMulti(r, q.rowHash(i));
-    return r;
+        if (!pdv || q.value(i, cPdv).asOptionalInteger() == pdv) {
+            soma += qHash(q.rowHash(i), 0x5bd1e995u);
+            ++linhas;
+        }
+    return qHashMulti(r, soma, linhas);
 }
 
 namespace {

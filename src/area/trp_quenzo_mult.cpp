@@ -220,6 +220,9 @@ void TRPQuenzoMultLogica::montarPainel(int i, const db::Dataset& q) {
     area::Carga carga = area::MontarPainel(
         area::LerFilas(q, doPdv), par, [this](int site, int tipo) { return descricoes_(md_, site, tipo); },
         [&](const area::PedidoVencido& v) {
+            // An overdue order with no open row (only its cancelled ones left) writes
+            // nothing: it stays hidden, and the rows read next tick are the same.
+            if (v.linhas.empty()) return;
             CompletarVencido(v);
             completou = true;
         });

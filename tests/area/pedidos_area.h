@@ -45,7 +45,11 @@ public:
     void DevolverFocoPDV() override { ++focosDevolvidos; }
     void Restaurar() override { ++restauracoes; }
     void Minimizar() override { ++minimizacoes; }
+    void PainelAlterado(int) override { ++paineisEscritos; }
+    void TemposDoPainelAlterados(int) override { ++temposMovidos; }
     bool encerrado = false;
+    int paineisEscritos = 0;  // panels whose lines were written anew
+    int temposMovidos = 0;    // panels that kept their lines, only the times moved
     int focosDevolvidos = 0;
     int restauracoes = 0;
     int minimizacoes = 0;

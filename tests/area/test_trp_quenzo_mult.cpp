@@ -246,6 +246,8 @@ TEST_F(AreaTeste, AnOverdueOrderIsCompletedAndNotShown) {
     const auto vencido = venda(QTime(9, 29, 59), {itemArea("X-Burger"), itemArea("Refri", "C")}, 1);
     const auto noLimite = venda(QTime(9, 30), {itemArea("Pastel")}, 1);
     abrir(2);
+    TelaGravada tela;
+    logica->definirTela(&tela);
     EXPECT_EQ(textos(1), (QStringList{"BALCÃO Nº 2    00:30:00", "   1    Pastel "}));
     EXPECT_EQ(situacao(vencido, 0), "F");
     EXPECT_EQ(situacao(vencido, 1), "C") << "only open rows are completed by time";
@@ -254,8 +256,14 @@ TEST_F(AreaTeste, AnOverdueOrderIsCompletedAndNotShown) {
 
     // Nothing changes at the tills: the next ticks keep the lines and move the waiting
     // time, and the order that grows past its time is completed all the same.
+    // The completed order's cancelled row is still overdue and has nothing to write: it
+    // does not make every tick write the lines again.
     logica->tmHoraTimer();
     EXPECT_EQ(textos(1), (QStringList{"BALCÃO Nº 2    00:30:00", "   1    Pastel "}));
+    tela.temposMovidos = tela.paineisEscritos = 0;
+    logica->tmHoraTimer();
+    EXPECT_EQ(tela.temposMovidos, 2);  // both panels
+    EXPECT_EQ(tela.paineisEscritos, 0);
     agora = agora.addSecs(1);
     logica->tmHoraTimer();
     EXPECT_TRUE(textos(1).isEmpty()) << textos(1).join('|').toStdString();
