@@ -316,27 +316,27 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
     c.pnMenuPDV->raise();
 }
 
+void TfrmTRPQuenzoMult::anotarRelogio() {
+    if (logica_.HrServidor() == relogioServidor_) return;
+    relogioServidor_ = logica_.HrServidor();
+    desdeRelogio_.start();
+}
+
 void TfrmTRPQuenzoMult::PainelAlterado(int i) {
     ControlesPainel& c = painel(i);
     const PainelArea& p = logica_.painel(i);
-    if (logica_.HrServidor() != relogioServidor_) {
-        relogioServidor_ = logica_.HrServidor();
-        desdeRelogio_.start();
-    }
+    anotarRelogio();
     if (c.dbgConsulta->fontePontos() != logica_.TamanhoFonte()) c.dbgConsulta->definirFontePontos(logica_.TamanhoFonte());
     c.dbgConsulta->definirLinhas(p.linhas, p.linhaAtual);
 }
 
 void TfrmTRPQuenzoMult::TemposDoPainelAlterados(int i) {
     ControlesPainel& c = painel(i);
-    if (logica_.HrServidor() != relogioServidor_) {
-        relogioServidor_ = logica_.HrServidor();
-        desdeRelogio_.start();
-    }
     if (c.dbgConsulta->fontePontos() != logica_.TamanhoFonte()) {
         PainelAlterado(i);
         return;
     }
+    anotarRelogio();
     c.dbgConsulta->reescreverCabecalhos(logica_.painel(i).linhas);
 }
 

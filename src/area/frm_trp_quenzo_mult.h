@@ -109,6 +109,8 @@ private:
     std::array<ControlesPainel, 4> paineis_;
     ui::PictureBox* fundo_ = nullptr;
     bool exibido_ = false;
+    // Notes the server clock the logic last read, for the waiting times between ticks.
+    void anotarRelogio();
     QDateTime relogioServidor_;
     QElapsedTimer desdeRelogio_;
     std::unique_ptr<platform::AssemblyWindows> janelas_;

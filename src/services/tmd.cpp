@@ -464,10 +464,7 @@ QDateTime TMD::DataHoraServidor() {
     }
     // Without the server, its clock as last read moves on with the local one, so the
     // waiting times on screen keep counting.
-    if (relogioLido_) {
-        const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(lidoEm - relogioLido_->second);
-        return relogioLido_->first.addMSecs(passado.count());
-    }
+    if (relogioLido_) return relogioMovido(lidoEm);
     return QDateTime(q->fieldByName(QStringLiteral("DATASERV")).asDate(),
                      q->fieldByName(QStringLiteral("HORASERV")).asTime());
 }
@@ -477,8 +474,7 @@ void TMD::registrarRelogio(const QDateTime& lido, std::chrono::steady_clock::tim
     // An earlier reading moved on that lies ahead of this one, by less than that second,
     // is the closer of the two and stays.
     if (relogioLido_) {
-        const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(em - relogioLido_->second);
-        const qint64 adiante = lido.msecsTo(relogioLido_->first.addMSecs(passado.count()));
+        const qint64 adiante = lido.msecsTo(relogioMovido(em));
         if (adiante > 0 && adiante < 1000) return;
     }
     relogioLido_ = std::make_pair(lido, em);
@@ -488,7 +484,11 @@ QDateTime TMD::RelogioEstimado() {
     if (relogioServidor) return relogioServidor();
     const auto agora = std::chrono::steady_clock::now();
     if (!relogioLido_ || agora - relogioLido_->second > validadeRelogio) return DataHoraServidor();
-    const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(agora - relogioLido_->second);
+    return relogioMovido(agora);
+}
+
+QDateTime TMD::relogioMovido(std::chrono::steady_clock::time_point em) const {
+    const auto passado = std::chrono::duration_cast<std::chrono::milliseconds>(em - relogioLido_->second);
     return relogioLido_->first.addMSecs(passado.count());
 }
 

@@ -230,6 +230,8 @@ private:
     // The server's clock as last read, against the local monotonic clock then.
     std::optional<std::pair<QDateTime, std::chrono::steady_clock::time_point>> relogioLido_;
     void registrarRelogio(const QDateTime& lido, std::chrono::steady_clock::time_point em);
+    // The last reading moved on by the local clock to em (there is one).
+    QDateTime relogioMovido(std::chrono::steady_clock::time_point em) const;
     // Reads let go by Descartar, freed on the session's thread by its next read.
     std::vector<std::shared_ptr<db::Dataset>> descartadas_;
 
