@@ -109,7 +109,12 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
                       ++aberta;
                   v.SelecionarLinha(aberta);
               },
-              [&](int) { v.Baixa_Trp(); }));
+              [&](int i) {
+                  const bool mostrar = i == 0 && qEnvironmentVariableIsSet("TRP_BENCH_SQL");
+                  if (mostrar) std::fprintf(stderr, "-- one item completion:\n");
+                  v.Baixa_Trp();
+                  if (mostrar) std::fprintf(stderr, "--\n");
+              }));
     linha("order completion (`btnBaixarPedidoClick`)", historico, abertos,
           medir(
               n,
@@ -117,7 +122,12 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
                   exibir(v, abertosNaLista[abertosNaLista.size() - 1 - static_cast<std::size_t>(i)]);
                   v.SelecionarLinha(0);
               },
-              [&](int) { v.btnBaixarPedidoClick(false); }));
+              [&](int i) {
+                  const bool mostrar = i == 0 && qEnvironmentVariableIsSet("TRP_BENCH_SQL");
+                  if (mostrar) std::fprintf(stderr, "-- one order completion:\n");
+                  v.btnBaixarPedidoClick(false);
+                  if (mostrar) std::fprintf(stderr, "--\n");
+              }));
 }
 
 // The refresh tick on the order in the middle of the open list, on an attachment of its

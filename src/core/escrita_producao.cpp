@@ -136,6 +136,9 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
             return l.seq == v.seq && (v.seqAux == kQualquerSeqAux || l.seqAux == v.seqAux) && l.situacao == a.para;
         });
     });
+    r.pedidoEncerrado = std::all_of(atuais.begin(), atuais.end(), [](const LinhaAtual& l) {
+        return l.situacao == situacao::Baixado || l.situacao == situacao::Cancelado;
+    });
     if (r.movidas == 0) return r;
 
     // The rows and their items in one block: one round trip.

@@ -78,6 +78,9 @@ struct Resultado {
     bool ocupado = false;
     // Every row named is now in the situation it was to take (by this write or another).
     bool noDestino = false;
+    // Every row of the order is completed or cancelled, as the write left it under its
+    // lock: the screen need not read the order again to know it is finished.
+    bool pedidoEncerrado = false;
     bool tudo() const { return movidas == vistas; }
     bool nada() const { return movidas == 0 && vistas > 0; }
 };

@@ -20,4 +20,16 @@ QString hourMinute(const QTime& t) {
 }
 QString flag(bool v) { return v ? QStringLiteral("'S'") : QStringLiteral("'N'"); }
 
+QString firstThatAnswers(const QStringList& selects) {
+    if (selects.size() == 1) return selects.front();
+    QStringList parts;
+    for (int i = 0; i < selects.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        parts << QStringLiteral("SELECT ") + n + QStringLiteral(" AS PREFERENCIA, X") + n + QStringLiteral(".* FROM (") +
+                     selects[i] + QStringLiteral(") X") + n;
+    }
+    return QStringLiteral("SELECT FIRST 1 U.* FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") U ORDER BY U.PREFERENCIA");
+}
+
 }  // namespace trp::db::sql

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <cstdint>
 
@@ -22,6 +23,11 @@ QString time(const QTime& t);
 QString hourMinute(const QTime& t);
 // A quoted flag: 'S' or 'N'.
 QString flag(bool v);
+
+// One select that answers as the first of the selects that returns a row: each is
+// numbered by its place in PREFERENCIA, the first column of the row returned. Each
+// select must return the same columns.
+QString firstThatAnswers(const QStringList& selects);
 
 // The bare forms, for texts that the statements quote themselves.
 QString dateText(const QDate& d);   // yyyy/mm/dd

@@ -108,19 +108,6 @@ QStringList antes(const EntradaPedido& e, const QString& hr) {
             hr + QStringLiteral(" IS NULL")};
 }
 
-// One statement that answers as the first of the queries that returns a row.
-QString primeiraQueResponde(const QStringList& consultas) {
-    if (consultas.size() == 1) return consultas.front();
-    QStringList partes;
-    for (int i = 0; i < consultas.size(); ++i) {
-        const QString n = QString::number(i + 1);
-        partes << QStringLiteral("SELECT ") + n + QStringLiteral(" AS PREFERENCIA, X") + n +
-                      QStringLiteral(".* FROM (") + consultas[i] + QStringLiteral(") X") + n;
-    }
-    return QStringLiteral("SELECT FIRST 1 U.* FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
-           QStringLiteral(") U ORDER BY U.PREFERENCIA");
-}
-
 EntradaPedido entradaDaLinha(const Dataset& d) {
     const auto valor = [&](const char* nome) -> const Value& { return d.fieldByName(QString::fromLatin1(nome)); };
     EntradaPedido e;
@@ -166,7 +153,7 @@ public:
         QStringList escolhas;
         for (const QString& condicao : comE(antes(atual, kHoraSemIndice)))
             escolhas << escolha(condicao, kOrdemCandidatosDesc);
-        return ler(entrada(primeiraQueResponde(escolhas)));
+        return ler(entrada(sql::firstThatAnswers(escolhas)));
     }
     std::optional<EntradaPedido> localizarMinSeq(std::int64_t minSeq) override {
         return ler(entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)));
@@ -177,7 +164,7 @@ public:
     // Both locates of every refresh in one query: the second answers only when the
     // first finds nothing.
     std::optional<EntradaPedido> localizarMinSeqOuCtrlVenda(std::int64_t minSeq, std::int64_t ctrlVenda) override {
-        return ler(primeiraQueResponde({entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)),
+        return ler(sql::firstThatAnswers({entrada(escolha(comMinSeq(minSeq), kOrdemCandidatos)),
                                         entrada(escolha(comCtrlVenda(ctrlVenda), kOrdemCandidatos))}));
     }
 
@@ -234,7 +221,7 @@ private:
                            "T.TRP_HRPRODUCAOINI IS NOT DISTINCT FROM P.TRP_HRPRODUCAOINI AND T.CAI_DATA = P.CAI_DATA "
                            "AND T.LOJ_CODIGO = P.LOJ_CODIGO AND T.VEN_CONTROLE IS NOT DISTINCT FROM P.VEN_CONTROLE "
                            "AND T.TRP_CTRLVENDA IS NOT DISTINCT FROM P.TRP_CTRLVENDA ORDER BY T.TRP_SEQ")
-                .arg(kColunasLinha, primeiraQueResponde(ultimas))));
+                .arg(kColunasLinha, sql::firstThatAnswers(ultimas))));
     }
 
     TMD& md_;

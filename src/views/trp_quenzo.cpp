@@ -109,9 +109,7 @@ void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, c
     cdsTRP_ = Dataset::fromRows(q->fieldNames(), std::move(linhas));
     q.reset();
 
-    const QString pedido = QStringList{QString::number(ven), QString::number(ctrl), hora.toString(),
-                                       data.toString(Qt::ISODate)}
-                               .join(QLatin1Char('|'));
+    const QString pedido = chavePedido(ven, ctrl, hora, data);
     if (!calculadora_ || pedido != pedidoCalculado_) {
         calculadora_ = std::make_unique<CalculadoraExibicao>(md_, &descricoes_);
         pedidoCalculado_ = pedido;
@@ -139,6 +137,16 @@ void TRPQuenzoLogica::CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, c
     }
     lembrarLinhaAtual();
     tela_->ItensAlterados();
+}
+
+QString TRPQuenzoLogica::chavePedido(std::int64_t ven, std::int64_t ctrl, const QTime& hora, const QDate& data) {
+    return QStringList{QString::number(ven), QString::number(ctrl), hora.toString(), data.toString(Qt::ISODate)}.join(
+        QLatin1Char('|'));
+}
+
+bool TRPQuenzoLogica::pedidoSalvoCarregado() const {
+    return calculadora_ && pedidoCalculado_ == chavePedido(iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO,
+                                                           dtTRP_HRPRODUCAOINI_SALVO, dCAI_DATA_SALVO);
 }
 
 void TRPQuenzoLogica::recarregarPedidoSalvo() {
@@ -169,9 +177,9 @@ void TRPQuenzoLogica::AjustarCabecalhoTipoVenda() {
 
 // ---- Refresh tick -------------------------------------------------------------------
 
-void TRPQuenzoLogica::passoPedidoProduzido() {
+void TRPQuenzoLogica::passoPedidoProduzido(bool pedidoRecemLido) {
     iTRP_SEQ_SALVO = static_cast<std::int32_t>(cdsBusca.Atual().MIN_SEQ);
-    recarregarPedidoSalvo();
+    if (!pedidoRecemLido || !pedidoSalvoCarregado()) recarregarPedidoSalvo();
     tmrBtnPendenteTimer();
 }
 
@@ -209,23 +217,33 @@ void TRPQuenzoLogica::reselecionarPedido(const QTime& horaEscolha) {
     bReselecionarPedido = false;
 }
 
-void TRPQuenzoLogica::tmHoraTimer() {
+void TRPQuenzoLogica::tmHoraTimer() { atualizar(false); }
+
+// An action that has just read the displayed order's rows and placed the order list
+// on it (the pending fetch) has the refresh skip reading them again, when the order
+// loaded is the saved one and no reselection waits.
+void TRPQuenzoLogica::atualizar(bool pedidoRecemLido) {
     AvisarNovoPedido(md_);
-    tela_->Relogio(md_.DataHoraServidor().time());
+    // The server's clock as last read, moved on by the local one: the tick reads it
+    // again only when that reading grows old.
+    tela_->Relogio(md_.RelogioEstimado().time());
     const QString situacao = situacaoAtual();
     if (situacao == situacao::Baixado || situacao == situacao::Cancelado) {
-        passoPedidoProduzido();
+        passoPedidoProduzido(pedidoRecemLido);
         return;
     }
-    const QTime horaEscolha = cdsBusca.Atual().TRP_HRPRODUCAOINI;
-    if (!CarregarListaPedidos(situacao::Aberto)) {
-        passoPedidoProduzido();
-        return;
+    if (!pedidoRecemLido || bReselecionarPedido || !pedidoSalvoCarregado()) {
+        const QTime horaEscolha = cdsBusca.Atual().TRP_HRPRODUCAOINI;
+        if (!CarregarListaPedidos(situacao::Aberto)) {
+            passoPedidoProduzido();
+            return;
+        }
+        tmHora.stop();
+        if (bReselecionarPedido) reselecionarPedido(horaEscolha);
+        recarregarPedidoSalvo();
+        carregarPedidoMaisAntigoSeVazia();
     }
     tmHora.stop();
-    if (bReselecionarPedido) reselecionarPedido(horaEscolha);
-    recarregarPedidoSalvo();
-    carregarPedidoMaisAntigoSeVazia();
     ligar(tmrBtnPendente, quantidadeItens() > 0 && cdsBusca.Atual().QTDE_FECHADO == quantidadeItens());
     DesligarAvisoPendente();
     ligar(tmHora, true);

@@ -133,8 +133,12 @@ private:
     int quantidadeItens() const;
     void ExibirCabecalho();
     void AjustarCabecalhoTipoVenda();
+    static QString chavePedido(std::int64_t ven, std::int64_t ctrl, const QTime& hora, const QDate& data);
+    // The rows shown are those of the saved order key.
+    bool pedidoSalvoCarregado() const;
+    void atualizar(bool pedidoRecemLido);
     void recarregarPedidoSalvo();
-    void passoPedidoProduzido();
+    void passoPedidoProduzido(bool pedidoRecemLido = false);
     void reselecionarPedido(const QTime& horaEscolha);
     void lembrarLinhaAtual();
     bool irParaLinha(const ChaveLinha& chave);
@@ -142,6 +146,7 @@ private:
     void definirRegime(bool atualizando);
     void abrirItensVazios();
     bool carregarPedidoPendente(const QString& sql, bool salvarHora);
+    bool carregarPedidoPendenteOuMaisAntigo(const QTime& inicio);
     bool carregarPedidoMaisAntigo();
     bool carregarPedidoMaisAntigoSeVazia();
     std::int64_t tempoDecorrido();

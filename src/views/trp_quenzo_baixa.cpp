@@ -6,6 +6,7 @@
 #include "core/dialogos.h"
 #include "core/baixa_trp.h"
 #include "db/schema_names.h"
+#include "db/sql_text.h"
 #include "views/trp_quenzo_sql.h"
 
 namespace trp {
@@ -27,6 +28,12 @@ void TRPQuenzoLogica::Baixa_Trp() {
 
     tmHora.stop();
     const escrita::Resultado r = baixa::BaixarItem(md_, cdsTRP_, baixa::SituacoesAbertas::Aberto);
+    // The last item of the order: the pending fetch brings the next order, and the rows
+    // of this one need not be read again.
+    if (r.pedidoEncerrado && r.tudo() && r.movidas > 0) {
+        btnPendenteClick();
+        return;
+    }
     // The group's lists left the cursor on the row after the group: the grid comes back
     // there after the reload and goes on to the next row still to produce.
     lembrarLinhaAtual();
@@ -71,21 +78,28 @@ void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
     CarregarItensPedido(pedido.ven, pedido.ctrl, pedido.ini, pedido.data);
     tmrBtnPendenteTimer();
     bReselecionarPedido = true;
-    tmHoraTimer();
+    atualizar(true);
 }
 
 // An open order that started with the order list's current entry comes first; when
 // none did, the station's oldest open order: "Pendente" reaches every waiting order,
 // whatever its start time.
 void TRPQuenzoLogica::btnPendenteClick() {
-    CarregarListaPedidos(QString());
-    const QTime inicio = cdsBusca.Atual().TRP_HRPRODUCAOINI;
-    const bool achou =
-        carregarPedidoPendente(sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio), false) ||
-        carregarPedidoMaisAntigo();
+    // A list already open stands on the displayed order.
+    if (!cdsBusca.Aberta()) CarregarListaPedidos(QString());
+    const bool achou = carregarPedidoPendenteOuMaisAntigo(cdsBusca.Atual().TRP_HRPRODUCAOINI);
     if (!achou && !itensAbertos()) abrirItensVazios();
     if (!tmHora.isActive()) tmHora.start();
-    tmHoraTimer();
+    atualizar(achou);
+}
+
+// Both choices of the pending fetch in one statement: the order that started with the
+// list's entry, else the oldest open order (while the view starts, the first only).
+bool TRPQuenzoLogica::carregarPedidoPendenteOuMaisAntigo(const QTime& inicio) {
+    const QString pendente = sql_pedido::pedidoPendente(md_.iLojaPadrao, md_.iTRP_CODIGO, inicio);
+    if (iniciando_) return carregarPedidoPendente(pendente, false);
+    return carregarPedidoPendente(
+        sql::firstThatAnswers({pendente, sql_pedido::pedidoAbertoMaisAntigo(md_.iLojaPadrao, md_.iTRP_CODIGO)}), false);
 }
 
 // Loads the order the statement picks (start time, date, sale, control, MIN_SEQ) and
@@ -95,6 +109,9 @@ bool TRPQuenzoLogica::carregarPedidoPendente(const QString& sql, bool salvarHora
     Query q;
     md_.Consultar(sql, q, transacao::Principal);
     if (q->isEmpty()) return false;
+    // The oldest open order, second choice of the pending fetch, sets the start time too.
+    const int preferencia = q->fieldIndex(QStringLiteral("PREFERENCIA"));
+    if (preferencia >= 0 && q->value(0, preferencia).asInteger() == 2) salvarHora = true;
     const QTime hora = chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
     iVEN_CONTROLE_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     iTRP_CTRLVENDA_SALVO = static_cast<std::int32_t>(q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger());
@@ -124,12 +141,17 @@ bool TRPQuenzoLogica::carregarPedidoMaisAntigoSeVazia() { return quantidadeItens
 
 void TRPQuenzoLogica::tmrBtnPendenteTimer() {
     tmrBtnPendente.stop();
-    Query q;
-    md_.Consultar(sql_pedido::linhaAberta(md_.iLojaPadrao, md_.iTRP_CODIGO), q, transacao::Principal);
-    if (avisoPendente_ || q->isEmpty())
+    // The reminder blinks: when it is lit, it goes out without asking the database.
+    if (avisoPendente_) {
         DesligarAvisoPendente();
-    else
-        LigarAvisoPendente();
+    } else {
+        Query q;
+        md_.Consultar(sql_pedido::linhaAberta(md_.iLojaPadrao, md_.iTRP_CODIGO), q, transacao::Principal);
+        if (q->isEmpty())
+            DesligarAvisoPendente();
+        else
+            LigarAvisoPendente();
+    }
     tmrBtnPendente.start();
 }
 

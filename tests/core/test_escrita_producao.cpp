@@ -12,6 +12,7 @@
 #include "scenario/cenario.h"
 #include "test_database.h"
 
+#include <algorithm>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -218,6 +219,9 @@ TEST_F(EscritaProducao, TwoTerminalsActingOnWhatTheirScreensShowed) {
 
         EXPECT_EQ(situacoes(deste), caso.depois);
         EXPECT_EQ(segunda.movidas, caso.movidasSegunda);
+        // The write tells whether it left this order finished, as the rows now say.
+        EXPECT_EQ(segunda.pedidoEncerrado,
+                  std::all_of(caso.depois.begin(), caso.depois.end(), [](QChar s) { return s == u'F' || s == u'C'; }));
         EXPECT_EQ(senhas(), caso.senhasFinal);
         EXPECT_EQ(AvisoDoResultado(segunda, caso.segunda == Acao::BaixarItem || caso.segunda == Acao::Reabrir),
                   caso.aviso);
