@@ -5,7 +5,8 @@
 // together. Reports, per mode, each terminal's tick times (p50 / p90, the worst of its
 // four) against the same mode alone, its processor share and memory, the errors shown;
 // and for all of them the statements, round trips and time inside statements per
-// second (on loopback the last is the server's work plus the client's call).
+// second (on loopback the last is the server's work plus the client's call), beside the
+// server process's own processor time per second.
 //
 //   scripts/test-server.sh start
 //   cmake --build build --target trp-bench-terminais trp-bench-ocioso trp-till
@@ -16,15 +17,18 @@
 
 #include "banco_bench.h"
 #include "medicao.h"
+#include "processador_servidor.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace trp;
@@ -103,6 +107,13 @@ public:
             p->start(bin + QStringLiteral("/trp-bench-ocioso"), {QString::number(historico_)});
             terminais.push_back(std::move(p));
         }
+        // The server's processor time over the terminals' measured seconds, which
+        // begin five seconds after their start.
+        QThread::sleep(5);
+        const std::optional<double> antes = bench::segundosDeProcessadorDoServidor();
+        QThread::sleep(static_cast<unsigned long>(segundos_));
+        const std::optional<double> depois = bench::segundosDeProcessadorDoServidor();
+        servidorPorSegundo_ = antes && depois ? std::optional<double>((*depois - *antes) / segundos_) : std::nullopt;
         std::vector<Terminal> r;
         for (int i = 0; i < modos.size(); ++i) {
             terminais[static_cast<std::size_t>(i)]->waitForFinished((segundos_ + 120) * 1000);
@@ -116,7 +127,12 @@ public:
         return r;
     }
 
+    // The server's processor seconds per second in the last round; empty when the
+    // server's process could not be read.
+    std::optional<double> servidorPorSegundo() const { return servidorPorSegundo_; }
+
 private:
+    std::optional<double> servidorPorSegundo_;
     QString pasta_;
     db::ConnectionParams params_;
     int historico_;
@@ -153,9 +169,11 @@ int main(int argc, char** argv) {
         Rodada rodada(pasta.path(), params, historico, segundos);
 
         std::vector<Terminal> sos;
+        std::vector<std::optional<double>> servidorSo;
         for (const char* m = kModos; *m; ++m) {
             std::fprintf(stderr, "-- %c alone\n", *m);
             sos.push_back(rodada.rodar(QString(QLatin1Char(*m))).front());
+            servidorSo.push_back(rodada.servidorPorSegundo());
         }
         QString todos;
         for (int i = 0; i < porModo; ++i) todos += QLatin1String(kModos);
@@ -164,9 +182,13 @@ int main(int argc, char** argv) {
 
         std::printf("History rows %d, open orders %d, %d s measured, a till writing an order every 2 s.\n\n", historico,
                     abertos, segundos);
+        const auto servidor = [](const std::optional<double>& s) {
+            return s ? QString::number(*s, 'f', 3) : QStringLiteral("?");
+        };
         std::printf("| Mode | Alone: tick p50 / p90 ms | Together: tick p50 / p90 ms (worst terminal) | "
-                    "Together: %% of a core (worst) | Max RSS MB (worst) | Errors shown |\n"
-                    "|---|---:|---:|---:|---:|---:|\n");
+                    "Together: %% of a core (worst) | Max RSS MB (worst) | Errors shown | Alone with the till: "
+                    "server's processor, s per second |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|\n");
         double instrucoes = 0, idas = 0, msInstrucoes = 0;
         int erros = 0;
         for (const Terminal& t : juntos) {
@@ -187,12 +209,13 @@ int main(int argc, char** argv) {
                 rss = std::max(rss, t.rssMb);
                 errosModo += t.erros;
             }
-            std::printf("| %c | %.1f / %.1f | %.1f / %.1f | %.2f | %.0f | %d |\n", so.modo.toLatin1(), so.p50, so.p90,
-                        p50, p90, cpu, rss, errosModo + so.erros);
+            std::printf("| %c | %.1f / %.1f | %.1f / %.1f | %.2f | %.0f | %d | %s |\n", so.modo.toLatin1(), so.p50,
+                        so.p90, p50, p90, cpu, rss, errosModo + so.erros, qPrintable(servidor(servidorSo[i])));
         }
         std::printf("\n| Terminals | Statements per second | Round trips per second | Time inside statements, "
-                    "s per second | Errors shown |\n|---:|---:|---:|---:|---:|\n");
-        std::printf("| %zu | %.1f | %.1f | %.3f | %d |\n", juntos.size(), instrucoes, idas, msInstrucoes / 1000.0, erros);
+                    "s per second | Server's processor, s per second | Errors shown |\n|---:|---:|---:|---:|---:|---:|\n");
+        std::printf("| %zu | %.1f | %.1f | %.3f | %s | %d |\n", juntos.size(), instrucoes, idas, msInstrucoes / 1000.0,
+                    qPrintable(servidor(rodada.servidorPorSegundo())), erros);
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "Database error: %s\n", qPrintable(e.message()));
         return 1;

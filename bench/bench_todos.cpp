@@ -1,9 +1,10 @@
 // Benchmark of the all-items view: the refresh tick (the station's whole list read
 // again), the grid model taking a tick's list, the completion of an item and of an
-// order, and the order search, against station databases with 10 000 and 1 000 000
-// produced history rows and 30 and 300 open orders. Reports the milliseconds (wall
-// time in this process), the part of them spent inside the statements, and the
-// statements per operation, beside one query of the station's open rows.
+// order, and the order search; and of the consolidated view's tick and sort change;
+// against station databases with 10 000 and 1 000 000 produced history rows and 30 and
+// 300 open orders. Reports the milliseconds (wall time in this process), the part of
+// them spent inside the statements, and the statements per operation, beside one
+// query of the station's open rows.
 //
 //   trp-bench-todos [history rows ...]   (default: 10000 1000000)
 //
@@ -21,6 +22,7 @@
 #include "db/schema_names.h"
 #include "views/consultar_todos.h"
 #include "views/grade_todos.h"
+#include "views/trp_quenzo_consolidado.h"
 #include "views/trp_quenzo_todos.h"
 #include "views/trp_quenzo_todos_sql.h"
 
@@ -154,6 +156,19 @@ void medirConfiguracao(const db::ConnectionParams& params, int historico, int ab
               md.Consultar(sql_todos::itensEstacao(md.iLojaPadrao, md.iTRP_CODIGO, canceladosDesde), q,
                             transacao::Principal);
           }));
+
+    {
+        // The consolidated view shares the station's open rows: its totals, every 2 s.
+        TRPQuenzoConsolidadoLogica c(md);
+        c.tmHora.stop();
+        for (int i = 0; i < 3; ++i) c.tmHoraTimer();
+        linha("consolidated view: refresh tick (`tmHoraTimer`)", historico, abertos, c.cdsTRP().size(),
+              medirEmRodadas(5, 20, nullptr, [&](int) { c.tmHoraTimer(); }));
+        linha("consolidated view: another sort order (`AplicarOrdem`, a caption's click less its save)", historico,
+              abertos, c.cdsTRP().size(), medirEmRodadas(5, 20, nullptr, [&](int i) {
+                  c.AplicarOrdem(i % 2 ? ordem_consolidado::Quantidade : ordem_consolidado::Descricao);
+              }));
+    }
 
     ConsultarTodosLogica consulta(md);
     const int tipo = coluna(v, "TRP_TIPOVENDA");
