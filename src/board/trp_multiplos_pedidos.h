@@ -216,11 +216,14 @@ public:
         std::int64_t baixados = 0;   // the completed view's orders
         // What the held, cancelled and completed orders were last counted under: the
         // station's open and held rows (MARCA) and the server's date. They are counted
-        // again when it moves, and at least every kTiquesEntreRecontagens reads.
+        // again when it moves, and at least every kTiquesEntreRecontagens reads (five
+        // minutes of one-second ticks): what moves no mark, a produced row cancelled
+        // at the till, is rare, and on a busy day that count reads the day's thousands
+        // of produced rows.
         QString marca;
         int leiturasSemRecontar = 0;
     } contagens;
-    static constexpr int kTiquesEntreRecontagens = 30;
+    static constexpr int kTiquesEntreRecontagens = 300;
     // The terminal's own clock, for the current hour of the averages (tests fix it).
     std::function<QTime()> relogioLocal = [] { return QTime::currentTime(); };
 
