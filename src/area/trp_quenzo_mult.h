@@ -165,6 +165,7 @@ private:
     struct Marca {
         int indice = -1;
         std::optional<area::LinhaArea> linha;
+        int ocorrencia = 0;  // earlier lines of the panel that are the same line (a dish's components)
     };
     Marca marcar(int i) const;
     void voltarPara(int i, const Marca& m);

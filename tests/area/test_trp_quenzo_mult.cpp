@@ -208,6 +208,16 @@ TEST_F(AreaTeste, SelectionWalksTakeTheItemsGroup) {
         EXPECT_EQ(logica->sSeqItem, c.seqs) << c.linha;
         EXPECT_EQ(logica->aSeqItem[0], c.seqs.section(QLatin1Char(','), 0, 0).toInt()) << c.linha;
     }
+
+    // A touch on a component produces its dish, and the current line stays on the
+    // component touched, not on the dish's first line, which shares its item.
+    for (const char* componente : {"Feijão", "Batata P"}) {
+        tocar(1, componente);
+        const PainelArea& p = logica->painel(1);
+        ASSERT_GE(p.linhaAtual, 0);
+        EXPECT_TRUE(p.linhas[static_cast<std::size_t>(p.linhaAtual)].LINHA.contains(QString::fromUtf8(componente)))
+            << componente << ": " << p.linhas[static_cast<std::size_t>(p.linhaAtual)].LINHA.toStdString();
+    }
 }
 
 TEST_F(AreaTeste, MoreThanTwentyRowsAreAllChangedAndTwentyKeptInTheSlots) {
