@@ -1,7 +1,7 @@
 # The Debian package of the terminal: "scripts/package.sh" (or "cpack -G DEB" in a
 # build folder where trpquenzo is built). It holds the executable behind its launcher,
-# the default skin, the store's file of the database, the kiosk service and the desktop
-# entries; never the till simulator, the demo or the tests.
+# the default skin, the store's files of the database (its place, its user and password),
+# the kiosk service and the desktop entries; never the till simulator, the demo or the tests.
 include_guard(GLOBAL)
 
 # Installing builds only what is installed, not every tool and test.
@@ -16,6 +16,9 @@ install(FILES ${skin_files} DESTINATION share/trpquenzo/Imagem)
 # The program's folder: the store's Quenzo.Ini (a configuration file the upgrades
 # keep) and the skin, linked from /usr/share so that a store may put its own there.
 install(FILES ${pkg}/Quenzo.Ini DESTINATION /etc/trpquenzo)
+# The database's user and password: readable by root and, once the package's postinst
+# gave it the group trpquenzo, by the kiosk user; kept by upgrades too.
+install(FILES ${pkg}/Credenciais.Ini DESTINATION /etc/trpquenzo PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/pacote)
 file(CREATE_LINK /usr/share/trpquenzo/Imagem ${PROJECT_BINARY_DIR}/pacote/Imagem SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/pacote/Imagem DESTINATION /etc/trpquenzo)
@@ -40,9 +43,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # plugin, the fonts it draws with (Tahoma of fonts-wine, else DejaVu Sans), the
 # players and the default sound of the new-order sound.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, adduser")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, pulseaudio-utils | pipewire-bin | alsa-utils, sound-theme-freedesktop")
 # The embedded engine, for a store whose database lives on this computer.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server-core")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg}/conffiles)
+# postinst makes the group trpquenzo that may read Credenciais.Ini (adduser's addgroup).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg}/conffiles ${pkg}/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

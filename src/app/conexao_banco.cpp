@@ -37,12 +37,13 @@ QString charsetDaConexao(const QString& valor) {
 }
 }  // namespace
 
-db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB, const QString& charsetBanco) {
+db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB, const QString& charsetBanco,
+                                       const CredenciaisBanco& credenciais) {
     db::ConnectionParams p;
     p.charset = charsetDaConexao(charsetBanco);
     p.database = NomeBancoDados(servidor, pathDB);
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("lanternox");
+    p.user = credenciais.usuario;
+    p.password = credenciais.senha;
     return p;
 }
 

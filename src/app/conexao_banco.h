@@ -1,8 +1,10 @@
 #pragma once
 // The database the terminal opens: "Servidor" and "PathDB" of "Quenzo.Ini" and the
-// file "Quenzo.fdb", as the suite's user SYSDBA, in the character set "CharsetBanco"
-// of "Quenzo.Ini" asks for (by default the one the database's own default calls for).
+// file "Quenzo.fdb", as the user of the credentials file (app/credenciais_banco.h;
+// SYSDBA by default), in the character set "CharsetBanco" of "Quenzo.Ini" asks for
+// (by default the one the database's own default calls for).
 
+#include "app/credenciais_banco.h"
 #include "db/connection.h"
 
 #include <QString>
@@ -20,6 +22,7 @@ QString NomeBancoDados(const QString& servidor, const QString& pathDB);
 // charsetBanco is "CharsetBanco" of "Quenzo.Ini": AUTO (also when empty), UTF8 or
 // WIN1252, in any letter case; anything else throws std::runtime_error naming the key.
 db::ConnectionParams ParametrosConexao(const QString& servidor, const QString& pathDB,
-                                       const QString& charsetBanco = QLatin1String(db::charset::Auto));
+                                       const QString& charsetBanco = QLatin1String(db::charset::Auto),
+                                       const CredenciaisBanco& credenciais = {});
 
 }  // namespace trp

@@ -7,6 +7,8 @@
 #include "services/error_guard.h"
 #include "services/ini_files.h"
 #include "services/registro.h"
+#include "services/registro_textos.h"
+#include "app/credenciais_banco.h"
 #include "app/conexao_banco.h"
 #include "app/visoes.h"
 #include "core/aviso_novo_pedido.h"
@@ -240,22 +242,43 @@ bool Inicializacao::criar(const QStringList& argumentos) {
         return false;
     }
 
-    const db::ConnectionParams conexao = ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco);
+    const CredenciaisBanco credenciais = LerCredenciaisBanco();
+    registrarInfo(credenciais.doArquivo
+                      ? QStringLiteral("Usuário do banco de dados %1, de %2").arg(credenciais.usuario, credenciais.arquivo)
+                      : QStringLiteral("Usuário do banco de dados %1 e senha padrão: %2 não existe")
+                            .arg(credenciais.usuario, credenciais.arquivo));
+    const db::ConnectionParams conexao =
+        ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco, credenciais);
+    // A user or password the server refuses is the store's to correct: waiting would
+    // change nothing, so the start ends with the file and keys to edit.
+    const auto acessoRecusado = [&](long codigo) {
+        registrarErro(QStringLiteral("Início recusado: o banco de dados %1 recusou o usuário %2 (código %3); "
+                                     "usuário e senha em %4")
+                          .arg(conexao.database, credenciais.usuario)
+                          .arg(codigo)
+                          .arg(credenciais.arquivo));
+        dialogs().caixaMensagem(MensagemAcessoRecusado(credenciais), TipoCaixa::Erro);
+        return false;
+    };
     try {
         md.Conectar(conexao);
     } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        if (erro && erro->loginRefused()) return acessoRecusado(erro->code());
         // Nothing to press and nothing to end: the station waits on a screen of its
         // own and opens its view as soon as the database answers.
-        const auto* erro = dynamic_cast<const db::DbError*>(&e);
         registrarErro(QStringLiteral("Sem conexão com o banco de dados %1 ao iniciar (código %2): %3")
                           .arg(conexao.database)
                           .arg(erro ? erro->code() : 0)
-                          .arg(erro ? erro->message() : QString::fromUtf8(e.what())));
+                          .arg(erro ? MensagemDoBancoParaRegistro(erro->message()) : QString::fromUtf8(e.what())));
         QString arquivo = NomeBancoDados(local.servidor, local.pathDB);
         if (!local.servidor.isEmpty() && arquivo.startsWith(local.servidor + QLatin1Char(':')))
             arquivo = arquivo.mid(local.servidor.size() + 1);
-        const BancoAguardado banco{local.servidor, arquivo, platform::programFile(QLatin1String(kQuenzoIni))};
+        const BancoAguardado banco{local.servidor, arquivo, platform::programFile(QLatin1String(kQuenzoIni)),
+                                   credenciais.arquivo};
         if (!servicos_.aguardarBanco || !servicos_.aguardarBanco(md, conexao, banco)) {
+            // The server came back but refused the user or password.
+            if (md.AcessoRecusado()) return acessoRecusado(db::status::LoginRefused);
             semBanco = true;
             registrarAviso(QStringLiteral("Início interrompido enquanto aguardava o banco de dados %1").arg(conexao.database));
             return false;

@@ -20,12 +20,21 @@ int PrepararBanco(QStringList argumentos, std::FILE* saida) {
     };
     try {
         platform::takeRootOption(argumentos);  // a local PathDB is a folder under the root
+        TomarOpcaoCredenciais(argumentos);
         TMD md;
         const ConfiguracaoLocal local = LerQuenzoIni(md);
-        const db::ConnectionParams params = ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco);
-        escrever(QStringLiteral("Banco de dados: %1").arg(params.database));
+        const CredenciaisBanco credenciais = LerCredenciaisBanco();
+        const db::ConnectionParams params =
+            ParametrosConexao(local.servidor, local.pathDB, local.charsetBanco, credenciais);
+        escrever(QStringLiteral("Banco de dados: %1, usuário %2").arg(params.database, params.user));
         db::Connection conexao;
-        conexao.attach(params);
+        try {
+            conexao.attach(params);
+        } catch (const db::DbError& e) {
+            if (!e.loginRefused()) throw;
+            escrever(MensagemAcessoRecusado(credenciais).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            return 1;
+        }
         const bool completo = CriarIndicesAusentes(conexao, escrever);
         escrever(completo ? QStringLiteral("Todos os índices do Terminal Produção estão no banco de dados.")
                           : QStringLiteral("Faltam índices: veja as mensagens acima."));

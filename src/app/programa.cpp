@@ -1,6 +1,7 @@
 #include "app/programa.h"
 
 #include "app/ajuda.h"
+#include "app/credenciais_banco.h"
 #include "app/inicializacao.h"
 #include "app/parada.h"
 #include "app/visoes.h"
@@ -22,6 +23,7 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
 
     QStringList argumentos = QApplication::arguments().mid(1);
     platform::takeRootOption(argumentos);
+    TomarOpcaoCredenciais(argumentos);
     platform::ensureRootFolder();  // the drive root it stands for always exists
     RegistrarVisoesDoPrograma();
     if (aposRegistrarVisoes) aposRegistrarVisoes();

@@ -8,7 +8,8 @@ namespace trp {
 
 // The program's exit status: 0 when the cook closed the view, 1 when start-up refused
 // (a local file, the terminal lock, an update in progress, the setup dialog left, a
-// view the program lacks or a screen too narrow), 2 when the database could not be
+// user or password the database refused, a view the program lacks or a screen too
+// narrow), 2 when the database could not be
 // reached at start; the reason was shown. The kiosk service starts the terminal again
 // after 2 and after a crash, never after 0 or 1. A stop the system asked for ends the
 // process by its signal (app/parada.h).

@@ -16,18 +16,19 @@ namespace trp {
 class TMD;
 
 // What the waiting screen names: the server and the database file as the store set
-// them, and the local file where they are set.
+// them, the local file where they are set, and the file of the user and password.
 struct BancoAguardado {
     QString servidor;
     QString arquivo;
     QString configuracao;
+    QString credenciais;
 };
 
 // The waiting screen's text.
 QString TextoAguardandoBanco(const QDateTime& desde, const BancoAguardado& banco);
 
-// Shows the waiting screen until the database answers (true) or the program is asked
-// to stop (false).
+// Shows the waiting screen until the database answers (true), the program is asked to
+// stop or the database refuses the user or password (false; md.AcessoRecusado() tells).
 bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const BancoAguardado& banco);
 
 }  // namespace trp

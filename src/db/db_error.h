@@ -20,6 +20,8 @@ constexpr long NetworkWriteError = 335544727;
 constexpr long ConnectionLost = 335544741;
 constexpr long AttachmentShutdown = 335544856;
 constexpr long DatabaseShutdown = 335544528;
+// The server refused the user name or the password.
+constexpr long LoginRefused = 335544472;
 }  // namespace status
 
 class DbError : public std::runtime_error {
@@ -34,6 +36,8 @@ public:
     // The attachment is gone (network down, server restarted, attachment killed):
     // only releasing it is possible.
     bool connectionLost() const;
+    // The server refused the user name or the password: trying again changes nothing.
+    bool loginRefused() const { return hasCode(status::LoginRefused); }
 
 private:
     std::vector<long> codes_;

@@ -2,6 +2,7 @@
 
 #include "services/dialogs_service.h"
 #include "services/registro.h"
+#include "services/registro_textos.h"
 #include "db/db_error.h"
 #include "db/value.h"
 
@@ -18,7 +19,9 @@ void TratarExcecaoGeral() {
         // The data module has already told the user once; every refresh tick until
         // the server is back would otherwise repeat it.
     } catch (const db::DbError& e) {
-        registrarErro(QStringLiteral("Ação abandonada, erro do banco de dados %1: %2").arg(e.code()).arg(e.message()));
+        registrarErro(QStringLiteral("Ação abandonada, erro do banco de dados %1: %2")
+                          .arg(e.code())
+                          .arg(MensagemDoBancoParaRegistro(e.message())));
         dialogs().caixaMensagem(e.message(), TipoCaixa::Erro);
     } catch (const std::exception& e) {
         registrarErro(QStringLiteral("Ação abandonada: %1").arg(QString::fromUtf8(e.what())));

@@ -1,7 +1,6 @@
 #include "services/registro.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,11 +54,6 @@ void registrar(Gravidade gravidade, const QString& texto) {
     linha.replace(QLatin1Char('\r'), QLatin1String(" | "));
     linha.replace(QLatin1Char('\n'), QLatin1String(" | "));
     registro().escrever(gravidade, linha);
-}
-
-QString SqlEmUmaLinha(const QString& sql) {
-    static const QRegularExpression espacos(QStringLiteral("\\s+"));
-    return QString(sql).replace(espacos, QStringLiteral(" ")).trimmed();
 }
 
 }  // namespace trp

@@ -36,7 +36,4 @@ inline void registrarInfo(const QString& texto) { registrar(Gravidade::Info, tex
 inline void registrarAviso(const QString& texto) { registrar(Gravidade::Aviso, texto); }
 inline void registrarErro(const QString& texto) { registrar(Gravidade::Erro, texto); }
 
-// An SQL text on one line: runs of white space become one space.
-QString SqlEmUmaLinha(const QString& sql);
-
 }  // namespace trp

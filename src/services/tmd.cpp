@@ -3,6 +3,7 @@
 #include "services/dialogs_service.h"
 #include "services/espera_banco.h"
 #include "services/registro.h"
+#include "services/registro_textos.h"
 #include "db/db_error.h"
 
 #include <QTimer>
@@ -123,9 +124,12 @@ void TMD::verificarReconexao() {
             t.job->rethrow();
         } catch (const db::DbError& e) {
             t.sessao->abandon();
+            acessoRecusado_ = e.loginRefused();
             // A long outage writes one line a minute, not one every attempt.
             if (e.code() != ultimoCodigoTentativa_ || ++tentativasSemRegistro_ >= 30) {
-                registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2").arg(e.code()).arg(e.message()));
+                registrarAviso(QStringLiteral("Nova tentativa de conexão falhou (código %1): %2")
+                                   .arg(e.code())
+                                   .arg(MensagemDoBancoParaRegistro(e.message())));
                 ultimoCodigoTentativa_ = e.code();
                 tentativasSemRegistro_ = 0;
             }
@@ -140,6 +144,7 @@ void TMD::verificarReconexao() {
         trocarSessao();
         sessao_ = t.sessao;
         conectado_ = true;
+        acessoRecusado_ = false;
         timerReconexao_->stop();
         conexaoRespondeu();
         for (const auto& [chave, f] : std::map(aoReconectar_)) f();
@@ -226,11 +231,15 @@ void TMD::CriarDataSet(const QString& sSQL, Query& Obj, std::uint8_t ComponenteT
 
 std::uint8_t TMD::falhaDeBanco(const db::DbError& e, const QString& sql) {
     if (!e.connectionLost()) {
-        registrarErro(QStringLiteral("Erro do banco de dados %1: %2 | %3").arg(e.code()).arg(e.message(), SqlEmUmaLinha(sql)));
+        registrarErro(QStringLiteral("Erro do banco de dados %1: %2 | %3")
+                          .arg(e.code())
+                          .arg(MensagemDoBancoParaRegistro(e.message()), SqlParaRegistro(sql)));
         return TratarErro(e.code(), e.message());
     }
     // Only letting a lost attachment go is possible; a new one attaches in the background.
-    sessaoPerdida(QStringLiteral("código %1: %2 | %3").arg(e.code()).arg(e.message(), SqlEmUmaLinha(sql)));
+    sessaoPerdida(QStringLiteral("código %1: %2 | %3")
+                      .arg(e.code())
+                      .arg(MensagemDoBancoParaRegistro(e.message()), SqlParaRegistro(sql)));
     if (marcasDeConexao == 0 && !conexaoPerdidaAvisada_) {
         conexaoPerdidaAvisada_ = true;
         dialogs().caixaMensagem(kMensagemConexaoPerdida + QStringLiteral("\r") + e.message(), TipoCaixa::Erro);
@@ -348,7 +357,7 @@ std::uint8_t TMD::ExecutarSQL(const QString& sSQL, std::uint8_t Transacao, std::
         // statement that changed nothing (the refreshes' automatic completion finding
         // no order past its time) would only bury the writes.
         if (*linhas > 0) {
-            registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(*linhas).arg(SqlEmUmaLinha(sSQL)));
+            registrarInfo(QStringLiteral("Gravação, %1 linha(s): %2").arg(*linhas).arg(SqlParaRegistro(sSQL)));
             if (tr == &ibtPrincipal()) ++escritasPendentes_;
         }
     } catch (const db::ConnectionLostError&) {
@@ -368,7 +377,9 @@ void TMD::transacaoProtegida(const std::function<void()>& operacao) {
         throw;
     } catch (const db::DbError& e) {
         if (!e.connectionLost()) {
-            registrarErro(QStringLiteral("Erro do banco de dados %1 ao encerrar uma transação: %2").arg(e.code()).arg(e.message()));
+            registrarErro(QStringLiteral("Erro do banco de dados %1 ao encerrar uma transação: %2")
+                              .arg(e.code())
+                              .arg(MensagemDoBancoParaRegistro(e.message())));
             throw;
         }
         falhaDeBanco(e, QStringLiteral("(transação)"));

@@ -86,6 +86,9 @@ public:
     // Conectado() tells when it has.
     void ConectarEmSegundoPlano(const db::ConnectionParams& params);
     bool Conectado() const { return conectado_; }
+    // The last background attach was refused for its user or password: waiting for
+    // the database changes nothing until the store corrects them.
+    bool AcessoRecusado() const { return acessoRecusado_; }
 
     // How long the GUI waits for one call into the database before the screen is
     // marked stale and the attachment abandoned ("LimiteRespostaBanco", ms).
@@ -223,6 +226,7 @@ private:
     std::vector<Tentativa> tentativas_;
     std::optional<std::chrono::steady_clock::time_point> ultimaTentativa_;
     long ultimoCodigoTentativa_ = 0;
+    bool acessoRecusado_ = false;
     int tentativasSemRegistro_ = 0;
     std::unique_ptr<QTimer> timerReconexao_;
     std::map<int, std::function<void()>> aoReconectar_;

@@ -8,6 +8,7 @@
 #include "services/indices_terminal.h"
 #include "arquivos_teste.h"
 #include "recording_dialogs.h"
+#include "saida_preparar_banco.h"
 #include "scenario/schema.h"
 
 #include <QDir>
@@ -54,16 +55,7 @@ protected:
                 nullptr};
     }
     // The command's exit status and its output.
-    static std::pair<int, QString> prepararBanco() {
-        std::FILE* saida = std::tmpfile();
-        const int status = PrepararBanco({}, saida);
-        std::rewind(saida);
-        QByteArray texto;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, saida)) > 0;) texto.append(buf, static_cast<qsizetype>(n));
-        std::fclose(saida);
-        return {status, QString::fromUtf8(texto)};
-    }
+    static std::pair<int, QString> prepararBanco() { return test::ExecutarPrepararBanco(); }
 
     QTemporaryDir dados, raiz, programa, atual;
     QString anterior;

@@ -116,6 +116,38 @@ TEST_F(RegistroDoTerminal, FailedAndUncommittedWritesAreLoggedAsSuch) {
     EXPECT_TRUE(log.com(QStringLiteral("Confirmadas")).isEmpty());
 }
 
+// A statement that carries a customer's text, written or refused: the log keeps its
+// kind, its keys and the server's code, and hides the text.
+TEST_F(RegistroDoTerminal, StatementsWithACustomersTextAreLoggedWithoutIt) {
+    umPedido(1);
+    const QString endereco = QStringLiteral("MARIA - RUA DAS FLORES, 12 - APTO 31 BLOCO B - TOCAR A CAMPAINHA DUAS VEZES");
+    const struct {
+        QString sql;
+        const char* linha;    // the start of the line it leaves
+        const char* comando;  // the statement as that line shows it
+    } casos[] = {
+        {QStringLiteral("UPDATE TRP SET TRP_INFADICIONAL = %1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = '2015/09/09'")
+             .arg(db::sql::text(endereco.left(40))),
+         "Gravação, 1 linha(s): ",
+         "UPDATE TRP SET TRP_INFADICIONAL = '…' WHERE LOJ_CODIGO = 1 AND CAI_DATA = '2015/09/09'"},
+        // Longer than the column: the server refuses it.
+        {QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, SEN_SENHA, SEN_INFADICIONAL) "
+                        "VALUES (1, 1, 7, '41', %1)")
+             .arg(db::sql::text(endereco)),
+         "Erro do banco de dados 335544321: ",
+         "INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, SEN_SENHA, SEN_INFADICIONAL) VALUES (1, 1, 7, '41', '…')"},
+    };
+    for (const auto& c : casos) {
+        log.limpar();
+        md.ExecutarSQL(c.sql, modo_transacao::IniciarEConfirmar, transacao::Principal);
+        md.EncerrarOperacao();
+        const QStringList linhas = log.com(QString::fromUtf8(c.linha));
+        ASSERT_EQ(linhas.size(), 1) << log.com(QString()).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(linhas[0].endsWith(QString::fromUtf8(c.comando))) << linhas[0].toStdString();
+        for (const auto& [g, l] : log.linhas) EXPECT_FALSE(l.contains(QStringLiteral("FLORES"))) << l.toStdString();
+    }
+}
+
 TEST_F(RegistroDoTerminal, LostConnectionIsLoggedOnceAndItsReturnWithTheFailures) {
     md.marcasDeConexao = 1;  // a screen shows the mark: no message box
     Query q;

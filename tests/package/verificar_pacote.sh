@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder where the terminal is built and checks
 # what a technician's "apt install" gets: the files, their places, the dependencies,
-# the kept configuration file, and an unpacked copy that answers --version and --help.
+# the kept configuration files, the database password's file closed to other users,
+# and an unpacked copy that answers --version and --help.
 # Usage: verificar_pacote.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,6 +18,7 @@ deb=${debs[0]}
 # Contents: exactly the terminal, its launcher, skin, configuration, service and entries.
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' | sed 's#^\./#/#' | grep -v '/$' | sort >"$work/files"
 cat >"$work/expected" <<'LIST'
+/etc/trpquenzo/Credenciais.Ini
 /etc/trpquenzo/Imagem -> /usr/share/trpquenzo/Imagem
 /etc/trpquenzo/Quenzo.Ini
 /usr/bin/trpquenzo
@@ -34,7 +36,7 @@ diff -u "$work/expected" "$work/files" || fail "package contents"
 # Dependencies: the linked libraries found by dpkg-shlibdeps and the ones loaded by name.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libfbclient2 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core libc6; do
+for p in libfbclient2 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core adduser libc6; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 grep -q fonts-wine <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks fonts-wine"
@@ -42,7 +44,14 @@ for p in firebird3.0-server trp-till googletest; do
   ! grep -q "$p" <<<"$depends" || fail "Depends names $p"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = trpquenzo ] || fail "package name"
-dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/trpquenzo/Quenzo.Ini || fail "Quenzo.Ini is not a conffile"
+for f in Quenzo.Ini Credenciais.Ini; do
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx "/etc/trpquenzo/$f" || fail "$f is not a conffile"
+done
+# The database's password: no one but root and the group postinst gives it may read it.
+mode=$(dpkg-deb -c "$deb" | awk '$6 == "./etc/trpquenzo/Credenciais.Ini" {print $1}')
+[ "$mode" = "-rw-r-----" ] || fail "Credenciais.Ini installed as '$mode'"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst >"$work/postinst" || fail "no postinst"
+sh -n "$work/postinst" || fail "postinst syntax"
 
 # An unpacked copy runs: --version and --help end with 0 without a display.
 dpkg-deb -x "$deb" "$work/root"
