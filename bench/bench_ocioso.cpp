@@ -24,9 +24,9 @@
 #include "db/transaction.h"
 #include "core/logica_tela.h"
 #include "services/dialogs_service.h"
-#include "views/frm_trp_quenzo.h"
-#include "views/frm_trp_quenzo_consolidado.h"
-#include "views/frm_trp_quenzo_todos.h"
+#include "single_order/frm_trp_quenzo.h"
+#include "consolidated/frm_trp_quenzo_consolidado.h"
+#include "all_items/frm_trp_quenzo_todos.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,8 +18,8 @@
 #include "services/indices_banco.h"
 #include "services/tmd.h"
 #include "db/transaction.h"
-#include "views/lista_pedidos_fontes.h"
-#include "views/trp_quenzo.h"
+#include "single_order/lista_pedidos_fontes.h"
+#include "single_order/trp_quenzo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

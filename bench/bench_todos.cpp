@@ -20,11 +20,11 @@
 #include "medicao.h"
 
 #include "db/schema_names.h"
-#include "views/consultar_todos.h"
-#include "views/grade_todos.h"
-#include "views/trp_quenzo_consolidado.h"
-#include "views/trp_quenzo_todos.h"
-#include "views/trp_quenzo_todos_sql.h"
+#include "all_items/consultar_todos.h"
+#include "all_items/grade_todos.h"
+#include "consolidated/trp_quenzo_consolidado.h"
+#include "all_items/trp_quenzo_todos.h"
+#include "all_items/trp_quenzo_todos_sql.h"
 
 #include <QApplication>
 #include <cstdio>

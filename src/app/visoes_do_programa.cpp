@@ -9,9 +9,9 @@
 #include "area/frm_trp_quenzo_mult.h"
 #include "board/frm_trp_multiplos_pedidos.h"
 #include "core/resolucao_tela.h"
-#include "views/frm_trp_quenzo_consolidado.h"
-#include "views/frm_trp_quenzo.h"
-#include "views/frm_trp_quenzo_todos.h"
+#include "consolidated/frm_trp_quenzo_consolidado.h"
+#include "single_order/frm_trp_quenzo.h"
+#include "all_items/frm_trp_quenzo_todos.h"
 
 #include <QGuiApplication>
 #include <QScreen>

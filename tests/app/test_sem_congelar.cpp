@@ -17,9 +17,9 @@
 #include "scenario/cenario.h"
 #include "services/tmd.h"
 #include "test_database.h"
-#include "views/frm_trp_quenzo.h"
-#include "views/frm_trp_quenzo_consolidado.h"
-#include "views/frm_trp_quenzo_todos.h"
+#include "single_order/frm_trp_quenzo.h"
+#include "consolidated/frm_trp_quenzo_consolidado.h"
+#include "all_items/frm_trp_quenzo_todos.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,135 @@
+#include "consolidated/trp_quenzo_consolidado.h"
+
+#include "core/aviso_novo_pedido.h"
+#include "core/dialogos.h"
+#include "services/ini_files.h"
+#include "db/schema_names.h"
+#include "db/sql_text.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace trp {
+
+QString SQLConsolidado(std::int64_t loja, std::int64_t trp, int ordem) {
+    QString sql = QStringLiteral(
+                      "SELECT TRP_CODPRODUTO, TRP_DESCRICAO, SUM(TRP_QTDE) TRP_QTDE, TRP_UNIDADE FROM TRP "
+                      "WHERE LOJ_CODIGO = ") +
+                  db::sql::integer(loja) + QStringLiteral(" AND TRP_CODIGO = ") + db::sql::integer(trp) +
+                  QStringLiteral(" AND TRP_SITUACAO = ") + db::sql::text(db::situacao::Aberto) +
+                  QStringLiteral(" GROUP BY TRP_CODPRODUTO, TRP_DESCRICAO, TRP_UNIDADE");
+    switch (ordem) {
+    case ordem_consolidado::Quantidade: sql += QStringLiteral(" ORDER BY TRP_QTDE DESC"); break;
+    case ordem_consolidado::Descricao: sql += QStringLiteral(" ORDER BY TRP_DESCRICAO"); break;
+    case ordem_consolidado::Codigo: sql += QStringLiteral(" ORDER BY TRP_CODPRODUTO"); break;
+    default: break;
+    }
+    return sql;
+}
+
+int OrdemDoCaption(CaptionConsolidado caption) {
+    switch (caption) {
+    case CaptionConsolidado::Quantidade: return ordem_consolidado::Quantidade;
+    case CaptionConsolidado::Descricao: return ordem_consolidado::Descricao;
+    case CaptionConsolidado::Codigo: return ordem_consolidado::Codigo;
+    case CaptionConsolidado::Unidade: break;
+    }
+    return ordem_consolidado::SemOrdem;
+}
+
+int OrdemValida(int ordem) {
+    return ordem >= ordem_consolidado::Quantidade && ordem <= ordem_consolidado::Codigo ? ordem
+                                                                                        : ordem_consolidado::SemOrdem;
+}
+
+int LinhaAposRecarga(int lembrada, int total) {
+    if (total <= 0) return -1;
+    if (lembrada < 0) return 0;
+    return std::min(lembrada, total - 1);
+}
+
+QString TextoQuantidade(const db::Decimal& qtde) {
+    QString texto = qtde.toString();
+    texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return texto;
+}
+
+TRPQuenzoConsolidadoLogica::TRPQuenzoConsolidadoLogica(TMD& md, QObject* parent) : LogicaTela(md, parent), md_(md) {
+    registrarTimer(tmHora, 2000, [this] { tmHoraTimer(); });
+    tmHora.start();
+}
+
+void TRPQuenzoConsolidadoLogica::SelecionarLinha(int linha) {
+    if (linha >= 0 && linha < static_cast<int>(linhas_.size())) linhaAtual_ = linha;
+}
+
+bool TRPQuenzoConsolidadoLogica::CarregarConsolidado() {
+    const int lembrada = linhas_.empty() ? -1 : linhaAtual_;
+
+    Query q;
+    if (md_.Consultar(SQLConsolidado(md_.iLojaPadrao, md_.iTRP_CODIGO, ordem_), q, transacao::Principal) !=
+        resultado::Sucesso)
+        return false;
+
+    std::vector<LinhaConsolidado> novas;
+    novas.reserve(static_cast<std::size_t>(q->recordCount()));
+    for (q->first(); !q->eof(); q->next()) {
+        LinhaConsolidado l;
+        l.TRP_CODPRODUTO = q->fieldByName(QStringLiteral("TRP_CODPRODUTO")).asInteger();
+        l.TRP_DESCRICAO = q->fieldByName(QStringLiteral("TRP_DESCRICAO")).asString();
+        const db::Value& qtde = q->fieldByName(QStringLiteral("TRP_QTDE"));
+        l.qtdeNula = qtde.isNull();
+        l.TRP_QTDE = qtde.asDecimal();
+        l.TRP_UNIDADE = q->fieldByName(QStringLiteral("TRP_UNIDADE")).asString();
+        novas.push_back(std::move(l));
+    }
+    // Only a complete result replaces the list: reading stops at the first error.
+    linhas_ = std::move(novas);
+    linhaAtual_ = LinhaAposRecarga(lembrada, static_cast<int>(linhas_.size()));
+    return true;
+}
+
+void TRPQuenzoConsolidadoLogica::Atualizar() {
+    tmHora.stop();
+    if (CarregarConsolidado()) tela_->ListaAlterada();
+    // The view stays open all day on its station: its clock follows the ticks.
+    tela_->Relogio(QTime::currentTime());
+    tmHora.start();
+}
+
+void TRPQuenzoConsolidadoLogica::tmHoraTimer() {
+    AvisarNovoPedido(md_);
+    Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::AplicarOrdem(int ordem) {
+    ordem_ = OrdemValida(ordem);
+    tela_->OrdemAlterada(ordem_);
+    Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::CaptionClick(CaptionConsolidado caption) {
+    const int ordem = OrdemDoCaption(caption);
+    if (ordem == ordem_consolidado::SemOrdem) {
+        ExibirMensagem(QStringLiteral("Atenção"), QStringLiteral("Não existe ordenação por unidade."), false);
+        return;
+    }
+    ordem_ = ordem;
+    tela_->OrdemAlterada(ordem_);
+    // Saved for the next start only: the data module keeps the order it read at start-up.
+    try {
+        GravarIni(md_.sArquivoTRPIni, QStringLiteral("Configuracoes"), QStringLiteral("OrdemConsolidado"),
+                  QString::number(ordem));
+    } catch (...) {
+        // A station whose local file cannot be written still sorts the open view.
+    }
+    Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::RolarGrade(int novaLinha) {
+    tmHora.stop();
+    SelecionarLinha(novaLinha);
+    tmHora.start();
+}
+
+}  // namespace trp

@@ -1,0 +1,196 @@
+// The single-order view's window on the offscreen platform: its keys, swipes and
+// buttons reach their operations, the pending reminder shows, a narrow screen is refused.
+
+#include "core/resolucao_tela.h"
+#include "single_order/frm_trp_quenzo.h"
+
+#include "db/sql_text.h"
+#include "recording_dialogs.h"
+#include "scenario/cenario.h"
+#include "test_database.h"
+#include "ui/quenzo_botoes.h"
+#include "ui/quenzo_panel_color.h"
+#include "single_order/cabecalho_pedido.h"
+#include "core/grade_itens.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace trp;
+
+namespace {
+
+const QDate kHoje(2024, 5, 10);
+
+class FrmTRPQuenzoTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = new test::TestDatabase(QStringLiteral("frm_trp_quenzo")); }
+    static void TearDownTestSuite() {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override {
+        banco->apagarPedidos();
+        md.Conectar(banco->params());
+        md.iLojaPadrao = 1;
+        md.iTRP_CODIGO = 1;
+        md.iFontTRP = 12;
+        md.sTRP_TIPO = QStringLiteral("P");
+        a = venda(QTime(9, 0), {"a1", "a2"});
+        b = venda(QTime(10, 0), {"b1"});
+        c = venda(QTime(11, 0), {"c1"});
+    }
+    void TearDown() override { frm.reset(); }
+
+    tools::PedidoGravado venda(QTime hora, std::initializer_list<const char*> itens) {
+        tools::NovoPedido p;
+        p.data = kHoje;
+        p.hora = hora;
+        for (const char* d : itens) {
+            tools::ItemPedido i;
+            i.descricao = QString::fromLatin1(d);
+            p.itens.push_back(i);
+        }
+        return cenario.venda(p);
+    }
+
+    // Opens the view and lets it start: it shows the first open order (a).
+    void abrir() {
+        frm = std::make_unique<TfrmTRPQuenzo>(md, QRect(0, 0, 1024, 768));
+        frm->show();
+        frm->activateWindow();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    // The description of the current item row.
+    QString descricaoAtual() {
+        const db::Dataset& d = frm->logica().cdsTRP();
+        return d.isOpen() && d.recordCount() > 0 ? d.fieldByName(QStringLiteral("TRP_DESCRICAO")).asString() : QString();
+    }
+    void tecla(int codigo) {
+        QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : frm.get();
+        QKeyEvent press(QEvent::KeyPress, codigo, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &press);
+    }
+    void arrastar(QPoint de, QPoint para) {
+        QWidget* v = frm->dbgConsulta->viewport();
+        const auto enviar = [&](QEvent::Type tipo, QPoint p, Qt::MouseButtons botoes) {
+            QMouseEvent e(tipo, p, v->mapToGlobal(p), Qt::LeftButton, botoes, Qt::NoModifier);
+            QApplication::sendEvent(v, &e);
+        };
+        enviar(QEvent::MouseButtonPress, de, Qt::LeftButton);
+        enviar(QEvent::MouseMove, (de + para) / 2, Qt::LeftButton);
+        enviar(QEvent::MouseMove, para, Qt::LeftButton);
+        enviar(QEvent::MouseButtonRelease, para, Qt::NoButton);
+    }
+    QString situacao(const tools::PedidoGravado& g, int linha) {
+        return banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE LOJ_CODIGO = 1 AND TRP_CODIGO = 1 AND "
+                                            "CAI_DATA = %1 AND TRP_SEQ = %2")
+                                 .arg(db::sql::date(g.data), db::sql::integer(g.linhas[linha].seq)));
+    }
+
+    static test::TestDatabase* banco;
+    test::RecordingDialogs dialogos;
+    TMD md;
+    tools::Cenario cenario{banco->admin()};
+    tools::PedidoGravado a, b, c;
+    std::unique_ptr<TfrmTRPQuenzo> frm;
+};
+test::TestDatabase* FrmTRPQuenzoTeste::banco = nullptr;
+
+TEST_F(FrmTRPQuenzoTeste, KeysReachTheirOperations) {
+    abrir();
+    ASSERT_EQ(descricaoAtual(), QStringLiteral("a1"));
+    EXPECT_EQ(frm->dbgConsulta->modelo().linhas().size(), 2u);
+
+    // Enter in the grid completes the current item and the grid keeps the focus.
+    frm->dbgConsulta->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(situacao(a, 0), QStringLiteral("F"));
+    EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
+    EXPECT_EQ(frm->dbgConsulta->linhaAtual(), 1);  // on to a2
+
+    // F3 fetches the open order that starts when the list's current one does: a again,
+    // on its open row, and the refresh runs.
+    frm->logica().tmHora.stop();
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(frm->logica().tmHora.isActive());
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("a2"));
+    EXPECT_EQ(frm->dbgConsulta->linhaAtual(), 1);
+
+    // F2 opens the search; the order it returns is shown.
+    frm->definirConsulta([this](TMD&, QWidget*) {
+        return std::optional<PedidoEncontrado>(PedidoEncontrado{c.hrProducaoIni, c.data, c.venControle, c.ctrlVenda});
+    });
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("c1"));
+
+    // F5 asks, then completes the order.
+    dialogos.responder({true});
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(dialogos.confirmacoes, QStringList({"Confirma a baixa do pedido?"}));
+    EXPECT_EQ(situacao(c, 0), QStringLiteral("F"));
+    EXPECT_EQ(situacao(a, 1), QStringLiteral("A"));
+    EXPECT_TRUE(dialogos.mensagens.isEmpty());
+}
+
+TEST_F(FrmTRPQuenzoTeste, SwipesOnTheGridMoveThroughTheOrders) {
+    abrir();
+    arrastar(QPoint(400, 30), QPoint(150, 40));  // left: previous
+    EXPECT_EQ(dialogos.mensagens, QStringList({"Início do arquivo..."}));
+    arrastar(QPoint(150, 30), QPoint(500, 40));  // right: next
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("b1"));
+    arrastar(QPoint(300, 200), QPoint(310, 20));  // up: "Primeiro"
+    arrastar(QPoint(300, 20), QPoint(300, 250));  // down: "Último"
+    EXPECT_EQ(dialogos.mensagens, QStringList({"Início do arquivo...", "Início do arquivo...", "Final do arquivo..."}));
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("b1"));
+    frm->btDownCupom->click();
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("c1"));
+}
+
+TEST_F(FrmTRPQuenzoTeste, ThePendingReminderRedFrame) {
+    abrir();
+    frm->btDownCupom->click();
+    frm->btDownCupom->click();
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'c1'"));
+    frm->btUpCupom->click();
+    frm->btDownCupom->click();  // onto the produced c: the pending check starts
+    EXPECT_TRUE(frm->logica().tmrBtnPendente.isActive());
+    EXPECT_TRUE(frm->shpPendente->isVisible());
+    EXPECT_EQ(frm->btnPendente->fontColor(), QColor(0xFF, 0x00, 0x00));
+    frm->logica().tmrBtnPendenteTimer();
+    EXPECT_FALSE(frm->shpPendente->isVisible());
+    EXPECT_EQ(frm->btnPendente->fontColor(), QColor(Qt::white));
+}
+
+TEST_F(FrmTRPQuenzoTeste, ANarrowScreenIsRefused) {
+    // The offscreen platform's screen is 800 pixels wide.
+    ASSERT_FALSE(ResolucaoPermitida(800));
+    ASSERT_TRUE(ResolucaoPermitida(1024));
+    TfrmTRPQuenzo::ExibirForm(md);
+    EXPECT_EQ(dialogos.textos, QStringList({"Atenção: Resolução do monitor deve ser maior ou igual à 1024 por 768."}));
+}
+
+// Texts from the database are shown as written: markup in an order's additional
+// information or description is not rendered (a "<font size=7 color=red>" would turn
+// into a huge red word), on every label of the order panel.
+TEST_F(FrmTRPQuenzoTeste, DatabaseTextsAreShownAsPlainText) {
+    const QString marcado = QStringLiteral("<font size=7 color=red>SEM CEBOLA</font>");
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(8, 0);
+    p.infAdicional = marcado;
+    tools::ItemPedido i;
+    i.descricao = QStringLiteral("<b>X-Salada</b>");
+    p.itens = {i};
+    cenario.venda(p);
+    abrir();
+    ASSERT_EQ(descricaoAtual(), QStringLiteral("<b>X-Salada</b>"));
+    EXPECT_EQ(frm->pnlCabecalho->pnlInfAdicional->text(), QLatin1Char(' ') + marcado);
+    for (const QLabel* l : frm->pnlPedido->findChildren<QLabel*>())
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString() << " " << l->text().toStdString();
+}
+
+}  // namespace
