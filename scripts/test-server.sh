@@ -29,12 +29,15 @@ SERVER=/usr/sbin/firebird
 
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null; }
 
-# The pid of the server this script started, when that process is still the server.
+# The pid of the server this script started, when that process is still that server
+# (the server's program, run from this folder: a pid taken again by another Firebird
+# is not ours).
 our_pid() {
   [ -f "$PIDFILE" ] || return 1
   local pid
   pid=$(cat "$PIDFILE")
-  [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$SERVER" ] && echo "$pid"
+  [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$SERVER" ] &&
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "FIREBIRD=$DIR/root" && echo "$pid"
 }
 
 # Whether the server on the port lets SYSDBA in with the tests' password (the client

@@ -122,10 +122,13 @@ TEST(SomTocado, TheDefaultSoundReachesTheSinkAndIsNotSilent) {
     ServidorDeSom servidor;
     if (!servidor.pronto()) GTEST_SKIP() << "a PulseAudio server could not be started here:\n" << servidor.log().toStdString();
 
-    // The sink's monitor is recorded from before the sound until after it.
+    // The sink's monitor is recorded from before the sound until after it. A short
+    // latency: with parecord's default the samples of a sound this short were still in
+    // its buffer when it was stopped, and the file held silence.
     const QString wav = servidor.pasta() + QStringLiteral("/gravado.wav");
     QProcess gravador;
-    gravador.start(QStringLiteral("parecord"), {QStringLiteral("--device=%1.monitor").arg(QLatin1String(kSink)), wav});
+    gravador.start(QStringLiteral("parecord"), {QStringLiteral("--device=%1.monitor").arg(QLatin1String(kSink)),
+                                                QStringLiteral("--latency-msec=20"), wav});
     ASSERT_TRUE(gravador.waitForStarted(5000));
     ASSERT_TRUE(ServidorDeSom::aguardarLista(QStringLiteral("source-outputs"), true, 5000)) << "parecord never recorded";
     QThread::msleep(300);  // the recording stream running before the sound's first sample
