@@ -80,18 +80,18 @@ security.db = $DIR/security3.fdb
 	RemoteAccess = false
 }
 CONF
-  chown -R firebird:firebird "$DIR"
+  chown -hR firebird:firebird "$DIR"  # the links themselves, never the installed files
   chmod 750 "$DIR"
   # The security database: created once, SYSDBA's password set at every start through
   # embedded access, before the server opens the file.
   local quoted=${PASSWORD//\'/\'\'}
   if [ ! -f "$DIR/security3.fdb" ]; then
-    (as_firebird isql-fb -q) >/dev/null <<SQL
+    (as_firebird isql-fb -bail -q) >/dev/null <<SQL
 CREATE DATABASE '$DIR/security3.fdb';
 COMMIT;
 SQL
   fi
-  (as_firebird isql-fb -q -user SYSDBA "$DIR/security3.fdb") >/dev/null <<SQL
+  (as_firebird isql-fb -bail -q -user SYSDBA "$DIR/security3.fdb") >/dev/null <<SQL
 CREATE OR ALTER USER SYSDBA PASSWORD '$quoted' USING PLUGIN Srp;
 COMMIT;
 SQL
@@ -110,7 +110,7 @@ start() {
     echo "It takes the tests' SYSDBA password: the tests use it."
   else
     prepare_folder
-    # The Debian server keeps its run-time files here.
+    # The Debian server's run-time folder (the path is built into the program).
     [ -d /run/firebird3.0 ] || { mkdir -p /run/firebird3.0 && chown firebird:firebird /run/firebird3.0; }
     as_firebird "$SERVER" >"$LOG" 2>&1 &
     echo $! >"$PIDFILE"
