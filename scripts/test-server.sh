@@ -64,6 +64,12 @@ prepare_folder() {
   for entry in "$system"/*; do
     case "$(basename "$entry")" in
       firebird.conf | databases.conf) ;;
+      # Character sets: a libfbintl.so reached through a link leaves every character
+      # set but the built-in ones undefined (measured: WIN1252), so the folder is copied.
+      intl)
+        rm -rf "$DIR/root/intl"
+        cp -rL "$entry" "$DIR/root/intl"
+        ;;
       *) ln -sfn "$(readlink -f "$entry")" "$DIR/root/$(basename "$entry")" ;;
     esac
   done
