@@ -1,20 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the terminal, its tests and its demo need.
-# libxcb1-dev: the assembly strip's window operations (X11); openbox: the window
-# manager the X11 tests run under, besides running with none (on Xvfb). file: the
-# package build reads the executable's library dependencies with it.
-# Skips the package manager when everything is there already.
+# Installs the Debian packages that are missing, through sudo when not root; skips the
+# package manager when everything is there already.
+#
+#   scripts/install-deps.sh            what the tests need (the demo's packages too)
+#   scripts/install-deps.sh --demo     only what building and running the demo needs
+#   scripts/install-deps.sh --package  only what building the Debian package needs
 set -euo pipefail
 
-packages=(
+# Building the terminal, the till simulator and the demo program, and running the demo
+# on the embedded engine (firebird3.0-server-core): no Firebird server. googletest: the
+# build's configuration looks for it. libxcb1-dev: the assembly strip's window
+# operations (X11).
+build=(
   build-essential cmake g++ googletest libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
-  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
+  firebird-dev libfbclient2 firebird3.0-server-core
   fonts-wine fonts-dejavu-core
-  xvfb xauth imagemagick
-  libxcb1-dev openbox
-  file
+  libxcb1-dev
 )
+# The package build reads the executable's library dependencies with file.
+package=(file)
+# The tests: the Firebird server and its tools (scripts/test-server.sh); a virtual X
+# server, xauth and openbox, the window manager the X11 tests also run under;
+# ImageMagick; systemd-analyze, which checks the package's service unit; a PulseAudio
+# server with a null sink, its players and sox, which play the new-order sound and
+# measure it.
+tests=(
+  firebird3.0-server firebird3.0-utils
+  xvfb xauth imagemagick openbox
+  systemd
+  pulseaudio-utils sox sound-theme-freedesktop
+)
+# PipeWire's PulseAudio server conflicts with PulseAudio's own: on a desktop that runs
+# it, keep it (the sound test then says it cannot start a server of its own).
+dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed" || tests+=(pulseaudio)
+
+case "${1:-}" in
+  --demo) packages=("${build[@]}") ;;
+  --package) packages=("${build[@]}" "${package[@]}") ;;
+  '') packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [--demo | --package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # Only the terminal is built; the tests and benchmarks are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --package
 dir=${BUILD_DIR:-build-pkg}
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRP_BUILD_TESTS=OFF -DTRP_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j2 --target trpquenzo

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, starts the test server, builds and runs every test.
+# Installs what is missing, starts the tests' Firebird server, builds and runs every test.
+# Extra arguments go to ctest. TRP_TEST_PORT runs the tests' server on another port
+# (scripts/test-server.sh tells the variables).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
 scripts/install-deps.sh
-started=0
-if ! scripts/test-server.sh status | grep -q running; then
-  scripts/test-server.sh start
-  started=1
+if [ -n "${TRP_TEST_PORT:-}" ] && [ -z "${TRP_TEST_HOST:-}" ]; then
+  export TRP_TEST_HOST="127.0.0.1/$TRP_TEST_PORT"
 fi
+before=$(scripts/test-server.sh status)
+scripts/test-server.sh start
 # Stops only a server this run started; the tests' exit status is kept.
-trap 'status=$?; [ $started -eq 1 ] && "$top/scripts/test-server.sh" stop; exit $status' EXIT
+trap 'status=$?; [ "$before" = stopped ] && "$top/scripts/test-server.sh" stop; exit $status' EXIT
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2

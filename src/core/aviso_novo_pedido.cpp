@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,17 +36,34 @@ ConfigSomNovoPedido LerConfigSomNovoPedido(const QString& arquivoIni) {
     return c;
 }
 
+bool ArquivoWav(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray cabecalho = f.read(12);
+    return cabecalho.size() == 12 && cabecalho.startsWith("RIFF") && cabecalho.mid(8, 4) == "WAVE";
+}
+
 void TocadorSistema::tocar(const QString& arquivo) {
     const auto falha = [&](const QString& texto) {
         if (!falhaRegistrada_) registrarAviso(texto);
         falhaRegistrada_ = true;
     };
     if (!QFileInfo(arquivo).isFile()) return falha(QStringLiteral("Som de pedido novo: o arquivo %1 não existe").arg(arquivo));
+    bool soWav = false;
     for (const char* nome : {"paplay", "pw-play", "aplay"}) {
         const QString programa = QStandardPaths::findExecutable(QLatin1String(nome));
         if (programa.isEmpty()) continue;
+        // aplay takes any other file for raw samples and plays it as noise.
+        if (qstrcmp(nome, "aplay") == 0 && !ArquivoWav(arquivo)) {
+            soWav = true;
+            continue;
+        }
         if (QProcess::startDetached(programa, {arquivo})) return;
     }
+    if (soWav)
+        return falha(QStringLiteral("Som de pedido novo: o aplay toca só arquivos WAV, e %1 não é um; instale o paplay "
+                                    "(pulseaudio-utils) ou o pw-play (pipewire-bin)")
+                         .arg(arquivo));
     falha(QStringLiteral("Som de pedido novo: nenhum tocador (paplay, pw-play, aplay) pôde ser iniciado"));
 }
 

@@ -39,8 +39,12 @@ public:
     virtual void tocar(const QString& arquivo) = 0;
 };
 
+// Whether the file is a WAV file (a RIFF "WAVE" header): the only kind aplay plays.
+bool ArquivoWav(const QString& arquivo);
+
 // The system's players in a detached process: paplay, pw-play or aplay, the first
-// one installed. A missing file or player is logged once and otherwise ignored.
+// one installed that plays the file (aplay only WAV). A missing file or player is
+// logged once and otherwise ignored.
 class TocadorSistema : public TocadorSom {
 public:
     void tocar(const QString& arquivo) override;

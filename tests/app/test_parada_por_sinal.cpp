@@ -142,7 +142,8 @@ TEST_F(ParadaPorSinalTeste, OnTheServerEndsByTheSignalAndLeavesNoAttachment) {
 TEST_F(ParadaPorSinalTeste, UnderABlackHoleAndWhileWaitingForTheDatabaseEndsByTheSignal) {
     db::Connection admin;
     const QString pasta = bancoNoServidor(admin, QStringLiteral("parada-buraco"));
-    tools::ProxyFalhas proxy("127.0.0.1", 3050);
+    const test::EnderecoServidor servidor = test::enderecoDoServidor();
+    tools::ProxyFalhas proxy(servidor.host, servidor.porta);
     const uint16_t porta = proxy.iniciar();
     escrever("programa/Quenzo.Ini", "[Configuracoes]\r\nLojaPadrao=1\r\nServidor=127.0.0.1/" +
                                         QByteArray::number(porta) + "\r\nPathDB=" + pasta.toLocal8Bit() +

@@ -143,10 +143,11 @@ TEST_P(SemCongelar, TheScreenStaysAliveAndNoTapIsReplayed) {
     pedido(QStringLiteral("X-BURGUER"));
     pedido(QStringLiteral("SUCO"));
 
-    tools::ProxyFalhas proxy("127.0.0.1", 3050);
+    const test::EnderecoServidor servidor = test::enderecoDoServidor();
+    tools::ProxyFalhas proxy(servidor.host, servidor.porta);
     const uint16_t porta = proxy.iniciar();
     db::ConnectionParams params = banco->params();
-    params.database.replace(QStringLiteral("127.0.0.1:"), QStringLiteral("127.0.0.1/%1:").arg(porta));
+    params.database = QStringLiteral("127.0.0.1/%1").arg(porta) + params.database.mid(params.database.indexOf(':'));
     params.connectTimeoutSeconds = 3;
 
     TMD md;

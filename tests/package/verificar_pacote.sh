@@ -2,7 +2,8 @@
 # Builds the Debian package from a build folder where the terminal is built and checks
 # what a technician's "apt install" gets: the files, their places, the dependencies,
 # the kept configuration files, the database password's file closed to other users,
-# and an unpacked copy that answers --version and --help.
+# the service unit (systemd-analyze verify), and an unpacked copy that answers
+# --version and --help.
 # Usage: verificar_pacote.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -61,6 +62,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/trpque
   fail "--help"
 grep -q '^RestartPreventExitStatus=1$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: status 1 restarts"
 grep -q '^Restart=on-failure$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: Restart"
+# The service unit as the user's service manager reads it: any message, even a setting
+# "ignoring", fails. verify looks for ExecStart's program on this computer, so a copy
+# names the unpacked one.
+if command -v systemd-analyze >/dev/null; then
+  mkdir -p "$work/unit" "$work/run"
+  sed "s#^ExecStart=/#ExecStart=$work/root/#" "$work/root/usr/lib/systemd/user/trpquenzo.service" >"$work/unit/trpquenzo.service"
+  analysis=$(XDG_RUNTIME_DIR="$work/run" systemd-analyze --user verify "$work/unit/trpquenzo.service" 2>&1) &&
+    [ -z "$analysis" ] || fail "systemd-analyze verify of trpquenzo.service: $analysis"
+else
+  echo "SKIP: systemd-analyze is not installed (Debian package systemd; scripts/install-deps.sh installs it): the service unit is not verified"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/trpquenzo.desktop"
 fi

@@ -37,6 +37,15 @@ db::ConnectionParams serverParams(const QString& fileName) {
     return p;
 }
 
+EnderecoServidor enderecoDoServidor() {
+    const QString servidor = env("TRP_TEST_HOST", "127.0.0.1");
+    EnderecoServidor e;
+    e.host = servidor.section(QLatin1Char('/'), 0, 0).toStdString();
+    const QString porta = servidor.section(QLatin1Char('/'), 1, 1);
+    if (!porta.isEmpty()) e.porta = static_cast<uint16_t>(porta.toUInt());
+    return e;
+}
+
 TestDatabase::TestDatabase(const QString& name, const tools::SchemaOptions& options)
     : params_(serverParams(QStringLiteral("%1-%2.fdb").arg(name).arg(::getpid()))),
       admin_(std::make_unique<db::Connection>()) {

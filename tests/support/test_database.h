@@ -5,7 +5,9 @@
 #include "scenario/schema.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace trp {
 class TMD;
@@ -22,6 +24,14 @@ bool AguardarReconexao(TMD& md, int ms = 8000);
 // host TRP_TEST_HOST (127.0.0.1), folder TRP_TEST_DBDIR (/var/tmp/trp-tests),
 // SYSDBA password TRP_TEST_PASSWORD (lanternox).
 db::ConnectionParams serverParams(const QString& fileName);
+
+// The test server's host and port, from TRP_TEST_HOST ("127.0.0.1" or "127.0.0.1/3051";
+// 3050 when it names none): where a fault proxy in front of the server connects.
+struct EnderecoServidor {
+    std::string host;
+    uint16_t porta = 3050;
+};
+EnderecoServidor enderecoDoServidor();
 
 class TestDatabase {
 public:

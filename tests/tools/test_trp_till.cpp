@@ -115,14 +115,15 @@ TEST(TrpTill, CreateSetUpAndFeedADatabaseOnTheServer) {
     EXPECT_TRUE(e.saida.contains(QStringLiteral("orders written"))) << e.saida.toStdString();
 
     // A feed without --duration runs until Ctrl+C or the service's SIGTERM, which end it
-    // in order, with its count.
+    // in order, with its count. Orders follow each other closely, so the signal mostly
+    // arrives while one is being written: that order is finished, never left half done.
     for (const int sinal : {SIGINT, SIGTERM}) {
         QProcess feed;
         feed.start(QStringLiteral(TRP_TILL_PROGRAM),
-                   QStringList{QStringLiteral("orders"), p.database, QStringLiteral("--rate"), QStringLiteral("0.2")} +
+                   QStringList{QStringLiteral("orders"), p.database, QStringLiteral("--rate"), QStringLiteral("0.01")} +
                        senha);
         QByteArray saida;
-        while (!saida.contains("estação") && feed.waitForReadyRead(10000))
+        while (saida.count("estação") < 3 && feed.waitForReadyRead(10000))
             saida += feed.readAllStandardOutput();
         ::kill(static_cast<pid_t>(feed.processId()), sinal);
         ASSERT_TRUE(feed.waitForFinished(5000)) << "still running 5 s after signal " << sinal;
@@ -145,6 +146,14 @@ TEST(TrpTill, CreateSetUpAndFeedADatabaseOnTheServer) {
     EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM CONFIGGERAL WHERE LOJ_CODIGO = 1")), 11);
     EXPECT_GT(inteiro(QStringLiteral("SELECT COUNT(DISTINCT TRP_CODIGO) FROM TRP")), 1);
     EXPECT_GE(inteiro(QStringLiteral("SELECT COUNT(DISTINCT TRP_HORA) FROM TRP")), 10);  // spread over 20 minutes
+    // Whole orders only: every sale and pre-sale has its items.
+    const char* const orfaos[] = {
+        "SELECT COUNT(*) FROM VENDA v WHERE NOT EXISTS (SELECT 1 FROM VENDAITEM i WHERE i.LOJ_CODIGO = v.LOJ_CODIGO "
+        "AND i.CAI_DATA = v.CAI_DATA AND i.VEN_CONTROLE = v.VEN_CONTROLE)",
+        "SELECT COUNT(*) FROM PREVENDA v WHERE NOT EXISTS (SELECT 1 FROM PREVENDAITEM i WHERE i.LOJ_CODIGO = "
+        "v.LOJ_CODIGO AND i.PRV_CONTROLE = v.PRV_CONTROLE)",
+    };
+    for (const char* sql : orfaos) EXPECT_EQ(inteiro(QString::fromLatin1(sql)), 0) << sql;
     c.dropDatabase();
 }
 
