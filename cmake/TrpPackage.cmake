@@ -44,5 +44,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, pulseaudio-utils | pipewire-bin | alsa-utils, sound-theme-freedesktop")
 # The embedded engine, for a store whose database lives on this computer.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server-core")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg}/conffiles)
+# postinst: an upgrade restarts the kiosk services that run the terminal.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg}/conffiles ${pkg}/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

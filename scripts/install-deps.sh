@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the terminal, its tests and its demo need.
-# libxcb1-dev: the assembly strip's window operations (X11); openbox: the window
+# libxcb1-dev: the assembly strip's window operations (X11) and the X screen saver
+# switched off while the terminal runs; libxcb-dpms0-dev: the monitor's power saving
+# switched off with it; openbox: the window
 # manager the X11 tests run under, besides running with none (on Xvfb). file: the
 # package build reads the executable's library dependencies with it.
 # Skips the package manager when everything is there already.
@@ -12,7 +14,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   fonts-wine fonts-dejavu-core
   xvfb xauth imagemagick
-  libxcb1-dev openbox
+  libxcb1-dev libxcb-dpms0-dev openbox
   file
 )
 
