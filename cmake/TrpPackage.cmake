@@ -47,7 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, adduser")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, pulseaudio-utils | pipewire-bin | alsa-utils, sound-theme-freedesktop")
 # The embedded engine, for a store whose database lives on this computer.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server-core")
-# postinst makes the group trpquenzo that may read Credenciais.Ini (adduser's addgroup).
+# postinst makes the group trpquenzo that may read Credenciais.Ini (adduser's addgroup)
+# and, on an upgrade, restarts the kiosk services that run the terminal.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg}/conffiles ${pkg}/postinst)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -10,13 +10,14 @@ set -euo pipefail
 # Building the terminal, the till simulator and the demo program, and running the demo
 # on the embedded engine (firebird3.0-server-core): no Firebird server. googletest: the
 # build's configuration looks for it. libxcb1-dev: the assembly strip's window
-# operations (X11).
+# operations (X11) and the X screen saver switched off while the terminal runs;
+# libxcb-dpms0-dev: the monitor's power saving switched off with it.
 build=(
   build-essential cmake g++ googletest libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core
   fonts-wine fonts-dejavu-core
-  libxcb1-dev
+  libxcb1-dev libxcb-dpms0-dev
 )
 # The package build reads the executable's library dependencies with file.
 package=(file)

@@ -41,19 +41,22 @@ QString TextoAjuda() {
                "\n"
                "Situação de saída:\n"
                "  %2  o terminal foi fechado na tela\n"
-               "  %3  o início foi recusado: terminal já em uso, atualização em andamento, um arquivo\n"
-               "     local ilegível, usuário ou senha recusados pelo banco de dados, a configuração\n"
-               "     abandonada, um modo de exibição sem tela ou uma\n"
-               "     tela estreita demais (a razão foi mostrada); o serviço não reinicia\n"
+               "  %3  o início foi recusado: terminal já em uso, um arquivo local ilegível, usuário\n"
+               "     ou senha recusados pelo banco de dados, a configuração abandonada ou um modo de\n"
+               "     exibição sem tela (a razão foi mostrada); o serviço não reinicia\n"
                "  %4  o programa foi fechado enquanto aguardava o banco de dados na tela de espera\n"
                "     (sem banco ao iniciar, a estação espera nessa tela e tenta de novo a cada 2 s)\n"
+               "  %5  uma atualização do sistema estava em andamento; o serviço reinicia\n"
+               "  Com uma tela mais estreita que 1024 pixels, a estação espera numa tela que diz por\n"
+               "  quê e abre assim que a tela for larga o bastante.\n"
                "  O programa parado por SIGTERM, SIGINT ou SIGHUP termina por esse sinal (143, 130, 129\n"
                "  num shell). %1 termina com 0 quando todos os índices estão no banco,\n"
                "  1 caso contrário.\n")
         .arg(QLatin1String(kOpcaoPrepararBanco))
         .arg(kSaidaFechada)
         .arg(kSaidaRecusada)
-        .arg(kSaidaSemBanco);
+        .arg(kSaidaSemBanco)
+        .arg(kSaidaAtualizacao);
 }
 
 std::optional<int> OpcaoInformativa(const QStringList& argumentos, std::FILE* saida) {

@@ -288,6 +288,7 @@ bool Inicializacao::criar(const QStringList& argumentos) {
 
     VerificarPDV(md);
     if (!VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao)) {
+        atualizacaoEmAndamento = true;
         registrarAviso(QStringLiteral("Início recusado: uma atualização do sistema está em andamento"));
         return false;
     }

@@ -93,6 +93,8 @@ public:
     ConfiguracaoLocal local;
     // DataModuleCreate ended while waiting for a database that never answered.
     bool semBanco = false;
+    // DataModuleCreate ended because the suite's updater was at work.
+    bool atualizacaoEmAndamento = false;
 
     // False when the program has to end: the reason has been shown.
     bool DataModuleCreate(const QStringList& argumentos);

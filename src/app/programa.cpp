@@ -6,11 +6,13 @@
 #include "app/parada.h"
 #include "app/visoes.h"
 #include "services/registro.h"
+#include "platform/display_awake.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
 #include "ui/fontes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace trp {
 
@@ -32,10 +34,14 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
                       .arg(VersaoDoPrograma())
                       .arg(QCoreApplication::applicationPid())
                       .arg(platform::programFolder(), platform::rootFolder()));
+    // Kept on from the first screen (also the waiting ones) to the end; the settings
+    // found come back when this ends, after the start-up object.
+    const auto telaAcesa = platform::keepDisplayAwake(QGuiApplication::platformName());
+    registrarInfo(QStringLiteral("Tela mantida acesa (%1): %2").arg(telaAcesa->backend(), telaAcesa->description()));
     Inicializacao dm;
     int status = kSaidaFechada;
     if (!dm.DataModuleCreate(argumentos))
-        status = dm.semBanco ? kSaidaSemBanco : kSaidaRecusada;
+        status = dm.semBanco ? kSaidaSemBanco : dm.atualizacaoEmAndamento ? kSaidaAtualizacao : kSaidaRecusada;
     else if (!dm.InicializarTRP())
         status = kSaidaRecusada;
     if (const int sinal = platform::StopSignals::requested())
@@ -45,7 +51,8 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
     else
         registrarAviso(QStringLiteral("Fim do Terminal Produção: o início foi recusado (situação %1)").arg(status));
     return status;
-    // Leaving the scope ends the start-up object, which releases the terminal lock.
+    // Leaving the scope ends the start-up object, which releases the terminal lock, then
+    // puts the display's settings back.
 }
 
 }  // namespace trp

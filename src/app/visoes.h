@@ -15,7 +15,8 @@ namespace trp {
 class TMD;
 
 // Opens a view modally over the data module and returns when it is closed: true. False
-// when the view refused to open (a screen too narrow for it); its reason was shown.
+// when no view opened: the program was asked to stop while the station waited for a
+// screen wide enough for it.
 using AbrirVisao = std::function<bool(TMD& md)>;
 
 // Registers (or replaces) the view of a mode letter: 'P', 'T', 'A', 'C' or 'M'.

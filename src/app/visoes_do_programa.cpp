@@ -8,30 +8,23 @@
 #include "core/frm_cons_senhas.h"
 #include "area/frm_trp_quenzo_mult.h"
 #include "board/frm_trp_multiplos_pedidos.h"
-#include "core/resolucao_tela.h"
+#include "core/aguardando_tela.h"
 #include "consolidated/frm_trp_quenzo_consolidado.h"
 #include "single_order/frm_trp_quenzo.h"
 #include "all_items/frm_trp_quenzo_todos.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 
 namespace trp {
 
 namespace {
-int larguraDaTela() {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry().width() : 0;
-}
-
-// A main view on the primary screen. A screen narrower than the design refuses it
-// before it opens (the message is the view's own), so start-up can tell a refusal
-// from a view the cook closed. The log line tells a service manager's journal, and
-// the program's tests, that the view is up.
+// A main view on the primary screen. A screen narrower than the design is waited on:
+// the station shows why and opens its view once the screen is wide enough, and only a
+// stop the system asks for meanwhile ends it without a view (false). The log line
+// tells a service manager's journal, and the program's tests, that the view is up.
 AbrirVisao visaoPrincipal(char modo, void (*exibir)(TMD& md)) {
     return [modo, exibir](TMD& md) {
-        if (!VerificarResolucao(larguraDaTela())) return false;
+        if (!AguardarTelaLarga()) return false;
         std::fprintf(stderr, "trpquenzo: terminal %d, station %d: view \"%s\" open\n", int(md.iTerminalTRP),
                      int(md.iTRP_CODIGO), qUtf8Printable(NomeDaVisao(QLatin1Char(modo))));
         std::fflush(stderr);

@@ -1,15 +1,11 @@
 #include "core/aguardando_banco.h"
 
-#include "core/resolucao_tela.h"
+#include "core/tela_espera.h"
 #include "services/registro.h"
 #include "services/tmd.h"
-#include "ui/fontes.h"
 
 #include <QEventLoop>
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace trp {
 
@@ -30,21 +26,9 @@ bool AguardarBancoDeDados(TMD& md, const db::ConnectionParams& params, const Ban
                        .arg(md.intervaloReconexao.count()));
     md.ConectarEmSegundoPlano(params);
 
-    QWidget tela;
-    tela.setObjectName(QStringLiteral("frmAguardandoBanco"));
-    tela.setWindowFlag(Qt::FramelessWindowHint);
-    tela.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
-    auto* texto = new QLabel(TextoAguardandoBanco(desde, banco), &tela);
-    texto->setObjectName(QStringLiteral("lblAguardandoBanco"));
-    texto->setTextFormat(Qt::PlainText);
-    texto->setAlignment(Qt::AlignCenter);
-    texto->setWordWrap(true);
-    texto->setFont(ui::fontePontos(18, true));
-    auto* layout = new QVBoxLayout(&tela);
-    layout->setContentsMargins(40, 40, 40, 40);
-    layout->addWidget(texto);
-    tela.setGeometry(GeometriaTela(nullptr));
-    tela.show();
+    TelaEspera tela(QStringLiteral("frmAguardandoBanco"), QStringLiteral("lblAguardandoBanco"),
+                    TextoAguardandoBanco(desde, banco));
+    tela.cobrirTela();
 
     QEventLoop laco;
     QTimer verificar;

@@ -53,31 +53,17 @@ void LiberarArquivoTravamento(int /*terminal*/, const QString& /*sistema*/, Arqu
 
 QString SufixoAtualizacaoTerminal(int iPDV_CODIGO) { return QStringLiteral("ATUALIZACAO_TERMINAL.") + numero3(iPDV_CODIGO); }
 
-bool CriarAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo) {
-    if (!arquivo.create(platform::programFile(QLatin1String(kPrefixoAtivoQuenzoUpdate) + sufixo))) return false;
-    const QString linha = QStringLiteral("ATIVADO EM ") + DataHoraExponencial(QDateTime::currentDateTime()) + QStringLiteral("\r\n");
-    if (arquivo.write(linha.toLatin1())) return true;
-    arquivo.closeAndRemove();
-    return false;
-}
-
-void ExcluirAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& /*sufixo*/) { arquivo.closeAndRemove(); }
-
 bool SemAtualizacao(const QString& sufixo) {
     const QString marcador = platform::programFile(QLatin1String(kPrefixoAtivoQuenzoUpdate) + sufixo);
-    // Terminals started together from one program folder probe the same marker: each
-    // holds it for an instant, the updater for minutes. A marker held for less than
-    // the probes' window is another terminal's probe, not an update.
+    // The probe neither creates the marker nor holds it alone: a shared lock, which only
+    // the updater's exclusive hold refuses. Terminals started together from one program
+    // folder probe side by side without ever seeing each other, and a program folder
+    // this user may not write to is probed all the same.
     for (int tentativa = 0; tentativa < kTentativasSondagem; ++tentativa) {
         if (tentativa > 0) QThread::msleep(kIntervaloSondagemMs);
-        ArquivoTravamento ArqTravamento_QuenzoUpdate;
-        if (CriarAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo)) {
-            ExcluirAtivoQuenzoUpdate(ArqTravamento_QuenzoUpdate, sufixo);
-            return true;
-        }
-        // A program folder this user may not write to (an installed program) is no
-        // update: only a marker that somebody holds is.
         if (!platform::LockedFile::heldElsewhere(marcador)) return true;
+        // An exclusive hold that ends within the window is a terminal of an older
+        // version probing by creating the marker, not an update.
     }
     return false;
 }

@@ -2,7 +2,7 @@
 // The terminal lock and the update guard: files held open for writing by one
 // process exclude every other writer. A running terminal holds its lock file; the
 // suite's updater ("QuenzoUpdate") holds its marker files while it works, and the
-// terminal probes them by trying to take them itself.
+// terminal probes them with a shared lock that only such a holder refuses.
 
 #include "platform/locked_file.h"
 
@@ -34,12 +34,9 @@ inline constexpr const char* kSufixoAtualizacaoServidor = "ATUALIZACAO_SERVIDOR"
 // "ATUALIZACAO_TERMINAL." + the till number padded to 3 digits.
 QString SufixoAtualizacaoTerminal(int iPDV_CODIGO);
 
-// Tries to take the marker "ATIVO_QUENZOUPDATE_" + suffix: false while the updater holds it.
-bool CriarAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo);
-// Releases the probe and deletes the marker it took.
-void ExcluirAtivoQuenzoUpdate(ArquivoTravamento& arquivo, const QString& sufixo);
-// Probes one marker and removes it again: true when no update of that kind runs. A
-// marker held for less than half a second is another terminal's probe, not an update.
+// Probes one marker without creating or changing it: true when no update of that kind
+// runs. Only the updater's exclusive hold on the marker is an update; other terminals
+// probing at the same moment never are.
 bool SemAtualizacao(const QString& sufixo);
 
 inline const QString kMensagemAtualizacaoServidor = QStringLiteral(

@@ -75,7 +75,7 @@ QString LockedFile::errorString() const { return qt_error_string(error_); }
 bool LockedFile::heldElsewhere(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);  // also drops the lock taken just now
     return held;
 }

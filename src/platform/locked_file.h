@@ -39,8 +39,10 @@ public:
     // nothing was held.
     bool closeAndRemove();
 
-    // Whether another holder has the file now, without creating or changing it (for
-    // folders this process may not write to). A missing file is held by nobody.
+    // Whether a holder (create) has the file now, without creating or changing it. The
+    // test is a shared lock taken and dropped at once: only a holder refuses it, so any
+    // number of processes may test one file at the same moment without seeing each
+    // other. A missing file is held by nobody.
     static bool heldElsewhere(const QString& path);
 
 private:

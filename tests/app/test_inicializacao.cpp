@@ -5,11 +5,13 @@
 #include "app/inicializacao.h"
 #include "app/programa.h"
 #include "app/visoes.h"
+#include "core/aguardando_tela.h"
 #include "core/travamento.h"
 #include "db/transaction.h"
 #include "platform/paths.h"
 #include "arquivos_teste.h"
 #include "recording_dialogs.h"
+#include "retomar_lacos.h"
 #include "scenario/schema.h"
 
 #include <QDir>
@@ -289,7 +291,7 @@ TEST_F(InicializacaoTeste, TheStationsDisplayModeChoosesTheView) {
 
 TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
     quenzoIni();
-    enum class Condicao { Nenhuma, QuenzoIniRuim, OutraInstancia, SemBanco };
+    enum class Condicao { Nenhuma, SemVisao, QuenzoIniRuim, OutraInstancia, SemBanco, TelaEstreita, Atualizacao };
     struct Caso {
         const char* nome;
         QByteArray trpIni;
@@ -298,12 +300,14 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
         int status;
     } const casos[] = {
         {"view closed", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, true, kSaidaFechada},
-        {"no view for the mode", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
-        {"screen too narrow for the view", "Trp=4\r\nTerminalTRP=3\r\n", Condicao::Nenhuma, false, kSaidaRecusada},
+        {"no view for the mode", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::SemVisao, false, kSaidaRecusada},
+        // The offscreen screen (800 pixels wide) is waited on until the stop a service would send.
+        {"screen too narrow for the view", "Trp=4\r\nTerminalTRP=3\r\n", Condicao::TelaEstreita, false, kSaidaRecusada},
         {"bad local file", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::QuenzoIniRuim, true, kSaidaRecusada},
         {"terminal in use", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::OutraInstancia, true, kSaidaRecusada},
-        // The one refusal the kiosk service starts the terminal again after.
+        // The two refusals the kiosk service starts the terminal again after.
         {"database not answering", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::SemBanco, true, kSaidaSemBanco},
+        {"update in progress", "Trp=2\r\nTerminalTRP=3\r\n", Condicao::Atualizacao, true, kSaidaAtualizacao},
     };
     for (const Caso& caso : casos) {
         trpIni(caso.trpIni);
@@ -315,27 +319,42 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
         platform::LockedFile outraInstancia;
         if (caso.condicao == Condicao::OutraInstancia)
             ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));
+        // The updater at work; the update box closes by itself while it holds its marker.
+        platform::LockedFile atualizador;
+        if (caso.condicao == Condicao::Atualizacao) {
+            ASSERT_TRUE(atualizador.create(programa.path() + QStringLiteral("/ATIVO_QUENZOUPDATE_ATUALIZACAO_SERVIDOR")));
+        }
         dialogos.limpar();
         QString telaDeEspera;
-        if (caso.condicao == Condicao::SemBanco) {
+        const QString rotuloDeEspera = caso.condicao == Condicao::SemBanco     ? QStringLiteral("lblAguardandoBanco")
+                                       : caso.condicao == Condicao::TelaEstreita ? QStringLiteral("lblAguardandoTela")
+                                                                                 : QString();
+        if (!rotuloDeEspera.isEmpty()) {
             // The station waits on its own screen; the stop a service would send ends the wait.
             QTimer::singleShot(1500, [&] {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblAguardandoBanco")); l && w->isVisible())
-                        telaDeEspera = l->text();
+                    if (auto* l = w->findChild<QLabel*>(rotuloDeEspera); l && w->isVisible()) telaDeEspera = l->text();
                 QCoreApplication::exit(0);
             });
         }
         const int status = ExecutarPrograma([&] {
             if (caso.visaoFechada) registrarVisao(QLatin1Char('M'), [](TMD&) { return true; });
+            if (caso.condicao == Condicao::SemVisao) registrarVisao(QLatin1Char('M'), {});
         });
+        if (!rotuloDeEspera.isEmpty()) test::retomarLacos();
         EXPECT_EQ(status, caso.status) << caso.nome;
-        // A database that does not answer is waited for on a screen of its own, with no box.
-        const bool semCaixa = caso.status == kSaidaFechada || caso.condicao == Condicao::SemBanco;
+        // A database that does not answer and a screen too narrow are waited for on a
+        // screen of their own, with no box; the update box is the guard's own window.
+        const bool semCaixa = caso.status == kSaidaFechada || !rotuloDeEspera.isEmpty() ||
+                              caso.condicao == Condicao::Atualizacao;
         EXPECT_EQ(dialogos.textos.size(), semCaixa ? 0 : 1) << caso.nome;
         if (caso.condicao == Condicao::SemBanco) {
             EXPECT_TRUE(telaDeEspera.startsWith(QStringLiteral("Aguardando o banco de dados desde "))) << telaDeEspera.toStdString();
             EXPECT_TRUE(telaDeEspera.contains(QStringLiteral("127.0.0.1/1"))) << telaDeEspera.toStdString();
+        }
+        if (caso.condicao == Condicao::TelaEstreita) {
+            EXPECT_EQ(telaDeEspera, TextoTelaEstreita(TamanhoDaTelaPrincipal())) << telaDeEspera.toStdString();
+            EXPECT_LT(TamanhoDaTelaPrincipal().width(), 1024);
         }
         if (caso.condicao != Condicao::OutraInstancia)
             EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003"))) << caso.nome;

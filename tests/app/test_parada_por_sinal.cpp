@@ -8,6 +8,9 @@
 #include "platform/locked_file.h"
 #include "scenario/schema.h"
 #include "test_database.h"
+#ifdef TRP_TEST_HAVE_XCB
+#include "protetor_tela_x11.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +76,8 @@ protected:
     // its view up). False when it does not.
     bool iniciar(QProcess& terminal, const QByteArray& marca = "view \"pedido individual\" open") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + dir.filePath("tela.json"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   plataformaQt.isEmpty() ? QStringLiteral("offscreen:configfile=") + dir.filePath("tela.json") : plataformaQt);
         env.insert(QStringLiteral("TRP_PROGRAM_DIR"), dir.filePath(QStringLiteral("programa")));
         env.insert(QStringLiteral("TRP_ROOT"), dir.filePath(QStringLiteral("raiz")));
         terminal.setProcessEnvironment(env);
@@ -110,6 +114,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The terminal's Qt platform: the offscreen one with the screen of tela.json unless set.
+    QString plataformaQt;
 };
 
 constexpr int kSinais[] = {SIGTERM, SIGINT, SIGHUP};
@@ -185,5 +191,48 @@ TEST_F(ParadaPorSinalTeste, OnTheEmbeddedEngineEndsByTheSignal) {
     p.database = dir.filePath(QStringLiteral("banco/Quenzo.fdb"));
     EXPECT_NO_THROW(c.attach(p));
 }
+
+// A monitor that comes up late or at a low resolution: the terminal does not end, it
+// waits on its own screen for a wider one, and the stop still ends it.
+TEST_F(ParadaPorSinalTeste, OnAScreenTooNarrowWaitsInsteadOfEnding) {
+    {
+        db::Connection c;
+        criarBanco(c, QString(), dir.filePath(QStringLiteral("banco")));
+    }
+    escrever("tela.json", R"({"screens":[{"name":"tela","x":0,"y":0,"width":800,"height":600}]})");
+    QProcess terminal;
+    ASSERT_TRUE(iniciar(terminal, "aguardando uma tela mais larga"));
+    QThread::msleep(2500);  // past the look again of the waiting screen's timer
+    EXPECT_EQ(terminal.state(), QProcess::Running);
+    parar(terminal, SIGTERM);
+}
+
+#ifdef TRP_TEST_HAVE_XCB
+// On an X11 display (the virtual one of the ctest "app_x11", which sets TRP_TEST_X11):
+// the screen saver is off while the terminal runs, and back as it was after each stop
+// signal.
+TEST_F(ParadaPorSinalTeste, OnX11TheScreenSaverIsOffWhileItRunsAndBackAfterTheStop) {
+    if (qEnvironmentVariableIsEmpty("TRP_TEST_X11") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "only on the virtual X server of the ctest app_x11";
+    {
+        db::Connection c;
+        criarBanco(c, QString(), dir.filePath(QStringLiteral("banco")));
+    }
+    test::ConexaoX x;
+    ASSERT_TRUE(x.ok());
+    const test::ProtetorDeTela antes = x.ler();
+    const test::ProtetorDeTela dezMinutos{600, 60, 1, 0};
+    x.definir(dezMinutos);
+    plataformaQt = QStringLiteral("xcb");
+    for (const int sinal : kSinais) {
+        QProcess terminal;
+        ASSERT_TRUE(iniciar(terminal));
+        EXPECT_EQ(x.ler().timeout, 0) << "signal " << sinal;
+        parar(terminal, sinal);
+        EXPECT_EQ(x.ler(), dezMinutos) << "signal " << sinal;
+    }
+    x.definir(antes);
+}
+#endif
 
 }  // namespace

@@ -12,14 +12,18 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace trp;
 
@@ -162,6 +166,61 @@ TEST_F(Travamento, AnotherTerminalsProbeIsNotTakenForTheUpdater) {
     platform::LockedFile atualizador;
     atualizadorSegura(atualizador, sufixo);
     EXPECT_FALSE(SemAtualizacao(sufixo));
+}
+
+// Five terminals started at once from one program folder probe both markers side by
+// side, again and again: none of them may take the others' probes for the updater,
+// however long one of them takes over its probe on a loaded computer, and every one
+// of them sees the updater once it holds a marker.
+TEST_F(Travamento, TerminalsProbingAtOnceNeverSeeEachOtherAsTheUpdater) {
+    {
+        // A terminal caught in the middle of its probe of the server marker, for seconds.
+        const QString servidor = marcador(QLatin1String(kSufixoAtualizacaoServidor));
+        QProcess lenta;
+        lenta.start(QStringLiteral("flock"), {QStringLiteral("-s"), servidor, QStringLiteral("sleep"), QStringLiteral("30")});
+        ASSERT_TRUE(lenta.waitForStarted());
+        const auto sondaNoMeio = [&] {
+            return QProcess::execute(QStringLiteral("flock"), {QStringLiteral("-n"), servidor, QStringLiteral("true")}) != 0;
+        };
+        for (int i = 0; i < 100 && !sondaNoMeio(); ++i) QThread::msleep(20);
+        ASSERT_TRUE(sondaNoMeio());
+        std::vector<QString> exibidos;
+        EXPECT_TRUE(VerificaAtivoQuenzoUpdate(0, [&](const QString& m, const QString&, bool, bool, int) {
+            exibidos.push_back(m);
+            return true;
+        }));
+        EXPECT_TRUE(exibidos.empty());
+        lenta.kill();
+        lenta.waitForFinished();
+        QFile::remove(servidor);  // flock(1) made the file; a terminal's probe never does
+    }
+
+    const auto sondarJuntos = [](std::chrono::milliseconds duracao) {
+        std::atomic<int> semAtualizacao{0}, comAtualizacao{0};
+        std::vector<std::thread> terminais;
+        for (int t = 0; t < 5; ++t)
+            terminais.emplace_back([&] {
+                const auto fim = std::chrono::steady_clock::now() + duracao;
+                while (std::chrono::steady_clock::now() < fim) {
+                    const bool livre = SemAtualizacao(QLatin1String(kSufixoAtualizacaoServidor)) &&
+                                       SemAtualizacao(SufixoAtualizacaoTerminal(0));
+                    ++(livre ? semAtualizacao : comAtualizacao);
+                }
+            });
+        for (auto& t : terminais) t.join();
+        return std::pair<int, int>(semAtualizacao, comAtualizacao);
+    };
+
+    const auto [livres, ocupados] = sondarJuntos(std::chrono::milliseconds(400));
+    EXPECT_GT(livres, 0);
+    EXPECT_EQ(ocupados, 0);
+    EXPECT_TRUE(arquivosDoPrograma().isEmpty());  // the probes make no marker
+
+    platform::LockedFile atualizador;
+    atualizadorSegura(atualizador, QLatin1String(kSufixoAtualizacaoServidor));
+    const auto [livresDurante, ocupadosDurante] = sondarJuntos(std::chrono::milliseconds(100));
+    EXPECT_EQ(livresDurante, 0);
+    EXPECT_GT(ocupadosDurante, 0);
 }
 
 TEST_F(Travamento, UpdateBoxLayoutKeysAndRecheck) {

@@ -60,7 +60,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/
 [ "$version" = "trpquenzo $(dpkg-deb -f "$deb" Version)" ] || fail "--version said '$version'"
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/trpquenzo" --help | grep -q -- --prepare-database ||
   fail "--help"
-grep -q '^RestartPreventExitStatus=1$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: status 1 restarts"
+# Only status 1 is not restarted (2, 3 and a crash are).
+grep -q '^RestartPreventExitStatus=1$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: status 1 restarts, or 2 or 3 do not"
 grep -q '^Restart=on-failure$' "$work/root/usr/lib/systemd/user/trpquenzo.service" || fail "service: Restart"
 # The service unit as the user's service manager reads it: any message, even a setting
 # "ignoring", fails. verify looks for ExecStart's program on this computer, so a copy
@@ -73,6 +74,37 @@ if command -v systemd-analyze >/dev/null; then
 else
   echo "SKIP: systemd-analyze is not installed (Debian package systemd; scripts/install-deps.sh installs it): the service unit is not verified"
 fi
+
+# postinst: an upgrade restarts the kiosk service of every logged-in user, through their
+# own service manager; a first install touches nothing. Run with systemctl and loginctl
+# that only write down what they were asked, and a getent that finds the group, so the
+# run adds no group to this computer.
+mkdir -p "$work/ctrl" "$work/bin"
+dpkg-deb -e "$deb" "$work/ctrl"
+[ -x "$work/ctrl/postinst" ] || fail "postinst missing or not executable"
+cat >"$work/bin/loginctl" <<'STUB'
+#!/bin/sh
+printf '1000 cozinha no active\n1001 chapa no active\n'
+STUB
+cat >"$work/bin/systemctl" <<'STUB'
+#!/bin/sh
+echo "$*" >>"$CALLS"
+STUB
+cat >"$work/bin/getent" <<'STUB'
+#!/bin/sh
+exit 0
+STUB
+chmod +x "$work/bin/loginctl" "$work/bin/systemctl" "$work/bin/getent"
+CALLS="$work/calls" PATH="$work/bin:$PATH" sh "$work/ctrl/postinst" configure ""
+[ ! -e "$work/calls" ] || fail "postinst of a first install called: $(cat "$work/calls")"
+CALLS="$work/calls" PATH="$work/bin:$PATH" sh "$work/ctrl/postinst" configure 0.9.0
+cat >"$work/calls.expected" <<'LIST'
+--user --machine=cozinha@ daemon-reload
+--user --machine=cozinha@ try-restart trpquenzo.service
+--user --machine=chapa@ daemon-reload
+--user --machine=chapa@ try-restart trpquenzo.service
+LIST
+diff -u "$work/calls.expected" "$work/calls" || fail "postinst of an upgrade"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/trpquenzo.desktop"
 fi

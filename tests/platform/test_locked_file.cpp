@@ -86,6 +86,23 @@ TEST_F(LockedFileTest, CloseAndRemoveDeletesOnlyWhatItHolds) {
     EXPECT_FALSE(LockedFile::heldElsewhere(name));  // a missing file is held by nobody
 }
 
+// A test of whether a file is held is a shared lock for an instant. Another process
+// caught in the middle of its own test (flock -s, kept here) is no holder: terminals
+// testing one marker at the same moment never see each other.
+TEST_F(LockedFileTest, ATesterIsNoHolderToAnotherTester) {
+    const QString name = file("ATIVO_QUENZOUPDATE_ATUALIZACAO_SERVIDOR");
+    QProcess tester;
+    tester.start(QStringLiteral("flock"), {QStringLiteral("-s"), name, QStringLiteral("sleep"), QStringLiteral("30")});
+    ASSERT_TRUE(tester.waitForStarted());
+    for (int i = 0; i < 100 && outroProcessoConsegue(name); ++i) QThread::msleep(20);
+    ASSERT_FALSE(outroProcessoConsegue(name));  // its shared lock is in place
+
+    EXPECT_FALSE(LockedFile::heldElsewhere(name));
+
+    tester.kill();
+    tester.waitForFinished();
+}
+
 TEST_F(LockedFileTest, RelativeNamesLiveInTheCurrentFolder) {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(tmp.path());
