@@ -317,8 +317,9 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
             escrever(programa.path() + QStringLiteral("/Quenzo.Ini"),
                      "[Configuracoes]\r\nServidor=127.0.0.1/1\r\nPathDB=/nada/\r\n");
         platform::LockedFile outraInstancia;
-        if (caso.condicao == Condicao::OutraInstancia)
+        if (caso.condicao == Condicao::OutraInstancia) {
             ASSERT_TRUE(outraInstancia.create(atualArquivo("ATIVO_TRPQUENZO.003")));
+        }
         // The updater at work; the update box closes by itself while it holds its marker.
         platform::LockedFile atualizador;
         if (caso.condicao == Condicao::Atualizacao) {
@@ -356,8 +357,9 @@ TEST_F(InicializacaoTeste, TheExitStatusTellsARefusalFromAClosedView) {
             EXPECT_EQ(telaDeEspera, TextoTelaEstreita(TamanhoDaTelaPrincipal())) << telaDeEspera.toStdString();
             EXPECT_LT(TamanhoDaTelaPrincipal().width(), 1024);
         }
-        if (caso.condicao != Condicao::OutraInstancia)
+        if (caso.condicao != Condicao::OutraInstancia) {
             EXPECT_FALSE(QFile::exists(atualArquivo("ATIVO_TRPQUENZO.003"))) << caso.nome;
+        }
         quenzoIni();
         limparVisoes();
     }
