@@ -285,6 +285,7 @@ bool Inicializacao::criar(const QStringList& argumentos) {
         }
     }
     AvisarIndicesAusentes(md);
+    VerificarDiario(md);
 
     VerificarPDV(md);
     if (!VerificaAtivoQuenzoUpdate(md.iPDV_CODIGO, servicos_.exibirAtualizacao)) {

@@ -2,6 +2,7 @@
 
 #include "app/conexao_banco.h"
 #include "app/inicializacao.h"
+#include "services/diario_banco.h"
 #include "services/indices_banco.h"
 #include "platform/paths.h"
 
@@ -38,7 +39,8 @@ int PrepararBanco(QStringList argumentos, std::FILE* saida) {
         const bool completo = CriarIndicesAusentes(conexao, escrever);
         escrever(completo ? QStringLiteral("Todos os índices do Terminal Produção estão no banco de dados.")
                           : QStringLiteral("Faltam índices: veja as mensagens acima."));
-        return completo ? 0 : 1;
+        const bool comDiario = diario::CriarSeAusente(conexao, escrever);
+        return completo && comDiario ? 0 : 1;
     } catch (const db::DbError& e) {
         escrever(QStringLiteral("Erro no banco de dados: %1").arg(e.message()));
     } catch (const std::exception& e) {

@@ -278,6 +278,7 @@ void TRPQuenzoMultLogica::CompletarVencido(const area::PedidoVencido& v) {
     a.linhas = v.linhas;
     a.para = situacao::Baixado;
     a.carimbarItens = true;
+    a.automatica = true;
     escrita::Gravar(md_, a);
 }
 

@@ -714,6 +714,7 @@ bool TRPMultiplosPedidosLogica::BaixarPedido(int a, bool peloCozinheiro) {
     alteracao.pedidoBaixado = Sim;
     alteracao.carimbarItens = true;
     alteracao.chamarSenha = true;
+    alteracao.automatica = !peloCozinheiro;
     const escrita::Resultado r = escrita::Gravar(md_, alteracao);
     escreveu_ = true;
     if (peloCozinheiro) escrita::Avisar(r, false);

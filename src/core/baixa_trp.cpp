@@ -62,11 +62,12 @@ escrita::Resultado BaixarItem(TMD& md, Dataset& cdsTRP, SituacoesAbertas situaco
     return escrita::Gravar(md, a);
 }
 
-escrita::Resultado BaixarPedido(TMD& md, const Dataset& cdsTRP, SituacoesAbertas situacoes) {
+escrita::Resultado BaixarPedido(TMD& md, const Dataset& cdsTRP, SituacoesAbertas situacoes, bool automatica) {
     if (cdsTRP.isEmpty()) return {};
     const Pedido p = LerPedido(cdsTRP);
     escrita::Alteracao a = baixaDe(p);
     a.chamarSenha = true;
+    a.automatica = automatica;
     for (int linha = 0; linha < cdsTRP.recordCount(); ++linha) {
         if (pedidoDaLinha(cdsTRP, linha) != p) continue;
         const escrita::LinhaVista v = linhaVista(cdsTRP, linha);
@@ -78,6 +79,7 @@ escrita::Resultado BaixarPedido(TMD& md, const Dataset& cdsTRP, SituacoesAbertas
 escrita::Resultado BaixarPedidoVencido(TMD& md, const Pedido& pedido) {
     escrita::Alteracao a = baixaDe(pedido);
     a.situacoesDoPedido = {situacao::Aberto, situacao::Cancelado};
+    a.automatica = true;
     return escrita::Gravar(md, a);
 }
 

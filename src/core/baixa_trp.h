@@ -35,7 +35,9 @@ escrita::Resultado BaixarItem(TMD& md, db::Dataset& cdsTRP, SituacoesAbertas sit
 // Order scope: the order of the current row. The rows of the list that belong to it and
 // show an open situation are produced, with their sale items, and the order's ticket is
 // called when none of its rows is left open.
-escrita::Resultado BaixarPedido(TMD& md, const db::Dataset& cdsTRP, SituacoesAbertas situacoes);
+// automatica: the view completes it by itself, the order being past its time.
+escrita::Resultado BaixarPedido(TMD& md, const db::Dataset& cdsTRP, SituacoesAbertas situacoes,
+                                bool automatica = false);
 
 // Automatic completion of an order past its time: every row of the order still open or
 // cancelled when the write runs; no ticket (nobody finished it).

@@ -8,6 +8,7 @@
 #include "db/db_error.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
+#include "services/diario_banco.h"
 #include "services/registro.h"
 
 #include <QStringList>
@@ -40,6 +41,8 @@ struct Estacao {
     bool painel = false;
     std::int32_t pnl = 0;
     QString legendaBalcao;
+    bool diario = false;
+    std::int32_t terminal = 0;
 };
 
 struct LinhaAtual {
@@ -50,6 +53,21 @@ struct LinhaAtual {
 };
 
 QString n(std::int64_t v) { return sql::integer(v); }
+
+// The journal's row of this write, in the write's block: it stands or falls with the
+// change it records.
+QString linhaDoDiario(const Estacao& e, const Alteracao& a, int movidas, bool reabriu) {
+    char acao = diario::kBaixa;
+    if (a.para == situacao::EmEspera) acao = diario::kEspera;
+    else if (a.para != situacao::Baixado) acao = reabriu ? diario::kReabertura : diario::kLiberacao;
+    const auto letra = [](char c) { return sql::text(QString(QLatin1Char(c))); };
+    return QStringLiteral("INSERT INTO TRP_DIARIO (LOJ_CODIGO, TRP_CODIGO, DIA_TERMINAL, CAI_DATA, VEN_CONTROLE, "
+                          "TRP_CTRLVENDA, TRP_HRPRODUCAOINI, DIA_ACAO, DIA_COMO, DIA_LINHAS) VALUES (%1, %2, %3, %4, %5, "
+                          "%6, %7, %8, %9, %10);")
+        .arg(n(e.loja), n(e.trp), n(e.terminal), sql::date(a.pedido.data), n(a.pedido.ven), n(a.pedido.ctrl),
+             a.pedido.ini.isValid() ? sql::time(a.pedido.ini) : QStringLiteral("NULL"), letra(acao),
+             letra(a.automatica ? diario::kVencido : diario::kCozinheiro), n(movidas));
+}
 
 QString listaDe(const std::vector<std::int64_t>& valores) {
     QStringList l;
@@ -116,6 +134,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
     QStringList chaves;
     std::vector<std::int64_t> lanctos;
     bool moveuPrincipal = false;
+    bool reabriu = false;  // a completed row opened again
     for (const LinhaVista& v : vistas) {
         bool moveu = false;
         for (LinhaAtual& l : atuais) {
@@ -129,6 +148,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
             if (v.seqAux != kQualquerSeqAux) break;
         }
         if (moveu) ++r.movidas;
+        if (moveu && v.situacao == situacao::Baixado) reabriu = true;
         if (moveu && !acompanhante(v.situacao)) moveuPrincipal = true;
     }
     r.noDestino = std::all_of(vistas.begin(), vistas.end(), [&](const LinhaVista& v) {
@@ -149,6 +169,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
                       QStringLiteral(" AND TRP_CODIGO = ") + n(e.trp) + QStringLiteral(" AND CAI_DATA = ") +
                       sql::date(a.pedido.data) + QStringLiteral(" AND (") + chaves.join(QStringLiteral(" OR ")) +
                       QStringLiteral(");")};
+    if (e.diario) bloco += linhaDoDiario(e, a, r.movidas, reabriu);
     if (a.carimbarItens && e.registraTempo && !lanctos.empty())
         bloco += baixa::carimbosDoBloco(baixa::Contexto{e.loja, e.trp, fim}, a.pedido.data, a.pedido.ven,
                                         a.pedido.ctrl, listaDe(lanctos));
@@ -192,7 +213,7 @@ Resultado Gravar(TMD& md, const Alteracao& a) {
     const QTime agora = md.RelogioEstimado().time();
     const QTime fim(agora.hour(), agora.minute(), agora.second());
     const Estacao e{md.iLojaPadrao, md.iTRP_CODIGO, md.bTRP_REGTEMPOPRODUCAO, md.bTRP_ENVIARPEDIDOPAINELSENHA,
-                    md.iPNL_CODIGO, md.sCFG_BALINFLEGENDA};
+                    md.iPNL_CODIGO, md.sCFG_BALINFLEGENDA, md.bDiario, md.iTerminalTRP};
     for (int tentativa = 1;; ++tentativa) {
         auto saida = std::make_shared<Resultado>();
         try {

@@ -66,6 +66,9 @@ struct Alteracao {
     // cancelled ones) and left none of its rows open or on hold (and the station feeds a
     // ticket panel).
     bool chamarSenha = false;
+    // The terminal did it by itself, the order being past its time (the journal tells
+    // it apart from a cook's action).
+    bool automatica = false;
 };
 
 struct Resultado {

@@ -1,7 +1,9 @@
 #include "services/aviso_indices.h"
 
 #include "services/dialogs_service.h"
+#include "services/diario_banco.h"
 #include "services/indices_banco.h"
+#include "services/registro.h"
 
 #include <cstdio>
 
@@ -33,6 +35,22 @@ void AvisarIndicesAusentes(TMD& md) {
     const QString mensagem = MensagemIndicesAusentes(ausentes);
     std::fprintf(stderr, "%s\n", QString(mensagem).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8().constData());
     dialogs().caixaMensagem(mensagem, TipoCaixa::Aviso);
+}
+
+void VerificarDiario(TMD& md) {
+    auto existe = std::make_shared<bool>(false);
+    try {
+        md.ComConexao([existe](db::Connection& conexao) { *existe = diario::Existe(conexao); });
+    } catch (const db::DbError& e) {
+        registrarAviso(QStringLiteral("Não foi possível verificar o diário das baixas (código %1)").arg(e.code()));
+    } catch (const db::ConnectionLostError&) {
+        registrarAviso(QStringLiteral("Não foi possível verificar o diário das baixas: sem conexão"));
+    }
+    md.bDiario = *existe;
+    if (!md.bDiario)
+        registrarAviso(QStringLiteral("O banco de dados não tem o diário das baixas (tabela TRP_DIARIO): as baixas não "
+                                      "são registradas nele. Para criá-lo, execute uma vez \"trpquenzo %1\"")
+                           .arg(QLatin1String(kOpcaoPrepararBanco)));
 }
 
 }  // namespace trp

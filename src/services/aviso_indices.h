@@ -1,6 +1,7 @@
 #pragma once
-// The start-up check of the terminal's indexes: a store's database made by the suite's
-// installer lacks them, and then every refresh reads the station's whole history.
+// The start-up check of the terminal's indexes and its completion journal: a store's
+// database made by the suite's installer lacks them, and then every refresh reads the
+// station's whole history, and no completion is journalled.
 
 #include "services/indices_terminal.h"
 #include "services/tmd.h"
@@ -16,5 +17,10 @@ QString MensagemIndicesAusentes(const std::vector<IndiceTerminal>& ausentes);
 // returns: the terminal works without them, only slower. A failed check is written
 // to stderr only.
 void AvisarIndicesAusentes(TMD& md);
+
+// Whether the database has the terminal's completion journal (TMD::bDiario); when it
+// has not, a line in the log names it and the command that adds it. The terminal works
+// without it, writing no journal.
+void VerificarDiario(TMD& md);
 
 }  // namespace trp

@@ -44,6 +44,10 @@ struct ConfiguracaoTRP {
     bool bCFG_TIPOVENDAABERTURA = false;
     bool bCFG_TIPOVENDAPDV = false;
     QString sCFG_BALINFLEGENDA;
+
+    // The database has the terminal's completion journal (TRP_DIARIO): every write
+    // records itself there.
+    bool bDiario = false;
 };
 
 }  // namespace trp

@@ -71,7 +71,7 @@ void TRPQuenzoLogica::btnBaixarPedidoClick(bool peloBotao) {
     }
 
     const baixa::Pedido pedido = baixa::LerPedido(cdsTRP_);
-    const escrita::Resultado r = baixa::BaixarPedido(md_, cdsTRP_, baixa::SituacoesAbertas::Aberto);
+    const escrita::Resultado r = baixa::BaixarPedido(md_, cdsTRP_, baixa::SituacoesAbertas::Aberto, !peloBotao);
     // The automatic completion says nothing of an order another terminal completed.
     if (peloBotao) escrita::Avisar(r, false);
 

@@ -5,8 +5,12 @@
 
 #include "services/tmd.h"
 #include "core/escrita_producao.h"
+#include "db/dataset.h"
+#include "db/db_error.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
+#include "db/transaction.h"
+#include "services/diario_banco.h"
 #include "outra_transacao.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
@@ -309,3 +313,83 @@ TEST_F(EscritaProducao, TheSameActionTwiceIsDoneOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The journal's rows, oldest first: "action how rows terminal sale/control start".
+QStringList linhasDoDiario(test::TestDatabase& banco) {
+    db::Transaction tr(banco.admin(), db::TransactionKind::ReadCommittedNoWait);
+    db::Dataset d(&tr, QStringLiteral("SELECT DIA_ACAO, DIA_COMO, DIA_LINHAS, DIA_TERMINAL, VEN_CONTROLE, "
+                                      "TRP_CTRLVENDA, TRP_HRPRODUCAOINI, CAI_DATA, DIA_MOMENTO FROM TRP_DIARIO "
+                                      "ORDER BY DIA_SEQ"));
+    d.open();
+    QStringList r;
+    for (int i = 0; i < d.recordCount(); ++i) {
+        r << QStringLiteral("%1 %2 %3 t%4 %5/%6 %7 %8")
+                 .arg(d.value(i, 0).asString(), d.value(i, 1).asString())
+                 .arg(d.value(i, 2).asInteger())
+                 .arg(d.value(i, 3).asInteger())
+                 .arg(d.value(i, 4).asInteger())
+                 .arg(d.value(i, 5).asInteger())
+                 .arg(d.value(i, 6).asTime().toString(QStringLiteral("hh:mm")), d.value(i, 7).asDate().toString(Qt::ISODate));
+        EXPECT_FALSE(d.value(i, 8).isNull());  // the server's time of the write
+    }
+    tr.commit();
+    return r;
+}
+
+}  // namespace
+
+// Every write of a terminal with the journal leaves one row there, in its own
+// transaction: what the rows became, who did it, how many moved. A write the server
+// refuses leaves none, and a write that moves nothing records nothing.
+TEST_F(EscritaProducao, TheJournalRecordsEachWriteInItsOwnTransaction) {
+    ASSERT_TRUE(diario::CriarSeAusente(banco->admin(), [](const QString&) {}));
+    // Twice: the second finds it there.
+    ASSERT_TRUE(diario::CriarSeAusente(banco->admin(), [](const QString&) {}));
+    banco->exec(QStringLiteral("DELETE FROM TRP_DIARIO"));
+    md.bDiario = true;
+    md.iTerminalTRP = 3;
+    tools::Cenario c(banco->admin());
+    const PedidoGravado v = c.venda(pedido(QTime(10, 0), {"A", "B"}));
+    const QString chave = QStringLiteral("%1/%2 10:00 2015-09-09").arg(v.venControle).arg(v.ctrlVenda);
+
+    const struct {
+        Acao acao;
+        bool automatica;
+        QString linha;  // the journal's new row
+    } casos[] = {
+        {Acao::Segurar, false, QStringLiteral("E C 2 t3 ") + chave},
+        {Acao::Liberar, false, QStringLiteral("L C 2 t3 ") + chave},
+        {Acao::BaixarItem, false, QStringLiteral("F C 1 t3 ") + chave},
+        {Acao::Reabrir, false, QStringLiteral("R C 1 t3 ") + chave},
+        {Acao::BaixarPedido, true, QStringLiteral("F V 2 t3 ") + chave},
+    };
+    QStringList esperadas;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(nome(caso.acao));
+        Alteracao a = alteracao(caso.acao, v, vistas(v));
+        a.automatica = caso.automatica;
+        const Resultado r = Gravar(md, a);
+        EXPECT_GT(r.movidas, 0);
+        esperadas << caso.linha;
+        EXPECT_EQ(linhasDoDiario(*banco), esperadas);
+    }
+
+    // Nothing moved (the order is already produced): nothing recorded.
+    Gravar(md, alteracao(Acao::BaixarPedido, v, vistas(v)));
+    EXPECT_EQ(linhasDoDiario(*banco), esperadas);
+
+    // The server refuses the write: neither the rows nor the journal change.
+    const PedidoGravado recusado = c.venda(pedido(QTime(11, 0), {"C"}));
+    banco->exec(QStringLiteral("CREATE EXCEPTION E_TESTE_RECUSA 'recusada'"));
+    banco->exec(QStringLiteral("CREATE TRIGGER T_TESTE_RECUSA FOR TRP BEFORE UPDATE AS BEGIN "
+                               "IF (NEW.VEN_CONTROLE = %1) THEN EXCEPTION E_TESTE_RECUSA; END")
+                    .arg(recusado.venControle));
+    EXPECT_THROW(Gravar(md, alteracao(Acao::BaixarPedido, recusado, vistas(recusado))), db::DbError);
+    banco->exec(QStringLiteral("DROP TRIGGER T_TESTE_RECUSA"));
+    banco->exec(QStringLiteral("DROP EXCEPTION E_TESTE_RECUSA"));
+    EXPECT_EQ(situacoes(recusado), QStringLiteral("A"));
+    EXPECT_EQ(linhasDoDiario(*banco), esperadas);
+    md.bDiario = false;
+}
