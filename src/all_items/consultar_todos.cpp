@@ -3,6 +3,7 @@
 #include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/funcoes_texto.h"
+#include "core/por_que.h"
 #include "db/schema_names.h"
 #include "all_items/trp_quenzo_todos_sql.h"
 
@@ -57,7 +58,20 @@ std::optional<VendaEncontrada> ConsultarTodosLogica::Consultar(int botao, const 
             if (botao == botao_tipo_venda::Balcao && venda->VEN_CONTROLE <= 0) venda.reset();
         }
     }
-    if (!venda) ExibirMensagem(kAviso, QStringLiteral("Pedido não encontrado ou já produzido."), false);
+    if (!venda) {
+        std::optional<QString> motivo;
+        if (soDigitos(n) && n.size() <= MaxDigitosPedidoTodos) {
+            por_que::Pergunta p;
+            p.papaFila = botao == botao_tipo_venda::PapaFila;
+            p.tipoVenda = CodigoTipoVendaDoBotao(botao);
+            // The number the grid shows: a table's or a card's own number for those types.
+            p.numeroDaMesa = p.tipoVenda == db::tipovenda::Mesa || p.tipoVenda == db::tipovenda::Cartao;
+            p.numero = n.toLongLong();
+            motivo = por_que::PorQueNaoEsta(md_, p);
+        }
+        ExibirMensagem(kAviso, por_que::ComMotivo(QStringLiteral("Pedido não encontrado ou já produzido."), motivo),
+                       false);
+    }
     return venda;
 }
 

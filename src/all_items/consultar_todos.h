@@ -43,7 +43,8 @@ public:
 
     // "Enter": the sale found, or nothing after the message ("Preencha o campo
     // PEDIDO." on a blank number, "Pedido não encontrado ou já produzido." when no open
-    // row answers, or "Balcão" finds only a pre-sale).
+    // row answers, or "Balcão" finds only a pre-sale), followed by why the order is not
+    // there (core/por_que.h).
     std::optional<VendaEncontrada> Consultar(int botao, const QString& numero);
 
 private:

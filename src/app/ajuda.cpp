@@ -1,5 +1,6 @@
 #include "app/ajuda.h"
 
+#include "app/por_que_comando.h"
 #include "app/programa.h"
 #include "services/indices_terminal.h"
 
@@ -15,6 +16,7 @@ QString TextoAjuda() {
     return QStringLiteral(
                "Uso: trpquenzo [--root PASTA] [--credentials ARQUIVO] [MONTAGEM ESTACAO]\n"
                "     trpquenzo [--root PASTA] [--credentials ARQUIVO] %1\n"
+               "     trpquenzo [--root PASTA] [--credentials ARQUIVO] %6 TIPO NUMERO [--date AAAA-MM-DD]\n"
                "     trpquenzo --help | --version\n"
                "\n"
                "Terminal Produção: a tela de uma estação de produção da cozinha.\n"
@@ -28,6 +30,14 @@ QString TextoAjuda() {
                "                     Credenciais.Ini na pasta do programa\n"
                "  %1 cria no banco de dados de Quenzo.Ini os índices de que o terminal\n"
                "                     precisa, mostrando cada passo, e termina (não usa a tela)\n"
+               "  %6 TIPO NUMERO  diz em uma linha por que o pedido não está na tela da estação\n"
+               "                     deste computador (produzido, por quem e a que horas; em espera;\n"
+               "                     enviado a outra estação; cancelado no caixa; de outra data; não\n"
+               "                     enviado à produção) e termina (não usa a tela). TIPO: balcao,\n"
+               "                     delivery, mesa, cartao, nf-manual, papa-fila ou o código 1 a 5;\n"
+               "                     mesa e cartao levam o número da mesa ou do cartão. --date\n"
+               "                     AAAA-MM-DD: o dia de movimento (sem ela, hoje e ontem, pelo\n"
+               "                     relógio do servidor)\n"
                "  --help             esta ajuda\n"
                "  --version          a versão do programa\n"
                "\n"
@@ -51,12 +61,14 @@ QString TextoAjuda() {
                "  quê e abre assim que a tela for larga o bastante.\n"
                "  O programa parado por SIGTERM, SIGINT ou SIGHUP termina por esse sinal (143, 130, 129\n"
                "  num shell). %1 termina com 0 quando todos os índices estão no banco,\n"
-               "  1 caso contrário.\n")
+               "  1 caso contrário. %6 termina com 0 quando respondeu, 1 num erro do banco de\n"
+               "  dados ou sem estação configurada, 2 com TIPO, NUMERO ou --date inválidos.\n")
         .arg(QLatin1String(kOpcaoPrepararBanco))
         .arg(kSaidaFechada)
         .arg(kSaidaRecusada)
         .arg(kSaidaSemBanco)
-        .arg(kSaidaAtualizacao);
+        .arg(kSaidaAtualizacao)
+        .arg(QLatin1String(kOpcaoPorQue));
 }
 
 std::optional<int> OpcaoInformativa(const QStringList& argumentos, std::FILE* saida) {

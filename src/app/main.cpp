@@ -1,6 +1,7 @@
 // The production terminal: everything but this entry point lives in the libraries.
 #include "app/ajuda.h"
 #include "app/parada.h"
+#include "app/por_que_comando.h"
 #include "app/preparar_banco.h"
 #include "app/programa.h"
 #include "core/dialogos.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         // A command of the console: it runs where no display is.
         QCoreApplication app(argc, argv);
         return trp::PrepararBanco(argumentos);
+    }
+    if (trp::PedePorQue(argumentos)) {
+        QCoreApplication app(argc, argv);
+        return trp::PorQue(argumentos);
     }
     // Before any thread starts: the stop signals reach the program's own thread only.
     trp::platform::StopSignals::takeOnOwnThread();

@@ -3,6 +3,7 @@
 #include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/funcoes_texto.h"
+#include "core/por_que.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
@@ -52,12 +53,27 @@ QString SQLConsultarPedido(std::int64_t loja, std::int64_t trp, int indiceTipoVe
     return sql;
 }
 
+void ConsultarLogica::Avisar(const QString& texto, int indiceTipoVenda, const QString& numero) {
+    const QString n = numero.trimmed();
+    std::optional<QString> motivo;
+    if (!n.isEmpty() && soDigitos(n) && n.size() <= MaxDigitosPedidoConsulta) {
+        por_que::Pergunta p;
+        p.papaFila = ehPapaFila(indiceTipoVenda);
+        p.tipoVenda = p.papaFila ? db::tipovenda::Balcao : indiceTipoVenda + 1;
+        p.numero = n.toLongLong();
+        motivo = por_que::PorQueNaoEsta(md_, p);
+    }
+    const QString mensagem = por_que::ComMotivo(texto, motivo);
+    // With the reason on a second line the text takes the smaller letters, which hold it.
+    ExibirMensagem(QStringLiteral("Aviso"), mensagem, mensagem == texto);
+}
+
 std::optional<PedidoEncontrado> ConsultarLogica::Consultar(int indiceTipoVenda, const QString& numero) {
     Query q;
     md_.Consultar(SQLConsultarPedido(md_.iLojaPadrao, md_.iTRP_CODIGO, indiceTipoVenda, numero), q,
                   transacao::Principal);
     if (q->isEmpty()) {
-        ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Pedido não encontrado."), true);
+        Avisar(QStringLiteral("Pedido não encontrado."), indiceTipoVenda, numero);
         return std::nullopt;
     }
     PedidoEncontrado p;
@@ -67,7 +83,7 @@ std::optional<PedidoEncontrado> ConsultarLogica::Consultar(int indiceTipoVenda, 
     p.TRP_CTRLVENDA = q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger();
     if (indiceTipoVenda == kIndiceBalcao && p.VEN_CONTROLE <= 0) {
         // A counter order that is still a pre-sale is searched as "Papa-fila".
-        ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Pedido não encontrado. "), true);
+        Avisar(QStringLiteral("Pedido não encontrado. "), indiceTipoVenda, numero);
         return std::nullopt;
     }
     return p;

@@ -38,10 +38,13 @@ public:
     explicit ConsultarLogica(TMD& md) : md_(md) {}
 
     // "Consultar [F2]": the order found, or nothing after the "not found" message
-    // ("Pedido não encontrado. " when "Balcão" finds only a pre-sale).
+    // ("Pedido não encontrado. " when "Balcão" finds only a pre-sale), followed by why
+    // the order is not there (core/por_que.h) when a number was given.
     std::optional<PedidoEncontrado> Consultar(int indiceTipoVenda, const QString& numero);
 
 private:
+    void Avisar(const QString& texto, int indiceTipoVenda, const QString& numero);
+
     TMD& md_;
 };
 

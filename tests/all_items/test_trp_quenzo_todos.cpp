@@ -361,6 +361,12 @@ TEST_F(TodosTeste, SearchFindsAnOpenOrderAndTheGridMovesToItsFirstRow) {
     const auto delivery = venda(QTime(9, 15), {item("d1")}, kHoje, 2);
     ConsultarTodosLogica consulta(md);
     const QString naoEncontrado = QStringLiteral("Aviso: Pedido não encontrado ou já produzido. (pequeno)");
+    // The pre-sale's number is also the produced sale's (the first of each).
+    ASSERT_EQ(papa.ctrlVenda, produzido.ctrlVenda);
+    // The miss says why on its second line.
+    const auto porque = [](const QString& motivo) {
+        return QStringLiteral("Aviso: Pedido não encontrado ou já produzido.\r%1 (pequeno)").arg(motivo);
+    };
     struct Caso {
         int botao;
         QString numero;
@@ -368,11 +374,15 @@ TEST_F(TodosTeste, SearchFindsAnOpenOrderAndTheGridMovesToItsFirstRow) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {botao_tipo_venda::Balcao, QString::number(produzido.ctrlVenda), std::nullopt, naoEncontrado},
+        {botao_tipo_venda::Balcao, QString::number(produzido.ctrlVenda), std::nullopt,
+         porque(QStringLiteral("Pedido %1 produzido.").arg(produzido.ctrlVenda))},
         {botao_tipo_venda::Balcao, QString::number(aberto.ctrlVenda), aberto.venControle, {}},
-        {botao_tipo_venda::Delivery, QString::number(aberto.ctrlVenda), std::nullopt, naoEncontrado},
+        {botao_tipo_venda::Delivery, QString::number(aberto.ctrlVenda), std::nullopt,
+         porque(QStringLiteral("Pedido %1 é do tipo Balcão.").arg(aberto.ctrlVenda))},
         {botao_tipo_venda::Delivery, QString::number(delivery.ctrlVenda), delivery.venControle, {}},
-        {botao_tipo_venda::Balcao, QString::number(papa.ctrlVenda), std::nullopt, naoEncontrado},
+        // That number's counter order is the produced sale, not the pre-sale.
+        {botao_tipo_venda::Balcao, QString::number(papa.ctrlVenda), std::nullopt,
+         porque(QStringLiteral("Pedido %1 produzido.").arg(papa.ctrlVenda))},
         {botao_tipo_venda::PapaFila, QString::number(papa.ctrlVenda), 0, {}},
         {botao_tipo_venda::Balcao, QStringLiteral("  "), std::nullopt, QStringLiteral("Aviso: Preencha o campo PEDIDO.")},
         {botao_tipo_venda::Balcao, QStringLiteral("1234567"), std::nullopt, naoEncontrado},

@@ -18,11 +18,12 @@ using namespace trp;
 
 namespace {
 
-// The recorder, keeping also whether each message came in the expanded style.
+// The recorder, keeping also whether each message came in the expanded style: every
+// one-line message does; one with the reason on a second line takes the smaller letters.
 class Dialogos : public test::RecordingDialogs {
 public:
     void exibirMensagem(const QString& titulo, const QString& texto, bool expandido) override {
-        todasExpandidas = todasExpandidas && expandido;
+        todasExpandidas = todasExpandidas && expandido == !texto.contains(QLatin1Char('\r'));
         RecordingDialogs::exibirMensagem(titulo, texto, expandido);
     }
     bool todasExpandidas = true;
@@ -177,6 +178,35 @@ TEST_F(ConsultarPedido, KeysReachTheSearchAndCloseWithTheOrder) {
     EXPECT_EQ(frm.result(), QDialog::Accepted);
     esperarChave(frm.Encontrado(), preVenda);
     EXPECT_EQ(dialogos.textos.size(), 1);
+}
+
+// A miss says why below the search's own text: the order went to another station, or
+// the counter number is a pre-sale's.
+TEST_F(ConsultarPedido, AMissSaysWhyBelowTheSearchsText) {
+    md.relogioServidor = [] { return QDateTime(QDate(2024, 5, 10), QTime(12, 30)); };
+    if (banco->scalar(QStringLiteral("SELECT COUNT(*) FROM CADTRP WHERE TRP_CODIGO = 2")) == QLatin1String("0")) {
+        tools::Estacao e;
+        e.trp = 2;
+        cenario.estacao(e);
+    }
+    tools::NovoPedido p = pedido(2);
+    p.trp = 2;
+    const tools::PedidoGravado outraEstacao = cenario.venda(p);
+    const tools::PedidoGravado preVenda = cenario.preVenda(pedido(1, QDate(2024, 5, 10), QTime(12, 5)));
+
+    TfrmConsultar frm(md);
+    frm.show();
+    frm.cmbTipoVenda->setCurrentIndex(kDelivery);
+    frm.edtPedido->setText(QString::number(outraEstacao.ctrlVenda));
+    tecla(&frm, Qt::Key_F2);
+    frm.cmbTipoVenda->setCurrentIndex(kBalcao);
+    frm.edtPedido->setText(QString::number(preVenda.ctrlVenda));
+    tecla(&frm, Qt::Key_F2);
+    EXPECT_EQ(dialogos.textos,
+              (QStringList{QStringLiteral("Aviso: Pedido não encontrado.\rPedido %1 enviado à estação 2.")
+                               .arg(outraEstacao.ctrlVenda),
+                           QStringLiteral("Aviso: Pedido não encontrado. \rPedido %1 é Papa-fila.").arg(preVenda.ctrlVenda)}));
+    EXPECT_TRUE(frm.isVisible());
 }
 
 TEST_F(ConsultarPedido, KeypadEnterSearchesAndFecharClosesWithoutOrder) {
