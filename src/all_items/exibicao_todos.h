@@ -77,6 +77,7 @@ struct LinhaTodos {
     std::int64_t TRP_CTRLVENDA = 0;
     QTime TRP_HRPRODUCAOINI;  // as a key: NULL is 00:00:00
     ValoresTodos valores;
+    bool reaberto = false;  // the order was reopened here and is not completed again
     bool operator==(const LinhaTodos&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "all_items/frm_trp_quenzo_todos.h"
 
+#include "core/frm_recuperar.h"
+
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
@@ -140,7 +142,9 @@ void TfrmTRPQuenzoTodos::FormCreate() {
     btnBaixarItem = ui::BotaoBarra(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), naBarra(272));
     btnBaixarPedido =
         ui::BotaoBarra(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), naBarra(404));
+    btnRecuperar = ui::BotaoBarra(pnlBotoes, "btnRecuperar", kLegendaRecuperar, naBarra(536));
     btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), naBarra(780, QSize(106, 45)));
+    connect(btnRecuperar, &QAbstractButton::clicked, this, [this] { btnRecuperarClick(); });
     connect(btnConsultar, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
     connect(btnPendente, &QAbstractButton::clicked, this, [this] { btnPendenteClick(); });
     connect(btnBaixarItem, &QAbstractButton::clicked, this, [this] { btnBaixarItemClick(); });
@@ -213,6 +217,7 @@ bool TfrmTRPQuenzoTodos::FormKeyDown(QKeyEvent* e) {
         case Qt::Key_F2: btnConsultarClick(); return true;
         case Qt::Key_F3: btnPendenteClick(); return true;
         case Qt::Key_F5: btnBaixarPedidoClick(); return true;
+        case kTeclaRecuperar: btnRecuperarClick(); return true;
         default: break;
         }
     }
@@ -275,6 +280,12 @@ void TfrmTRPQuenzoTodos::btDownProdutoClick() {
 
 // Closing the view ends the program.
 void TfrmTRPQuenzoTodos::btnFecharClick() { close(); }
+
+void TfrmTRPQuenzoTodos::btnRecuperarClick() {
+    logica_.Executar([this] {
+        if (const auto reaberto = ExibirRecuperar(md_, this)) logica_.AposReabrir(*reaberto);
+    });
+}
 
 // ---- What the logic shows -----------------------------------------------------------
 

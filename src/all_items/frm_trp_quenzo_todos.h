@@ -7,6 +7,7 @@
 
 #include "services/tmd.h"
 #include "ui/tela_principal.h"
+
 #include "all_items/consultar_todos.h"
 #include "all_items/trp_quenzo_todos.h"
 
@@ -59,6 +60,7 @@ public:
     void btUpProdutoClick();
     void btDownProdutoClick();
     void btnFecharClick();
+    void btnRecuperarClick();
 
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
@@ -78,6 +80,7 @@ public:
     ui::QuenzoBtnbar* btnBaixarItem = nullptr;
     ui::QuenzoBtnbar* btnBaixarPedido = nullptr;
     ui::QuenzoBtnbar* btnFechar = nullptr;
+    ui::QuenzoBtnbar* btnRecuperar = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,6 +3,7 @@
 #include "ui/fontes.h"
 #include "core/exibicao_pedido_figuras.h"
 #include "core/grade_itens.h"
+#include "core/pedidos_reabertos.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -128,7 +129,10 @@ QVariant TModeloTodos::data(const QModelIndex& indice, int papel) const {
     case coluna_todos::TipoVenda: return l.valores.Tipo_VendaRes;
     case coluna_todos::Pedido: return l.valores.Pedido;
     case coluna_todos::Senha: return l.TRP_SENHA;
-    case coluna_todos::Descricao: return l.TRP_DESCRICAO;
+    case coluna_todos::Descricao:
+        // The reopened order's main rows say so until it is completed again.
+        return l.reaberto && l.chave.TRP_SEQAUX <= 1 ? reabertos::kLegenda + QStringLiteral(" - ") + l.TRP_DESCRICAO
+                                                    : l.TRP_DESCRICAO;
     case coluna_todos::Qtde: return l.valores.Qtde;
     default: return {};
     }

@@ -6,6 +6,7 @@
 #include "core/chave_nula.h"
 #include "core/consultas.h"
 #include "core/dialogos.h"
+#include "core/pedidos_reabertos.h"
 #include "db/schema_names.h"
 #include "all_items/trp_quenzo_todos_sql.h"
 
@@ -162,6 +163,7 @@ void TRPQuenzoTodosLogica::CarregarItens() {
         l.TRP_CTRLVENDA = item.TRP_CTRLVENDA;
         l.TRP_HRPRODUCAOINI = chave::Hora(novo.fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")));
         l.valores = ValoresDaLinhaTodos(item, descricao, separador);
+        l.reaberto = reabertos::Reaberto(escrita::ChavePedido{l.chave.CAI_DATA, l.VEN_CONTROLE, l.TRP_CTRLVENDA, l.TRP_HRPRODUCAOINI});
         linhas.push_back(std::move(l));
     }
     novo.first();
@@ -239,6 +241,21 @@ void TRPQuenzoTodosLogica::IrParaVenda(const VendaEncontrada& v) {
         if (l.chave.CAI_DATA == v.CAI_DATA && l.VEN_CONTROLE == v.VEN_CONTROLE && l.TRP_CTRLVENDA == v.TRP_CTRLVENDA &&
             l.TRP_HRPRODUCAOINI == v.TRP_HRPRODUCAOINI) {
             cdsTRP_.setRecNo(static_cast<int>(i));
+            tela_->LinhaAtualAlterada();
+            break;
+        }
+    }
+    tela_->FocarGrade();
+}
+
+void TRPQuenzoTodosLogica::AposReabrir(const escrita::ChavePedido& p) {
+    tmHoraTimer();
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        const LinhaTodos& l = linhas_[i];
+        const bool mesmaVenda = p.ven >= 1 ? l.VEN_CONTROLE == p.ven : l.TRP_CTRLVENDA == p.ctrl;
+        if (l.chave.CAI_DATA == p.data && mesmaVenda && l.TRP_HRPRODUCAOINI == chave::Hora(p.ini)) {
+            cdsTRP_.setRecNo(static_cast<int>(i));
+            bm = chaveAtual();
             tela_->LinhaAtualAlterada();
             break;
         }

@@ -6,6 +6,7 @@
 // forwards the cook's keys, touches and the timer's ticks.
 
 #include "core/descricoes_tipo_venda.h"
+#include "core/escrita_producao.h"
 #include "core/logica_tela.h"
 #include "db/dataset.h"
 #include "services/tmd.h"
@@ -66,6 +67,8 @@ public:
     void btnPendenteClick();
     // The search found an order: the grid goes to its first row.
     void IrParaVenda(const VendaEncontrada& v);
+    // The recall reopened an order: the list read again, the grid on its first row.
+    void AposReabrir(const escrita::ChavePedido& pedido);
     // The view became active for the first time: the list, then "Pendente".
     void Ativar();
 

@@ -11,6 +11,7 @@ using namespace trp::db;
 
 namespace {
 QString n(std::int64_t v) { return sql::integer(v); }
+QString fimDe(const Contexto& c) { return c.fim.isValid() ? sql::time(c.fim) : QStringLiteral("NULL"); }
 }  // namespace
 
 QString listaInteiros(const QString& lista) {
@@ -28,7 +29,7 @@ QString listaInteiros(const QString& lista) {
 
 namespace {
 QString vendaItens(const Contexto& c, const QDate& data, const QString& venda, const QString& lanctos) {
-    return QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+    return QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = ") + fimDe(c) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND CAI_DATA = ") + sql::date(data) +
            QStringLiteral(" AND VEN_CONTROLE = ") + venda + QStringLiteral(" AND VIT_NUMLANCTO IN (") +
            listaInteiros(lanctos) + QStringLiteral(")");
@@ -40,7 +41,7 @@ QString sqlV1(const Contexto& c, const QDate& data, std::int64_t ven, const QStr
 }
 
 QString sqlP1(const Contexto& c, std::int64_t ctrl, const QString& lanctos) {
-    return QStringLiteral("UPDATE PREVENDAITEM SET PVI_HRPRODUCAOFIM = ") + sql::time(c.fim) +
+    return QStringLiteral("UPDATE PREVENDAITEM SET PVI_HRPRODUCAOFIM = ") + fimDe(c) +
            QStringLiteral(" WHERE LOJ_CODIGO = ") + n(c.loja) + QStringLiteral(" AND PRV_CONTROLE = ") + n(ctrl) +
            QStringLiteral(" AND PVI_NUMLANCTO IN (") + listaInteiros(lanctos) + QStringLiteral(")");
 }

@@ -18,7 +18,7 @@ enum class SituacoesAbertas { Aberto, AbertoOuCancelado };
 struct Contexto {
     std::int32_t loja = 0;  // iLojaPadrao
     std::int32_t trp = 0;   // iTRP_CODIGO
-    QTime fim;              // the finish time, whole seconds
+    QTime fim;              // the finish time, whole seconds; none clears the items' times
 };
 
 // A comma-separated list of integers as SelecionarItem builds it ("12,13,14"), checked

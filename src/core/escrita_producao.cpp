@@ -4,6 +4,7 @@
 #include "core/chave_nula.h"
 #include "core/dialogos.h"
 #include "core/painel_senha.h"
+#include "core/pedidos_reabertos.h"
 #include "db/dataset.h"
 #include "db/db_error.h"
 #include "db/schema_names.h"
@@ -163,7 +164,8 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
 
     // The rows and their items in one block: one round trip.
     QString sets = QStringLiteral("TRP_SITUACAO = ") + sql::text(a.para);
-    if (a.gravarFim) sets += QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(fim);
+    if (a.limparFim) sets += QStringLiteral(", TRP_HRPRODUCAOFIM = NULL");
+    else if (a.gravarFim) sets += QStringLiteral(", TRP_HRPRODUCAOFIM = ") + sql::time(fim);
     if (!a.pedidoBaixado.isEmpty()) sets += QStringLiteral(", TRP_PEDIDOBAIXADO = ") + sql::text(a.pedidoBaixado);
     QStringList bloco{QStringLiteral("UPDATE TRP SET ") + sets + QStringLiteral(" WHERE LOJ_CODIGO = ") + n(e.loja) +
                       QStringLiteral(" AND TRP_CODIGO = ") + n(e.trp) + QStringLiteral(" AND CAI_DATA = ") +
@@ -171,7 +173,7 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
                       QStringLiteral(");")};
     if (e.diario) bloco += linhaDoDiario(e, a, r.movidas, reabriu);
     if (a.carimbarItens && e.registraTempo && !lanctos.empty())
-        bloco += baixa::carimbosDoBloco(baixa::Contexto{e.loja, e.trp, fim}, a.pedido.data, a.pedido.ven,
+        bloco += baixa::carimbosDoBloco(baixa::Contexto{e.loja, e.trp, a.limparFim ? QTime() : fim}, a.pedido.data, a.pedido.ven,
                                         a.pedido.ctrl, listaDe(lanctos));
     tr.connection().executeImmediate(tr, QStringLiteral("EXECUTE BLOCK AS\nDECLARE VARIABLE V BIGINT;\nBEGIN\n  ") +
                                              bloco.join(QStringLiteral("\n  ")) + QStringLiteral("\nEND"));
@@ -241,6 +243,8 @@ Resultado Gravar(TMD& md, const Alteracao& a) {
             esperar(md);
         }
     }
+    // An order completed again loses its reopened mark.
+    if (r.movidas > 0 && r.pedidoEncerrado) reabertos::Desmarcar(a.pedido);
     registrarInfo(QStringLiteral("Gravação: pedido %1/%2 de %3, %4 de %5 linha(s) para '%6'%7")
                       .arg(a.pedido.ven)
                       .arg(a.pedido.ctrl)

@@ -58,6 +58,9 @@ struct Alteracao {
     QStringList acompanhantes;
     QString para;                 // the new TRP_SITUACAO
     bool gravarFim = true;        // TRP_HRPRODUCAOFIM gets the finish time
+    // A reopen: TRP_HRPRODUCAOFIM, and with carimbarItens the items' finish times, are
+    // cleared instead, so an open row never carries a finish time.
+    bool limparFim = false;
     QString pedidoBaixado;        // TRP_PEDIDOBAIXADO ("S"/"N"); empty leaves it
     // The sale and pre-sale items of the moved rows get the finish time, when the
     // station records production times.

@@ -7,6 +7,8 @@
 #include "all_items/frm_trp_quenzo_todos.h"
 #include "all_items/grade_todos.h"
 
+#include "core/frm_recuperar.h"
+#include "core/pedidos_reabertos.h"
 #include "core/telas_da_barra.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
@@ -138,6 +140,35 @@ TEST_F(FrmTodosTeste, KeysReachTheirOperations) {
     EXPECT_EQ(abertas(), "1");
     EXPECT_EQ(atual(), "b1");
     EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
+}
+
+// F8 and "Recuperar [F8]" open the recall; the order it reopened is shown, its main row
+// marked.
+TEST_F(FrmTodosTeste, F8AndItsButtonOpenTheRecallAndTheReopenedOrderIsShownMarked) {
+    abrir();
+    int aberturas = 0;
+    definirAbrirRecuperar([&](TMD&, QWidget*) -> std::optional<escrita::ChavePedido> {
+        ++aberturas;
+        return std::nullopt;
+    });
+    tecla(Qt::Key_F8);
+    frm->btnRecuperar->click();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(frm->btnRecuperar->text(), QStringLiteral("Recuperar [F8]"));
+    EXPECT_EQ(atual(), "a1");
+
+    const escrita::ChavePedido chave{b.data, b.venControle, b.ctrlVenda, QTime(9, 5)};
+    definirAbrirRecuperar([&](TMD&, QWidget*) {
+        reabertos::Marcar(chave);
+        return std::optional<escrita::ChavePedido>(chave);
+    });
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(atual(), "b1");
+    const int linha = frm->dbgConsulta->linhaAtual();
+    EXPECT_EQ(frm->dbgConsulta->modelo().index(linha, 4).data().toString(), QStringLiteral("REABERTO - b1"));
+    EXPECT_EQ(frm->dbgConsulta->modelo().index(0, 4).data().toString(), QStringLiteral("a1"));
+    definirAbrirRecuperar(nullptr);
+    reabertos::Esquecer();
 }
 
 // The search's dialog leaves the focus where it will; when it closes on an order, the

@@ -4,6 +4,8 @@
 
 #include "all_items/consultar_todos.h"
 #include "all_items/trp_quenzo_todos.h"
+#include "core/pedidos_reabertos.h"
+#include "core/recuperar_pedidos.h"
 
 #include "db/sql_text.h"
 #include "pedidos_teste.h"
@@ -453,6 +455,37 @@ TEST_F(TodosTeste, SearchMatchesTheNumberTheGridShowsAndMovesToThatVeryOrder) {
         EXPECT_EQ(linhaAtual(), c.linha);
     }
     (void)cartao;
+}
+
+// The recall reopens a completed order: the list shows its rows open again, the grid
+// on its first row and its main row marked, until a completion takes it again.
+TEST_F(TodosTeste, AnOrderReopenedFromTheRecallIsShownMarkedUntilCompletedAgain) {
+    reabertos::Esquecer();
+    venda(QTime(9, 0), {item("outro")});
+    venda(QTime(9, 10), {item("lanche", "F", {item("pao", "F")}), item("suco", "F")});
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_HRPRODUCAOFIM = '09:30:00' WHERE TRP_SITUACAO = 'F'"));
+    logica->Ativar();
+    EXPECT_EQ(linhas(), "outro:A");
+
+    RecuperarLogica recuperar(md);
+    recuperar.CarregarLista();
+    ASSERT_EQ(recuperar.Pedidos().size(), 1u);
+    dialogos.responder({true});
+    const auto reaberto = recuperar.Reabrir(0);
+    ASSERT_TRUE(reaberto);
+    logica->AposReabrir(*reaberto);
+    EXPECT_EQ(linhas(), "outro:A lanche:A pao:A suco:A");
+    EXPECT_EQ(linhaAtual(), "lanche");
+    const auto& l = logica->linhas();
+    EXPECT_FALSE(l[0].reaberto);
+    EXPECT_TRUE(l[1].reaberto && l[2].reaberto && l[3].reaberto);
+
+    // Completed again from the view: gone from the list, and no longer marked.
+    dialogos.responder({true});
+    logica->btnBaixarPedidoClick();
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhas(), "outro:A");
+    EXPECT_FALSE(reabertos::Reaberto(*reaberto));
 }
 
 }  // namespace
