@@ -24,8 +24,9 @@ constexpr int kLarguraPaginacao = 60;
 
 AbrirRecuperar abrirInstalado;
 
-// Columns: number, items, finish time, how, ticket.
-constexpr int kLarguras[] = {110, 500, 100, 200, 80};
+// Columns: number, items, finish time, how, ticket; together within the list's 921
+// pixels, so the ticket column is never under the paging buttons.
+constexpr int kLarguras[] = {100, 420, 100, 210, 80};
 
 }  // namespace
 
