@@ -3,6 +3,7 @@
 #include "core/chave_nula.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
+#include "services/diario_banco.h"
 
 #include <QStringList>
 #include <QTime>
@@ -135,11 +136,11 @@ std::optional<QString> Leitura::quemProduziu(const Grupo& g) {
         chave::Igual(QStringLiteral("TRP_CTRLVENDA"), g.ctrl) + QStringLiteral(" AND TRP_CODIGO = ") + integer(g.trp) +
         QStringLiteral(" AND ") + chave::Igual(QStringLiteral("VEN_CONTROLE"), g.ven) + QStringLiteral(" AND ") +
         chave::IgualHora(QStringLiteral("TRP_HRPRODUCAOINI"), g.ini) + QStringLiteral(" AND DIA_ACAO = ") +
-        db::sql::text(db::situacao::Baixado) + QStringLiteral(" AND DIA_LINHAS > 0 ORDER BY DIA_SEQ DESC");
+        db::sql::text(QString(QLatin1Char(diario::kBaixa))) + QStringLiteral(" AND DIA_LINHAS > 0 ORDER BY DIA_SEQ DESC");
     if (!consultar(sql, q)) return std::nullopt;
     // Produced before the journal existed, or by a program that keeps none: the time alone.
     if (q->isEmpty()) return produzido;
-    if (q->fieldByName(QStringLiteral("DIA_COMO")).asString() == QLatin1String("V"))
+    if (q->fieldByName(QStringLiteral("DIA_COMO")).asString() == QLatin1Char(diario::kVencido))
         return produzido + QStringLiteral(" automaticamente, por tempo esgotado");
     const std::int64_t terminal = q->fieldByName(QStringLiteral("DIA_TERMINAL")).asOptionalInteger().value_or(0);
     if (terminal == md_.iTerminalTRP) return produzido + QStringLiteral(" neste terminal");

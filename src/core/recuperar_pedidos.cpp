@@ -39,18 +39,19 @@ escrita::ChavePedido chaveDaLinha(const Dataset& q, int i) {
     return c;
 }
 
-// The rows of one order on the station, TRP aliased T.
-QString doPedido(const escrita::ChavePedido& c) {
-    const QString venda = c.ven >= 1 ? QStringLiteral("T.VEN_CONTROLE = ") + n(c.ven)
-                                     : chave::Igual(QStringLiteral("T.TRP_CTRLVENDA"), c.ctrl) +
-                                           QStringLiteral(" AND COALESCE(T.VEN_CONTROLE, 0) < 1");
-    return QStringLiteral("(T.CAI_DATA = ") + sql::date(c.data) + QStringLiteral(" AND ") + venda +
-           QStringLiteral(" AND ") + chave::IgualHora(QStringLiteral("T.TRP_HRPRODUCAOINI"), c.ini) + QLatin1Char(')');
+// The rows of one order on the station; t: TRP's alias with its dot ("T.") or none.
+QString doPedido(const escrita::ChavePedido& c, const QString& t = QStringLiteral("T.")) {
+    const QString venda = c.ven >= 1 ? t + QStringLiteral("VEN_CONTROLE = ") + n(c.ven)
+                                     : chave::Igual(t + QStringLiteral("TRP_CTRLVENDA"), c.ctrl) +
+                                           QStringLiteral(" AND COALESCE(") + t + QStringLiteral("VEN_CONTROLE, 0) < 1");
+    return QStringLiteral("(") + t + QStringLiteral("CAI_DATA = ") + sql::date(c.data) + QStringLiteral(" AND ") +
+           venda + QStringLiteral(" AND ") + chave::IgualHora(t + QStringLiteral("TRP_HRPRODUCAOINI"), c.ini) +
+           QLatin1Char(')');
 }
 
 QString comoFoi(const QString& como, std::int64_t terminal) {
-    if (como == QLatin1String("V")) return QStringLiteral("Automático (tempo esgotado)");
-    if (como == QLatin1String("C")) return QStringLiteral("Cozinheiro, terminal %1").arg(terminal);
+    if (como == QLatin1Char(diario::kVencido)) return QStringLiteral("Automático (tempo esgotado)");
+    if (como == QLatin1Char(diario::kCozinheiro)) return QStringLiteral("Cozinheiro, terminal %1").arg(terminal);
     return QString();
 }
 
@@ -79,7 +80,7 @@ QString RecuperarLogica::datasDoDia(const QDate& hoje) const {
 
 void RecuperarLogica::CarregarLista() {
     pedidos_.clear();
-    const QDate hoje = md_.DataHoraServidor().date();
+    const QDate hoje = md_.RelogioEstimado().date();
     const QString datas = datasDoDia(hoje);
     const QString estacao = QStringLiteral("LOJ_CODIGO = ") + n(md_.iLojaPadrao) +
                             QStringLiteral(" AND TRP_CODIGO = ") + n(md_.iTRP_CODIGO);
@@ -94,7 +95,8 @@ void RecuperarLogica::CarregarLista() {
                              "CASE WHEN COALESCE(D.VEN_CONTROLE, 0) >= 1 THEN 0 ELSE COALESCE(D.TRP_CTRLVENDA, 0) END "
                              "AS CTRL, MAX(D.DIA_SEQ) AS ULTIMA FROM TRP_DIARIO D WHERE D.") +
               estacao + QStringLiteral(" AND D.CAI_DATA IN (") + datas +
-              QStringLiteral(") AND D.DIA_ACAO = 'F' AND EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = "
+              QStringLiteral(") AND D.DIA_ACAO = ") + sql::text(QString(QLatin1Char(diario::kBaixa))) +
+              QStringLiteral(" AND EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = "
                              "D.LOJ_CODIGO AND T.TRP_CODIGO = D.TRP_CODIGO AND T.CAI_DATA = D.CAI_DATA AND "
                              "T.TRP_HRPRODUCAOINI IS NOT DISTINCT FROM D.TRP_HRPRODUCAOINI AND ((COALESCE("
                              "D.VEN_CONTROLE, 0) >= 1 AND T.VEN_CONTROLE = D.VEN_CONTROLE) OR (COALESCE("
@@ -174,7 +176,7 @@ void RecuperarLogica::lerItens(const QString& datas) {
 // customer holds, as a completion sends it.
 void RecuperarLogica::lerSenhas(const QString& datas) {
     QStringList pedidos;
-    for (const PedidoRecuperado& p : pedidos_) pedidos << doPedido(p.chave).replace(QStringLiteral("T."), QString());
+    for (const PedidoRecuperado& p : pedidos_) pedidos << doPedido(p.chave, QString());
     Query linhas;
     md_.Consultar(QStringLiteral("SELECT TRP_HRPRODUCAOINI, COALESCE(VEN_CONTROLE, 0) AS VEN, CASE WHEN "
                                  "COALESCE(VEN_CONTROLE, 0) >= 1 THEN 0 ELSE COALESCE(TRP_CTRLVENDA, 0) END AS CTRL, ") +
