@@ -2,6 +2,8 @@
 
 #include "board/frm_ajuda.h"
 #include "board/grade_quadro.h"
+#include "board/rotulo_estatistica.h"
+#include "board/textos_quadro.h"
 #include "core/funcoes_texto.h"
 #include "core/barra_titulo.h"
 #include "core/resolucao_tela.h"
@@ -51,6 +53,12 @@ constexpr int kLarguraGrade = 246;
 constexpr int kAlturaGrade12 = 155;
 constexpr int kAlturaGrade8 = 270;
 constexpr int kAlturaRolagem = 24;
+constexpr int kAlturaLegenda = 17;
+constexpr int kAlturaFiguraCabecalho = 65;
+constexpr QPoint kConfirmacaoNaGrade(41, 2);
+constexpr QSize kConfirmacao(160, 119);
+constexpr int kFimRodapeEsquerdo = 646;  // the footer's divider is at 650
+constexpr int kFimRodapeDireito = 1020;
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QRect& onde, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignTop) {
     auto* l = new QLabel(pai);
@@ -165,14 +173,24 @@ void TfrmTRPMultiplosPedidos::FormCreate() {
 
     for (int a = 0; a < quadro::kMaxAreas; ++a) criarArea(a);
     aplicarLayout();
-    if (md_.iFontAreaPedido > 0)
-        for (ControlesArea& c : areas_) c.GridArea->definirFontePontos(md_.iFontAreaPedido);
+    aplicarFonte(md_.iFontAreaPedido > 0 ? md_.iFontAreaPedido : 8);
 
     registrarTelaAberta(tela::Quadro, this,
-                        GradesDaTela{[this] { return area(0).GridArea->fontePontos(); },
-                                     [this](int pontos) {
-                                         for (ControlesArea& c : areas_) c.GridArea->definirFontePontos(pontos);
-                                     }});
+                        GradesDaTela{[this] { return pontos_; }, [this](int pontos) { aplicarFonte(pontos); }});
+}
+
+// Every text the cook reads from the pass follows the font button: the headers, the
+// grids and the footer's figures; the areas' parts are laid out again around them.
+void TfrmTRPMultiplosPedidos::aplicarFonte(int pontos) {
+    pontos_ = pontos;
+    const QFont legenda = ui::fontePontos(pontos_, true);
+    for (int a = 0; a < quadro::kMaxAreas; ++a) {
+        ControlesArea& c = area(a);
+        c.GridArea->definirFontePontos(pontos_);
+        c.StaticText->setFont(legenda);
+        ajustarArea(a);
+    }
+    posicionarRodape();
 }
 
 void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
@@ -222,10 +240,9 @@ void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
 
 void TfrmTRPMultiplosPedidos::CriarEstatisticas() {
     const auto criar = [this](const char* nome, int esquerda, const QString& legenda, const QString& dica) {
-        auto* l = new QLabel(legenda, pnlRodape);
+        auto* l = new TRotuloEstatistica(legenda, pnlRodape);
         l->setObjectName(QString::fromLatin1(nome));
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(ui::fontePontos(8, true));
+        l->definirFontes(ui::fontePontos(8, true), ui::fontePontos(8, true));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kMarinho);
         l->setPalette(p);
@@ -280,7 +297,7 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
     c.lblViagem = rotulo(c.pnlCabecalho, QStringLiteral("lblViagem") + n, QRect(172, 13, 70, 13));
     c.lblViagem->setText(QStringLiteral("* VIAGEM *"));
     c.lblInfAdic = rotulo(c.pnlCabecalho, QStringLiteral("lblInfAdic") + n, QRect(49, 26, 140, 28), Qt::AlignCenter);
-    c.lblInfAdic->setWordWrap(true);
+    // Its lines are broken by the layout, so the label never drops one.
     c.btnEspera = ui::BotaoBarra(c.pnlCabecalho, QStringLiteral("btnEspera") + n, QStringLiteral("Esperar"),
                                  QRect(-4, 29, 49, 25), ui::fontePontos(8, true));
     c.btnBaixa = ui::BotaoBarra(c.pnlCabecalho, QStringLiteral("btnBaixa") + n, QStringLiteral("Baixar"),
@@ -316,11 +333,13 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
             executar([&] { logica_.SelecionarLinha(a, g->linhaAtual()); });
         });
 
-    c.pnlConfirmaArea = new ui::QuenzoPanelColor(c.pnlgrid);
+    // Over the grid, a child of the area so that a grid made short by a grown header
+    // never cuts it.
+    c.pnlConfirmaArea = new ui::QuenzoPanelColor(c.pnlArea);
     c.pnlConfirmaArea->setObjectName(QStringLiteral("pnlConfirmaArea") + n);
     c.pnlConfirmaArea->setColor(kAzulCabecalho);
     c.pnlConfirmaArea->setBevel(false);
-    c.pnlConfirmaArea->setGeometry(41, 2, 160, 119);
+    c.pnlConfirmaArea->resize(kConfirmacao);
     c.pnlConfirmaArea->hide();
     auto* interno = new QFrame(c.pnlConfirmaArea);
     interno->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -338,20 +357,108 @@ void TfrmTRPMultiplosPedidos::criarArea(int a) {
 void TfrmTRPMultiplosPedidos::aplicarLayout() {
     const bool oito = logica_.nAreas == 8;
     const QSize tamanho = oito ? kArea8 : kArea12;
-    const int alturaGrade = oito ? kAlturaGrade8 : kAlturaGrade12;
     for (int a = 0; a < quadro::kMaxAreas; ++a) {
         ControlesArea& c = area(a);
         QPoint onde = kPosicoes[a];
         if (oito && a >= 4) onde.setY(kTopoSegundaLinha8);
         c.pnlArea->setGeometry(QRect(onde, tamanho));
         ui::ArredondarPainel(c.pnlArea, 15);
-        c.pnlgrid->setGeometry(5, kTopoGrade, kLarguraGrade, alturaGrade);
-        ajustarGrade(a);
-        c.pnlControl->setGeometry(0, alturaGrade - kAlturaRolagem, kLarguraGrade, kAlturaRolagem);
-        c.btnRolarAbaixo->setGeometry(0, 0, kLarguraGrade / 2, kAlturaRolagem);
-        c.btnRolarAcima->setGeometry(kLarguraGrade / 2, 0, kLarguraGrade - kLarguraGrade / 2, kAlturaRolagem);
-        c.pnlConfirmaArea->raise();
+        ajustarArea(a);
     }
+}
+
+void TfrmTRPMultiplosPedidos::ajustarArea(int a) {
+    montarCabecalho(a);
+    montarGrade(a);
+}
+
+// The header's texts at the board's font: the number and the time whole, the rest
+// elided, the additional information on as many lines as it has; the header grows
+// down to hold them and the caption strip and the grid follow it.
+void TfrmTRPMultiplosPedidos::montarCabecalho(int a) {
+    ControlesArea& c = area(a);
+    const quadro::TCabecalho& h = logica_.arrayCabecalho[static_cast<std::size_t>(a)];
+    quadro::TextosCabecalho t;
+    t.tipoVenda = h.TipoVenda;
+    t.numero = QString::number(h.Controle);
+    t.tempo = logica_.tempos[static_cast<std::size_t>(a)];
+    t.pdv = h.PDV;
+    t.pager = h.PagerVisible ? h.Pager : QString();
+    t.pagerLeft = h.PagerLeft;
+    t.viagem = h.Viagem;
+    t.viagemLeft = h.ViagemLeft;
+    t.infAdic = h.InfAdic;
+    const quadro::LayoutCabecalho l = quadro::LayoutDoCabecalho(t, ui::fontePontos(pontos_, true));
+    const auto colocar = [](QLabel* rotulo, const quadro::RotuloCabecalho& r) {
+        rotulo->setFont(r.fonte);
+        rotulo->setText(r.texto);
+        rotulo->setGeometry(r.onde);
+    };
+    colocar(c.lblTipoVenda, l.tipoVenda);
+    colocar(c.lblTime, l.tempo);
+    colocar(c.lblPDV, l.pdv);
+    colocar(c.lblPager, l.pager);
+    colocar(c.lblViagem, l.viagem);
+    colocar(c.lblInfAdic, l.infAdic);
+    c.btnEspera->setGeometry(l.btnEspera);
+    c.btnBaixa->setGeometry(l.btnBaixa);
+    c.pnlCabecalho->setGeometry(kCabecalho.left(), kCabecalho.top(), kCabecalho.width(), l.altura);
+    c.JvImage->setGeometry(0, 0, kCabecalho.width(), l.altura);
+    // A header taller than its picture stretches it: the red of a late order fills it.
+    c.JvImage->setStretch(l.altura > kAlturaFiguraCabecalho);
+    const int alturaLegenda = std::max(kAlturaLegenda, QFontMetrics(c.StaticText->font()).height() + 4);
+    c.StaticText->setGeometry(kLegendaGrade.left(), c.pnlCabecalho->geometry().bottom(), kLegendaGrade.width(),
+                              alturaLegenda);
+}
+
+// The grid takes what the header leaves of the area; the scroll strip shows at its
+// bottom when the order has more rows than the board's rule allows or than the grid
+// can show whole, and the grid ends where the strip begins: a row under the strip
+// would count as shown while the cook cannot read it.
+void TfrmTRPMultiplosPedidos::montarGrade(int a) {
+    ControlesArea& c = area(a);
+    const bool oito = logica_.nAreas == 8;
+    const int fim = kTopoGrade + (oito ? kAlturaGrade8 : kAlturaGrade12);
+    const int topo = c.StaticText->geometry().bottom() - 1;
+    const int altura = fim - topo;
+    c.pnlgrid->setGeometry(5, topo, kLarguraGrade, altura);
+    c.pnlControl->setGeometry(0, altura - kAlturaRolagem, kLarguraGrade, kAlturaRolagem);
+    c.btnRolarAbaixo->setGeometry(0, 0, kLarguraGrade / 2, kAlturaRolagem);
+    c.btnRolarAcima->setGeometry(kLarguraGrade / 2, 0, kLarguraGrade - kLarguraGrade / 2, kAlturaRolagem);
+    const bool faixa = a < logica_.nAreas && (logica_.rolagem[static_cast<std::size_t>(a)] ||
+                                              c.GridArea->alturaConteudo() > altura);
+    c.pnlControl->setVisible(faixa);
+    if (faixa) c.pnlControl->raise();
+    c.GridArea->setGeometry(0, 0, kLarguraGrade, altura - (faixa ? kAlturaRolagem : 0));
+    // The confirmation lies over the grid, raised as far as it must to stay whole.
+    const QPoint sobre = c.pnlgrid->pos() + kConfirmacaoNaGrade;
+    c.pnlConfirmaArea->move(sobre.x(), std::min(sobre.y(), c.pnlArea->height() - kConfirmacao.height() - 4));
+    c.pnlConfirmaArea->raise();
+}
+
+// The footer's figures at the board's font beside their captions, each statistic at
+// its place or just after the one before, the figures shrunk where a line would pass
+// the divider or the screen's edge.
+void TfrmTRPMultiplosPedidos::posicionarRodape() {
+    if (!lblPedidos) return;
+    const QFont legenda = ui::fontePontos(8, true);
+    QFont figura = ui::fontePontos(std::max(8, pontos_), true);
+    while (figura.pixelSize() > legenda.pixelSize() && QFontMetrics(figura).height() > kAlturaRodape)
+        figura.setPixelSize(figura.pixelSize() - 1);
+    const auto distribuir = [&](const std::vector<std::pair<QLabel*, int>>& rotulos, int fim) {
+        std::vector<quadro::Estatistica> estatisticas;
+        for (const auto& [l, esquerda] : rotulos) estatisticas.push_back(quadro::SepararEstatistica(l->text(), esquerda));
+        const quadro::RodapeDistribuido linha = quadro::DistribuirEstatisticas(legenda, figura, estatisticas, fim, 6);
+        for (std::size_t i = 0; i < rotulos.size(); ++i) {
+            static_cast<TRotuloEstatistica*>(rotulos[i].first)->definirFontes(linha.fonteLegenda, linha.fonteFigura);
+            const QRect r = linha.lugares[i];
+            rotulos[i].first->setGeometry(r.translated(0, std::max(0, (kAlturaRodape - r.height()) / 2)));
+        }
+    };
+    distribuir({{lblPedidos, 15}, {lblBaixados, 75}, {lblEmAberto, 180}, {lblEmEspera, 285}, {lblCancelados, 390},
+                {lblBaixadosHora, 495}},
+               kFimRodapeEsquerdo);
+    distribuir({{lblTempoMedio, 665}, {lblDiario, 765}, {lblHoraAtual, 886}}, kFimRodapeDireito);
 }
 
 void TfrmTRPMultiplosPedidos::showEvent(QShowEvent* e) {
@@ -439,6 +546,7 @@ bool TfrmTRPMultiplosPedidos::teclaDoQuadro(QKeyEvent* e) {
 void TfrmTRPMultiplosPedidos::AreaAlterada(int a) {
     area(a).GridArea->definirItens(logica_.cdsClientAreas[static_cast<std::size_t>(a)],
                                    logica_.linhaAtual[static_cast<std::size_t>(a)], logica_.sTrp_Situacao);
+    montarGrade(a);  // rows that wrap may need the scroll strip
 }
 
 void TfrmTRPMultiplosPedidos::CabecalhosVinculados() {
@@ -450,16 +558,10 @@ void TfrmTRPMultiplosPedidos::CabecalhosVinculados() {
         c.pnlArea->setVisible(mostra);
         if (!mostra) continue;
         const quadro::TCabecalho& h = logica_.arrayCabecalho[static_cast<std::size_t>(a)];
-        c.lblTipoVenda->setText(h.TipoVenda + QString::number(h.Controle));
         c.lblViagem->setVisible(h.Viagem);
-        c.lblViagem->move(h.ViagemLeft, 13);
-        c.lblInfAdic->setText(h.InfAdic);
-        c.JvImage->setPicture(FiguraCabecalhoQuadro(h.idxImage));
-        c.lblPager->setText(h.Pager);
         c.lblPager->setVisible(h.PagerVisible);
-        c.lblPager->move(h.PagerLeft, 13);
-        c.lblPDV->setText(h.PDV);
-        c.lblTime->setText(logica_.tempos[static_cast<std::size_t>(a)]);
+        c.JvImage->setPicture(FiguraCabecalhoQuadro(h.idxImage));
+        ajustarArea(a);
         // The header buttons: enabled in the open and hold views.
         c.btnEspera->setText(legendaEspera);
         for (ui::QuenzoBtnbar* b : {c.btnEspera, c.btnBaixa}) b->setEnabled(logica_.bExibirAbertos);
@@ -537,6 +639,7 @@ void TfrmTRPMultiplosPedidos::EstatisticasAlteradas() {
             l.nQtdeBaixadosHora);
     mostrar(lblDiario, QStringLiteral("Diário: ") + FormatarSegundos(l.nTempoMedioDia), l.nTempoMedioDia);
     mostrar(lblHoraAtual, QStringLiteral("Hora Atual: ") + FormatarSegundos(l.nTempoMedioHora), l.nQtdeBaixadosHora);
+    posicionarRodape();
 }
 
 void TfrmTRPMultiplosPedidos::IndicadorPagina(const QString& texto) { hdrPagina->setCaption(texto); }
@@ -544,24 +647,12 @@ void TfrmTRPMultiplosPedidos::IndicadorPagina(const QString& texto) { hdrPagina-
 void TfrmTRPMultiplosPedidos::Relogio(const QString& hora) { lblHora->setText(hora); }
 
 void TfrmTRPMultiplosPedidos::TemposAlterados() {
-    for (int a = 0; a < logica_.nAreas; ++a) area(a).lblTime->setText(logica_.tempos[static_cast<std::size_t>(a)]);
+    // A time of another width moves the number's room: the first line is laid out again.
+    for (int a = 0; a < logica_.nAreas; ++a) montarCabecalho(a);
 }
 
 void TfrmTRPMultiplosPedidos::RolagemAlterada() {
-    for (int a = 0; a < quadro::kMaxAreas; ++a) {
-        QWidget* faixa = area(a).pnlControl;
-        faixa->setVisible(logica_.rolagem[static_cast<std::size_t>(a)]);
-        if (faixa->isVisible()) faixa->raise();
-        ajustarGrade(a);
-    }
-}
-
-// The grid ends where the scroll strip begins: a row under the strip would count as
-// shown while the cook cannot read it.
-void TfrmTRPMultiplosPedidos::ajustarGrade(int a) {
-    const int alturaGrade = logica_.nAreas == 8 ? kAlturaGrade8 : kAlturaGrade12;
-    const bool faixa = logica_.rolagem[static_cast<std::size_t>(a)];
-    area(a).GridArea->setGeometry(0, 0, kLarguraGrade, alturaGrade - (faixa ? kAlturaRolagem : 0));
+    for (int a = 0; a < quadro::kMaxAreas; ++a) montarGrade(a);
 }
 
 FocoConfirmacao TfrmTRPMultiplosPedidos::FocoDaConfirmacao(int a) {

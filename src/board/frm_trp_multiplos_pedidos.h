@@ -69,6 +69,10 @@ public:
     ControlesArea& area(int a) { return areas_[static_cast<std::size_t>(a)]; }
     // The board's 1024 × 768 client area inside the window.
     QWidget* quadro() const { return quadro_; }
+    // The point size of the texts the cook reads: the headers, the grids, the footer's
+    // figures. The title bar's font button switches it.
+    int fontePontos() const { return pontos_; }
+    void aplicarFonte(int pontos);
 
     QWidget* pnlTitulo = nullptr;
     QWidget* pnlRodape = nullptr;
@@ -102,7 +106,10 @@ private:
     void criarBarraFerramentas();
     void CriarEstatisticas();
     void aplicarLayout();
-    void ajustarGrade(int a);
+    void ajustarArea(int a);
+    void montarCabecalho(int a);
+    void montarGrade(int a);
+    void posicionarRodape();
     void FormShow();
     void executar(const std::function<void()>& acao);
     bool teclaDoQuadro(QKeyEvent* e);
@@ -130,6 +137,7 @@ private:
     std::array<ControlesArea, quadro::kMaxAreas> areas_;
     QWidget* quadro_ = nullptr;
     bool exibido_ = false;
+    int pontos_ = 8;
 };
 
 }  // namespace trp

@@ -164,15 +164,19 @@ int ImagemCabecalho(bool porLancamentoAberta, bool mudarCor, std::int64_t decorr
 
 CoresCelula CoresDaCelula(const QString& situacao, bool destacada, int linha, QChar visao) {
     CoresCelula c;
+    // The current row is read from the pass: its text stands out from its colour at
+    // 4.5:1 at least, and its colour from the rows around it at 3:1.
     if (situacao == situacao::EmEspera && visao != situacao::EmEspera.at(0)) {
         c.texto = destacada ? QColor(Qt::white) : QColor(0x80, 0x50, 0x00);
-        c.fundo = destacada ? QColor(0xC0, 0x70, 0x00) : QColor(0xFF, 0xE8, 0xC0);
+        c.fundo = destacada ? QColor(0xA0, 0x5A, 0x00) : QColor(0xFF, 0xE8, 0xC0);
     } else if (situacao == situacao::Baixado) {
         c.texto = destacada ? QColor(Qt::white) : QColor(0x00, 0x80, 0x80);
         c.fundo = destacada ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0xDC, 0xC0);
     } else if (situacao == situacao::Cancelado) {
-        c.texto = QColor(0xFF, 0x00, 0x00);
-        c.fundo = destacada ? QColor(0x80, 0x80, 0x80) : QColor(0xC0, 0xC0, 0xC0);
+        // Red on the grey of a highlighted row could not be read: the current cancelled
+        // row is white on dark red.
+        c.texto = destacada ? QColor(Qt::white) : QColor(0xFF, 0x00, 0x00);
+        c.fundo = destacada ? QColor(0xA0, 0x00, 0x00) : QColor(0xC0, 0xC0, 0xC0);
         c.riscado = true;
     } else {
         c.texto = destacada ? QColor(Qt::white) : QColor(Qt::black);

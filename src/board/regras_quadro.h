@@ -145,6 +145,9 @@ int ImagemCabecalho(bool porLancamentoAberta, bool mudarCor, std::int64_t decorr
 // Colours of a grid cell by the row's situation and whether it is highlighted. visao:
 // the board's view ('A' open, 'E' hold, 'F' completed); a held row shown in another view
 // (an order that got a new item) is drawn as held, apart from the rows to produce.
+// The current row's text keeps 4.5:1 against its colour, and its colour 3:1 against the
+// rows around it, so it reads from the pass (a current cancelled row is white on dark
+// red, a current held row white on dark orange).
 struct CoresCelula {
     QColor texto;
     QColor fundo;

@@ -1,5 +1,7 @@
 #include "ui/quenzo_glass_button.h"
 
+#include "ui/moldura_foco.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -82,6 +84,16 @@ void QuenzoGlassButton::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(interno, cornerRadius_, cornerRadius_);
     p.setPen(QPen(outerBorderColor_, 1));
     p.drawRoundedRect(externo, cornerRadius_ + 1, cornerRadius_ + 1);
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        // The face runs from its colour under the shine at the top to its own colour.
+        const QColor face = baixo ? backColor_.darker(130) : backColor_;
+        const double luz = (baixo ? 60 : 140) / 255.0;
+        const auto mistura = [&](double a, double b) { return a + (b - a) * luz; };
+        const QColor topo = QColor::fromRgbF(mistura(face.redF(), shineColor_.redF()),
+                                             mistura(face.greenF(), shineColor_.greenF()),
+                                             mistura(face.blueF(), shineColor_.blueF()));
+        DesenharMolduraFoco(p, externo, cornerRadius_ + 1, CorDoFoco({face, topo}));
+    }
 
     QRect area = rect().adjusted(6, 3, -6, -3);
     if (baixo) area.translate(1, 1);

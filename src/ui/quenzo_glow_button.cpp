@@ -1,5 +1,7 @@
 #include "ui/quenzo_glow_button.h"
 
+#include "ui/moldura_foco.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -156,17 +158,8 @@ void QuenzoGlowButton::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
         p.drawRoundedRect(caixa.adjusted(2.5, 2.5, -2.5, -2.5), std::max(0, rounding_ - 1), std::max(0, rounding_ - 1));
     }
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        // Seen from the pass: a thick yellow frame with a black line inside it, which
-        // keeps its contrast on a dark button and on a light one.
-        p.setPen(QPen(kCorFoco, kLarguraFoco));
-        p.drawRoundedRect(caixa.adjusted(kLarguraFoco / 2, kLarguraFoco / 2, -kLarguraFoco / 2, -kLarguraFoco / 2),
-                          rounding_, rounding_);
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawRoundedRect(caixa.adjusted(kLarguraFoco + 0.75, kLarguraFoco + 0.75, -kLarguraFoco - 0.75,
-                                         -kLarguraFoco - 0.75),
-                          2, 2);
-    }
+    if (hasFocus() && focusPolicy() != Qt::NoFocus)
+        DesenharMolduraFoco(p, caixa, rounding_, CorDoFoco({a.face.from, a.face.to, a.mirror.from, a.mirror.to}));
 
     // Content: picture and caption as one block, centred; pressed moves it one pixel.
     const QPixmap& fig = currentPicture();

@@ -27,11 +27,6 @@ struct StateLook {
     bool operator==(const StateLook&) const = default;
 };
 
-// The mark of the button that has the keyboard's focus: a frame of this colour and
-// width inside its border.
-inline const QColor kCorFoco(0xFF, 0xD4, 0x00);
-constexpr qreal kLarguraFoco = 4;
-
 class QuenzoGlowButton : public QAbstractButton {
     Q_OBJECT
 public:

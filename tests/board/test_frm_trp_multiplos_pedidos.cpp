@@ -7,7 +7,11 @@
 #include "board/frm_ajuda.h"
 #include "board/grade_quadro.h"
 #include "quadro_fixture.h"
+#include "board/rotulo_estatistica.h"
+#include "board/textos_quadro.h"
 #include "core/resolucao_tela.h"
+#include "core/telas_da_barra.h"
+#include "ui/fontes.h"
 #include "ui/flat_button.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
@@ -19,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <map>
 
 using namespace trp;
 using test::item;
@@ -146,34 +151,175 @@ TEST_F(FormQuadroTeste, TheScrollStripShowsOverElevenRowsWithEightAreas) {
     EXPECT_GT(frm->area(0).GridArea->topo(), 0);
 }
 
-// Every row of a long order comes fully into view by the strip, never under it, in
-// both layouts; the five-second reload keeps each area's place and current row.
+// Every row of a long order, rows whose description wraps among them, comes fully into
+// view by the strip, never under it, and is whole when the keys make it the current
+// row, at both sizes of the font button and in both layouts; the five-second reload
+// keeps each area's place and current row.
 TEST_F(FormQuadroTeste, EveryRowOfALongOrderReachesViewAndKeepsItsPlaceAcrossTheReload) {
     std::vector<tools::ItemPedido> muitos;
-    for (int i = 0; i < 25; ++i) muitos.push_back(item("Item"));
+    for (int i = 0; i < 25; ++i)
+        muitos.push_back(item(i % 3 == 1 ? "Pizza Grande Meia Calabresa Meia Queijos" : "Item"));
     venda(QTime(9, 0), muitos);
     venda(QTime(9, 1), muitos);
-    for (int areas : {8, 12}) {
-        abrirForm(areas);
+    struct Caso {
+        int areas, pontos;
+    } casos[] = {{8, 8}, {8, 11}, {12, 8}, {12, 11}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.areas) + " areas, " + std::to_string(caso.pontos) + " points");
+        md.iFontAreaPedido = caso.pontos;
+        abrirForm(caso.areas);
+        ASSERT_EQ(frm->area(0).GridArea->fontePontos(), caso.pontos);
         for (int a : {0, 1}) {
             const TfrmTRPMultiplosPedidos::ControlesArea& c = frm->area(a);
             TGradeQuadro* g = c.GridArea;
-            ASSERT_TRUE(c.pnlControl->isVisible()) << areas;
-            EXPECT_LE(g->geometry().bottom(), c.pnlControl->geometry().top()) << areas << " the strip covers the grid";
-            EXPECT_LE(g->linhasVisiveis() * TGradeQuadro::kAlturaLinha, g->height()) << areas;
-            for (int vez = 0; vez < 25 && g->topo() + g->linhasVisiveis() < 25; ++vez) clicar(c.btnRolarAbaixo);
-            EXPECT_EQ(g->topo() + g->linhasVisiveis(), 25) << areas << " the last row in view";
+            ASSERT_TRUE(c.pnlControl->isVisible());
+            EXPECT_LE(g->geometry().bottom(), c.pnlControl->geometry().top()) << "the strip covers the grid";
+            EXPECT_GT(g->alturaConteudo(), 25 * TGradeQuadro::kAlturaLinha) << "no description wrapped";
+            // By the strip: every row wholly in view at some step, the last one at the end.
+            std::vector<bool> vista(25, false);
+            const auto marcarVistas = [&] {
+                for (int i = g->topo(); i < g->topo() + g->linhasVisiveis(); ++i) {
+                    const QRect r = g->retanguloLinha(i);
+                    if (r.top() >= 0 && r.bottom() < g->height()) vista[static_cast<std::size_t>(i)] = true;
+                }
+            };
+            marcarVistas();
+            for (int vez = 0; vez < 25 && g->topo() + g->linhasVisiveis() < 25; ++vez) {
+                clicar(c.btnRolarAbaixo);
+                marcarVistas();
+            }
+            EXPECT_EQ(g->topo() + g->linhasVisiveis(), 25) << "the last row in view";
+            for (int i = 0; i < 25; ++i) EXPECT_TRUE(vista[static_cast<std::size_t>(i)]) << "row " << i;
         }
-        // Area 1 scrolled back a page, area 0 left at its end: a reload keeps both.
+        // By the keys: each row the current one, whole inside its grid.
+        TGradeQuadro* g = frm->area(0).GridArea;
+        frm->logica().Executar([&] { frm->logica().SelecionarArea(0); });
+        for (int i = 0; i < 25; ++i) tecla(Qt::Key_8);
+        for (int i = 0; i < 25; ++i) {
+            const QRect r = g->retanguloLinha(g->linhaAtual());
+            EXPECT_EQ(g->linhaAtual(), i);
+            EXPECT_TRUE(r.top() >= 0 && r.bottom() < g->height()) << "row " << i << " at " << r.top() << ".." << r.bottom();
+            tecla(Qt::Key_2);
+        }
+        // Area 0 on a row in the middle, area 1 scrolled back a page from its end: a
+        // reload keeps both.
+        for (int i = 0; i < 11; ++i) tecla(Qt::Key_8);
+        ASSERT_EQ(g->linhaAtual(), 13);
         clicar(frm->area(1).btnRolarAcima);
         const int topo0 = frm->area(0).GridArea->topo(), linha0 = frm->area(0).GridArea->linhaAtual();
         const int topo1 = frm->area(1).GridArea->topo(), linha1 = frm->area(1).GridArea->linhaAtual();
         ASSERT_GT(topo1, 0);
         ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmrUpdateAllTimer(); }));
-        EXPECT_EQ(frm->area(0).GridArea->topo(), topo0) << areas;
-        EXPECT_EQ(frm->area(0).GridArea->linhaAtual(), linha0) << areas;
-        EXPECT_EQ(frm->area(1).GridArea->topo(), topo1) << areas;
-        EXPECT_EQ(frm->area(1).GridArea->linhaAtual(), linha1) << areas;
+        EXPECT_EQ(frm->area(0).GridArea->topo(), topo0);
+        EXPECT_EQ(frm->area(0).GridArea->linhaAtual(), linha0);
+        EXPECT_EQ(frm->area(1).GridArea->topo(), topo1);
+        EXPECT_EQ(frm->area(1).GridArea->linhaAtual(), linha1);
+        frm->close();
+        frm.reset();
+    }
+}
+
+// The font button enlarges every text the cook reads from the pass, and at its smallest
+// and largest size, with 8 and 12 areas, the order number, the waiting time, the pager
+// and a 10-character quantity are whole, every line of a 55-character address lies
+// inside its label and the header, and the footer's figures end before the edge.
+TEST_F(FormQuadroTeste, TheFontButtonEnlargesTheBoardAndNothingTheCookNeedsIsCut) {
+    const QString endereco = QStringLiteral("Rua das Acácias Amarelas, 1234, Apto 56, Bloco B, Fundo");
+    ASSERT_EQ(endereco.size(), 55);
+    tools::NovoPedido p;
+    p.data = test::kHoje;
+    p.hora = QTime(7, 0);  // the oldest order: area 1
+    p.tipoVenda = 2;
+    p.venControle = 1234;
+    p.infAdicional = endereco;
+    p.viagem = true;
+    p.pager = 123;
+    p.pdv = 2;
+    tools::ItemPedido grande = item("Pizza Grande Meia Calabresa Meia Queijos");
+    grande.qtdeMilesimos = 123456789;  // 123456.789: 10 characters
+    tools::ItemPedido medio = item("Refrigerante");
+    medio.qtdeMilesimos = 1234567;  // 1234.567
+    p.itens = {grande, medio, item("Batata")};
+    cenario->venda(p);
+    vendas(11);
+    const QChar separador = QLocale().decimalPoint().at(0);
+
+    for (int areas : {8, 12}) {
+        abrirForm(areas);
+        const TfrmTRPMultiplosPedidos::ControlesArea& c = frm->area(0);
+        const int alturaGrade8 = c.pnlgrid->height();
+        const QFont grade8 = c.GridArea->font();
+        std::map<int, int> rodape;  // the footer's character height at each size
+        for (int pontos : {11, 8}) {
+            SCOPED_TRACE(std::to_string(areas) + " areas, " + std::to_string(pontos) + " points");
+            ajustarFonteDasGrades(tela::Quadro, pontos);
+            ASSERT_EQ(frm->fontePontos(), pontos);
+            const QFont fonte = ui::fontePontos(pontos, true);
+            // Every text grows with the button: the header's, the grid's, the footer's.
+            for (QLabel* l : {c.lblPDV, c.lblInfAdic, c.lblViagem, c.lblPager})
+                EXPECT_EQ(l->font().pixelSize(), fonte.pixelSize()) << qPrintable(l->objectName());
+            EXPECT_EQ(c.GridArea->font().pixelSize(), fonte.pixelSize());
+            rodape[pontos] = static_cast<TRotuloEstatistica*>(frm->lblHoraAtual)->fonteFigura().pixelSize();
+
+            const auto inteiro = [](QLabel* l) {
+                auto* estatistica = qobject_cast<TRotuloEstatistica*>(l);
+                const int largura = estatistica ? estatistica->larguraNecessaria()
+                                                : quadro::LarguraTexto(QFontMetrics(l->font()), l->text());
+                return l->width() >= largura && l->x() >= 0 && l->geometry().right() < l->parentWidget()->width();
+            };
+            EXPECT_TRUE(c.lblTipoVenda->text().endsWith(QStringLiteral("1234"))) << c.lblTipoVenda->text().toStdString();
+            EXPECT_TRUE(inteiro(c.lblTipoVenda));
+            EXPECT_EQ(c.lblTime->text(), QStringLiteral("03:00:00"));
+            EXPECT_TRUE(inteiro(c.lblTime));
+            EXPECT_LE(c.lblTipoVenda->geometry().right(), c.lblTime->x());
+            EXPECT_EQ(c.lblPager->text(), QStringLiteral("Pager: 123"));
+            EXPECT_TRUE(c.lblPager->isVisible() && inteiro(c.lblPager));
+            EXPECT_TRUE(c.lblViagem->isVisible() && inteiro(c.lblViagem));
+            EXPECT_LE(c.lblPager->geometry().right(), c.lblViagem->x());
+
+            // The address: all of it, each line inside the label, the label inside the header.
+            const QFontMetrics fm(c.lblInfAdic->font());
+            const QStringList linhas = c.lblInfAdic->text().split(QLatin1Char('\n'));
+            EXPECT_EQ(linhas.join(QLatin1Char(' ')), endereco);
+            for (const QString& linha : linhas) EXPECT_LE(quadro::LarguraTexto(fm, linha), c.lblInfAdic->width());
+            EXPECT_GE(c.lblInfAdic->height(), static_cast<int>(linhas.size()) * fm.lineSpacing());
+            EXPECT_LE(c.lblInfAdic->geometry().bottom(), c.pnlCabecalho->height() - 1);
+            EXPECT_LE(c.btnBaixa->geometry().bottom(), c.pnlCabecalho->height() - 1);
+            // The parts below the header follow it and stay inside the area.
+            EXPECT_GE(c.StaticText->y(), c.pnlCabecalho->geometry().bottom());
+            EXPECT_GE(c.pnlgrid->y(), c.StaticText->geometry().bottom() - 1);
+            EXPECT_LE(c.pnlgrid->geometry().bottom(), c.pnlArea->height() - 1);
+            EXPECT_LE(c.pnlConfirmaArea->geometry().bottom(), c.pnlArea->height() - 1);
+
+            // The quantities whole in their column.
+            TGradeQuadro* g = c.GridArea;
+            for (int linha : {0, 1}) {
+                const QString qtde = quadro::TextoQtde(g->itens()[static_cast<std::size_t>(linha)].TRP_QTDE, separador);
+                EXPECT_EQ(qtde.size(), linha == 0 ? 10 : 8);
+                EXPECT_GE(g->colunaQtde(0, 10).width(), quadro::LarguraTexto(QFontMetrics(g->fonteLinha(linha)), qtde));
+                EXPECT_LE(g->colunaDescricao(0, 10).right(), g->width() - 1);
+            }
+            // The description wraps instead of losing its end.
+            EXPECT_EQ(g->linhasDescricao(0).join(QLatin1Char(' ')),
+                      QStringLiteral("Pizza Grande Meia Calabresa Meia Queijos"));
+
+            // The footer's figures whole, in order, before the divider and the edge.
+            QLabel* anterior = nullptr;
+            for (QLabel* l : {frm->lblPedidos, frm->lblBaixados, frm->lblEmAberto, frm->lblEmEspera, frm->lblCancelados,
+                              frm->lblBaixadosHora, frm->lblTempoMedio, frm->lblDiario, frm->lblHoraAtual}) {
+                EXPECT_TRUE(inteiro(l)) << qPrintable(l->objectName());
+                EXPECT_LE(l->geometry().bottom(), frm->pnlRodape->height() - 1);
+                if (anterior) {
+                    EXPECT_LT(anterior->geometry().right(), l->x()) << qPrintable(l->objectName());
+                }
+                anterior = l;
+            }
+            EXPECT_LT(frm->lblBaixadosHora->geometry().right(), 650);
+        }
+        EXPECT_GT(rodape[11], rodape[8]) << "the footer's figures grew";
+        // Back at 8 points: the grid and the header as they were.
+        EXPECT_EQ(c.pnlgrid->height(), alturaGrade8);
+        EXPECT_EQ(c.GridArea->font(), grade8);
         frm->close();
         frm.reset();
     }

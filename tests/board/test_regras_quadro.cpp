@@ -2,6 +2,7 @@
 // elapsed times, sale states, header pictures and grid colours.
 
 #include "board/regras_quadro.h"
+#include "ui/moldura_foco.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +67,31 @@ TEST(RegrasQuadro, CellColoursBySituation) {
     EXPECT_EQ(CoresDaCelula(QStringLiteral("F"), false, 0).fundo, QColor(0xC0, 0xDC, 0xC0));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("F"), true, 0).fundo, QColor(0x00, 0x80, 0x00));
     EXPECT_TRUE(CoresDaCelula(QStringLiteral("C"), false, 0).riscado);
-    EXPECT_EQ(CoresDaCelula(QStringLiteral("C"), true, 0).fundo, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(CoresDaCelula(QStringLiteral("C"), true, 0).fundo, QColor(0xA0, 0x00, 0x00));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("A"), false, 0).fundo, QColor(Qt::white));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("A"), false, 1).fundo, QColor(0xFF, 0xFF, 0xD5));
     EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1, QLatin1Char('E')).fundo, QColor(0x00, 0x00, 0xFF));
     // A held row among the open ones stands apart from them, highlighted or not.
     EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), false, 1, QLatin1Char('A')).fundo, QColor(0xFF, 0xE8, 0xC0));
-    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1, QLatin1Char('A')).fundo, QColor(0xC0, 0x70, 0x00));
+    EXPECT_EQ(CoresDaCelula(QStringLiteral("E"), true, 1, QLatin1Char('A')).fundo, QColor(0xA0, 0x5A, 0x00));
+}
+
+// The current row reads from the pass on every row colour: its text at 4.5:1 on its
+// colour, its colour at 3:1 from the rows around it (of its own situation and the
+// plain rows of either shade).
+TEST(RegrasQuadro, TheCurrentRowStandsOutAndReadsOnEveryRowColour) {
+    for (const char* s : {"A", "E", "F", "C"})
+        for (const char visao : {'A', 'E', 'F'})
+            for (int linha : {0, 1}) {
+                SCOPED_TRACE(std::string(s) + " in view " + visao + " row " + std::to_string(linha));
+                const QChar v = QLatin1Char(visao);
+                const CoresCelula atual = CoresDaCelula(QString::fromLatin1(s), true, linha, v);
+                EXPECT_GE(trp::ui::contraste(atual.texto, atual.fundo), 4.5);
+                for (const char* vizinha : {s, "A"})
+                    for (int l : {0, 1})
+                        EXPECT_GE(trp::ui::contraste(atual.fundo, CoresDaCelula(QString::fromLatin1(vizinha), false, l, v).fundo), 3.0)
+                            << "beside " << vizinha;
+            }
 }
 
 TEST(RegrasQuadro, ViewTransitionsOfTheToolbar) {

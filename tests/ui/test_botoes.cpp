@@ -2,7 +2,9 @@
 // and N per state, the state a button is drawn in, and the keys' pictures and captions.
 
 #include "ui/fontes.h"
+#include "ui/moldura_foco.h"
 #include "ui/quenzo_botoes.h"
+#include "ui/quenzo_glass_button.h"
 #include "ui/recursos.h"
 
 #include <QApplication>
@@ -230,26 +232,88 @@ TEST(Recursos, EveryCompiledPictureIsThere) {
     EXPECT_EQ(figura(QStringLiteral("ICONE")).size(), QSize(20, 20));
 }
 
-// The button with the keyboard's focus is framed thick in yellow, seen from the pass on
-// any face; without the focus there is no frame.
-TEST_F(Botoes, TheFocusedButtonHasAThickYellowFrame) {
+// The button with the keyboard's focus is framed thick, at 3:1 or more against its face
+// in every state and on light, dark and gradient faces, so the cook sees it from the
+// pass; a dotted line or a frame close to the face's colour fails. Without the focus
+// there is no frame.
+namespace {
+
+// The pixels of the frame's band (left and top, away from the corners) that stand out
+// at 3:1 from the face just inside them, out of all those looked at.
+std::pair<int, int> molduraNitida(QWidget& botao) {
+    const QImage img = botao.grab().toImage();
+    const int w = img.width(), h = img.height(), dentro = static_cast<int>(kLarguraFoco) + 3;
+    int nitidos = 0, total = 0;
+    for (int y = h / 3; y < 2 * h / 3; ++y)
+        for (int x = 1; x < static_cast<int>(kLarguraFoco); ++x, ++total)
+            if (contraste(img.pixelColor(x, y), img.pixelColor(dentro, y)) >= 3.0) ++nitidos;
+    for (int x = w / 3; x < 2 * w / 3; ++x)
+        for (int y = 1; y < static_cast<int>(kLarguraFoco); ++y, ++total)
+            if (contraste(img.pixelColor(x, y), img.pixelColor(x, dentro)) >= 3.0) ++nitidos;
+    return {nitidos, total};
+}
+
+}  // namespace
+
+TEST_F(Botoes, TheFocusedButtonHasAThickFrameThatStandsOutFromItsFace) {
     QWidget janela;
     janela.resize(300, 100);
-    QuenzoBtnbar botao(&janela);
-    botao.setGeometry(10, 10, 200, 60);
-    botao.setText(QStringLiteral("Baixar"));
-    botao.setFocusPolicy(Qt::StrongFocus);
     janela.show();
     janela.activateWindow();
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    const auto corNaMoldura = [&] {
-        const QImage img = botao.grab().toImage();
-        return img.pixelColor(2, img.height() / 2);
+    const auto focar = [&](QWidget& b) {
+        b.setFocus();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        return b.hasFocus();
     };
-    botao.clearFocus();
-    EXPECT_NE(corNaMoldura(), kCorFoco);
-    botao.setFocus();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    ASSERT_TRUE(botao.hasFocus());
-    EXPECT_EQ(corNaMoldura(), kCorFoco);
+    const auto preparar = [](QAbstractButton& b) {
+        b.setGeometry(10, 10, 136, 48);
+        b.setText(QStringLiteral("Baixar Pedido"));
+        b.setFocusPolicy(Qt::StrongFocus);
+        b.show();
+    };
+
+    // The confirmation's blue buttons in each state they take while focused.
+    for (S estado : {S::Normal, S::Hot, S::Pressed, S::Checked}) {
+        SCOPED_TRACE(static_cast<int>(estado));
+        QuenzoBtnbar botao(&janela);
+        preparar(botao);
+        if (estado == S::Hot) {
+            QEnterEvent entrar(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+            QApplication::sendEvent(&botao, &entrar);
+        }
+        if (estado == S::Pressed) botao.setDown(true);
+        if (estado == S::Checked) {
+            botao.setCheckable(true);
+            botao.setChecked(true);
+        }
+        ASSERT_EQ(botao.currentState(), estado);
+        if (estado == S::Normal) {
+            const auto [nitidos, total] = molduraNitida(botao);
+            EXPECT_LT(nitidos, total / 2) << "a frame without the focus";
+        }
+        ASSERT_TRUE(focar(botao));
+        const auto [nitidos, total] = molduraNitida(botao);
+        EXPECT_EQ(nitidos, total);
+    }
+    // Faces the screens give: the header's light green, a dark navy, a glass button.
+    for (const auto& [de, ate] : {std::pair{QColor(0xC5, 0xF1, 0xD0), QColor(0x04, 0xBF, 0x62)},
+                                  std::pair{QColor(0x00, 0x00, 0x80), QColor(0x00, 0x00, 0x80)},
+                                  std::pair{QColor(0xFF, 0xFB, 0xDB), QColor(0xFB, 0xC8, 0x5F)}}) {
+        SCOPED_TRACE(de.name().toStdString());
+        QuenzoBtnbar botao(&janela);
+        preparar(botao);
+        botao.setLook(S::Normal, {ate.darker(130), {de, ate}, {ate, ate}, Qt::black});
+        ASSERT_TRUE(focar(botao));
+        const auto [nitidos, total] = molduraNitida(botao);
+        EXPECT_EQ(nitidos, total);
+    }
+    for (const QColor& face : {QColor(Qt::black), QColor(0x33, 0x99, 0xFF), QColor(Qt::white)}) {
+        SCOPED_TRACE(face.name().toStdString());
+        QuenzoGlassButton vidro(&janela);
+        preparar(vidro);
+        vidro.setBackColor(face);
+        ASSERT_TRUE(focar(vidro));
+        const auto [nitidos, total] = molduraNitida(vidro);
+        EXPECT_EQ(nitidos, total);
+    }
 }
