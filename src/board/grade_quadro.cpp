@@ -34,8 +34,8 @@ QFont TGradeQuadro::fonteLinha(int i) const {
     return f;
 }
 
-// The grid is laid out for its width before it gets one, so a row is measured the same
-// before and after the form places it.
+// Each row's lines and height at the grid's width (the design's until the form sizes
+// the grid) and the quantity column's width.
 void TGradeQuadro::medir() {
     const int largura = width() > 0 ? width() : kColunaSituacao + kColunaQtde + kColunaDescricao + 1;
     const QChar separador = QLocale().decimalPoint().at(0);

@@ -1,8 +1,8 @@
 #pragma once
 // The board's texts fitted to their places at the font the cook chose: numbers and
-// times are never cut (the font of their line shrinks first), the texts around them
-// are elided, and long texts (the address, a description) wrap onto more lines, the
-// header growing to hold them. Positions are those of the 1024 × 768 design, moved
+// times are never cut (the texts beside them are elided, and only when that is not
+// enough does their line's font shrink), and long texts (the address, a description)
+// wrap onto more lines, the header growing to hold them. Positions are those of the 1024 × 768 design, moved
 // only as far as a grown text needs.
 
 #include <QFont>
