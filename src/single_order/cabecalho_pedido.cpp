@@ -6,11 +6,21 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace trp {
 
 namespace {
+// The design's values: 16-pixel bold text in 19-pixel panels, at 12 points.
 constexpr int kAlturaValor = 19;
+constexpr int kPixelsValor = 16;
+constexpr int kPontosProjeto = 12;
+// Below this a number would no longer read from the pass: it is still drawn whole.
+constexpr int kMenorPixelsValor = 9;
 const QColor kCinzaValor(0x7A, 0x7A, 0x7A);
+
+int pixelsValor(int pontos) { return (kPixelsValor * pontos + kPontosProjeto / 2) / kPontosProjeto; }
+int alturaValor(int pontos) { return std::max(kAlturaValor, pixelsValor(pontos) + 3); }
 }  // namespace
 
 TCabecalhoPedido::TCabecalhoPedido(QWidget* parent) : QWidget(parent) {
@@ -48,8 +58,35 @@ QLabel* TCabecalhoPedido::painel(int x, int y, int largura, Qt::Alignment alinha
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);
     l->setAlignment(alinhamento);
-    l->setGeometry(x, y, largura, kAlturaValor);
+    posicionarValor(l, x, y, largura);
     return l;
+}
+
+void TCabecalhoPedido::posicionarValor(QLabel* painel, int x, int topoLinha, int largura) {
+    const int altura = alturaValor(pontos_);
+    painel->setGeometry(x, topoLinha - (altura - kAlturaValor) / 2, largura, altura);
+}
+
+void TCabecalhoPedido::definirFontePontos(int pontos) {
+    if (pontos <= 0 || pontos == pontos_) return;
+    const int deslocamento = (alturaValor(pontos_) - kAlturaValor) / 2;
+    pontos_ = pontos;
+    for (QLabel* l : {pnlTipoVenda, pnlMomento, pnlInfAdicional, pnlPedido, pnlSenha, pnlProducao})
+        posicionarValor(l, l->x(), l->y() + deslocamento, l->width());
+    ajustarValores();
+}
+
+void TCabecalhoPedido::ajustarValores() {
+    const int maior = pixelsValor(pontos_);
+    for (QLabel* l : {pnlTipoVenda, pnlInfAdicional}) l->setFont(ui::fontePixels(maior, true));
+    for (QLabel* l : {pnlMomento, pnlPedido, pnlSenha, pnlProducao}) {
+        const int largura = l->width() - 4;
+        int pixels = maior;
+        while (pixels > kMenorPixelsValor &&
+               QFontMetrics(ui::fontePixels(pixels, true)).horizontalAdvance(l->text()) > largura)
+            --pixels;
+        l->setFont(ui::fontePixels(pixels, true));
+    }
 }
 
 void TCabecalhoPedido::aplicarLayout(int layout) {
@@ -58,7 +95,7 @@ void TCabecalhoPedido::aplicarLayout(int layout) {
     const GeometriaCabecalho& g = geometria_;
     resize(medidas_pedido::LarguraConteudo, g.alturaCabecalho);
     lblProducao->move(lblProducao->x(), g.topoProducao);
-    pnlProducao->move(pnlProducao->x(), g.topoProducao);
+    posicionarValor(pnlProducao, pnlProducao->x(), g.topoProducao, pnlProducao->width());
     lblInfAdicional->setVisible(g.infAdicionalVisivel);
     pnlInfAdicional->setVisible(g.infAdicionalVisivel);
     pnlTipoVenda->resize(g.larguraPainelTipoVenda, pnlTipoVenda->height());
@@ -71,15 +108,17 @@ void TCabecalhoPedido::aplicarLegendas(const LegendasCabecalho& l) {
     lblPedido->setText(l.legendaPedido);
     lblPedido->adjustSize();
     lblPedido->move(l.esquerdaLegendaPedido, lblPedido->y());
-    pnlPedido->setGeometry(l.esquerdaPainelPedido, pnlPedido->y(), l.larguraPainelPedido, kAlturaValor);
+    const int topoLinha = lblPedido->y();
+    posicionarValor(pnlPedido, l.esquerdaPainelPedido, topoLinha, l.larguraPainelPedido);
     lblSenha->setText(l.legendaSenha);
     lblSenha->setGeometry(l.esquerdaLegendaSenha, lblSenha->y(), l.larguraLegendaSenha, lblSenha->height());
-    pnlSenha->setGeometry(l.esquerdaPainelSenha, pnlSenha->y(), l.larguraPainelSenha, kAlturaValor);
+    posicionarValor(pnlSenha, l.esquerdaPainelSenha, topoLinha, l.larguraPainelSenha);
     QPalette p = pnlSenha->palette();
     p.setColor(QPalette::Window, l.corPainelSenha);
     pnlSenha->setPalette(p);
     lblSenha->setVisible(l.senhaVisivel);
     pnlSenha->setVisible(l.senhaVisivel);
+    ajustarValores();
 }
 
 void TCabecalhoPedido::AjustarCabecalhoTipoVenda(int tipoVenda) {
@@ -93,9 +132,15 @@ void TCabecalhoPedido::exibir(const DadosCabecalho& d) {
     pnlMomento->setText(d.momento);
     pnlInfAdicional->setText(d.infAdicional);
     if (d.legendaSenhaControle) lblSenha->setText(QStringLiteral("Controle:"));
+    ajustarValores();
 }
 
-void TCabecalhoPedido::definirTempoProducao(const QString& texto) { pnlProducao->setText(texto); }
+void TCabecalhoPedido::definirTempoProducao(const QString& texto) {
+    const bool mesmaLargura = texto.size() == pnlProducao->text().size();
+    pnlProducao->setText(texto);
+    // The clock changes every second; its width only when its digits' count does.
+    if (!mesmaLargura) ajustarValores();
+}
 
 void TCabecalhoPedido::definirImagem(int idxImage) {
     idxImage_ = idxImage;

@@ -33,6 +33,13 @@ public:
 
     // The "Produção:" panel.
     void definirTempoProducao(const QString& texto);
+    // The size of the values the cook reads from the pass, following the font button:
+    // 12 points is the design's 16-pixel text in 19-pixel panels; a larger size grows
+    // text and panels alike, each panel staying centred on its row. A number or a time
+    // wider than its panel is drawn smaller, never cut.
+    void definirFontePontos(int pontos);
+    int fontePontos() const { return pontos_; }
+
     // The header picture: imagem_cabecalho::Azul or Vermelha; any other index shows
     // none (black).
     void definirImagem(int idxImage);
@@ -58,10 +65,15 @@ protected:
 private:
     QLabel* legenda(const QString& texto, int x, int y);
     QLabel* painel(int x, int y, int largura, Qt::Alignment alinhamento);
+    // Places a value panel on its row (the row's design top, for 19-pixel panels).
+    void posicionarValor(QLabel* painel, int x, int topoLinha, int largura);
+    // Each number and time at the view's size, or smaller when it is wider than its panel.
+    void ajustarValores();
 
     int layout_ = layout_cabecalho::Projeto;
     GeometriaCabecalho geometria_;
     LegendasCabecalho padrao_;
+    int pontos_ = 12;
     int idxImage_ = imagem_cabecalho::Nenhuma;
     QPixmap figura_;
 };

@@ -102,11 +102,16 @@ void TfrmTRPQuenzo::FormCreate() {
     dbgConsulta = new TGradeItens(pnlItens);
     dbgConsulta->setObjectName(QStringLiteral("dbgConsulta"));
     dbgConsulta->definirFontePontos(md_.iFontTRP > 0 ? md_.iFontTRP : 12);
+    pnlCabecalho->definirFontePontos(md_.iFontTRP > 0 ? md_.iFontTRP : 12);
     dbgConsulta->viewport()->installEventFilter(this);
-    // The title bar's font button sizes this grid while the view is open.
+    // The title bar's font button sizes this grid and the header's values while the
+    // view is open.
     registrarTelaAberta(tela::Pedido, this,
                         GradesDaTela{[this] { return ui::pontosDaFonte(dbgConsulta->font()); },
-                                     [this](int pontos) { dbgConsulta->definirFontePontos(pontos); }});
+                                     [this](int pontos) {
+                                         dbgConsulta->definirFontePontos(pontos);
+                                         pnlCabecalho->definirFontePontos(pontos);
+                                     }});
     connect(dbgConsulta, &TGradeItens::linhaAlterada, this,
             [this](int linha) { executar([&] { logica_->SelecionarLinha(linha); }); });
     connect(dbgConsulta, &TGradeItens::linhaDuploClique, this, [this](int linha) {

@@ -3,8 +3,11 @@
 
 #include "single_order/cabecalho_pedido.h"
 #include "core/exibicao_pedido_figuras.h"
+#include "ui/fontes.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace trp;
@@ -104,6 +107,72 @@ TEST(CabecalhoPedido, PictureSitsOnTheBottomEdge) {
     cab.definirImagem(imagem_cabecalho::Azul);
     EXPECT_EQ(cab.imagem(), imagem_cabecalho::Azul);
     EXPECT_GT(corEm(30).blue(), corEm(30).red());
+}
+
+// The font button's larger size reaches the header's values: the order number and the
+// production time grow with the grid, stay inside the header and on their rows, and a
+// number wider than its panel is drawn smaller rather than cut.
+TEST(CabecalhoPedido, TheFontButtonGrowsTheValuesAndNumbersAreNeverCut) {
+    ui::registrarFontes();  // the terminal's own font: the sizes below are measured in it
+    struct Caso {
+        int layout;
+        int tipoVenda;  // 3: a table's narrow number panel
+        const char* pedido;
+        const char* producao;
+    };
+    const Caso casos[] = {
+        {layout_cabecalho::Projeto, 1, "1234", "00:25:47"},
+        {layout_cabecalho::ComSenha, 3, "1234", "123:59:59"},
+        {layout_cabecalho::SemSenha, 1, "1234567890", "00:00:01"},
+        {layout_cabecalho::Alto, 3, "98765", "00:25:47"},
+    };
+    auto inteiro = [](const QLabel* l) {
+        return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+    };
+    for (const Caso& c : casos) {
+        for (const int pontos : {12, 14}) {
+            SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", " << c.pedido << ", " << pontos << " pt");
+            TCabecalhoPedido cab;
+            cab.aplicarLayout(c.layout);
+            cab.definirFontePontos(pontos);
+            DadosCabecalho d;
+            d.pedido = QString::fromLatin1(c.pedido);
+            d.senha = QStringLiteral("8123");
+            d.momento = QStringLiteral("21:30:55");
+            cab.exibir(d);
+            cab.AjustarCabecalhoTipoVenda(c.tipoVenda);
+            cab.definirTempoProducao(QString::fromLatin1(c.producao));
+            for (const QLabel* l : {cab.pnlPedido, cab.pnlSenha, cab.pnlMomento, cab.pnlProducao}) {
+                // The compact layouts leave the time of the order below their one row.
+                if (l->isHidden() || (l == cab.pnlMomento && cab.height() < 60)) continue;
+                SCOPED_TRACE(l->text().toStdString());
+                EXPECT_TRUE(inteiro(l));
+                EXPECT_TRUE(cab.rect().contains(l->geometry()));
+                EXPECT_GE(l->geometry().height(), l->fontInfo().pixelSize());
+            }
+            // Rows keep their centres: the production time beside its caption.
+            EXPECT_NEAR(cab.pnlProducao->geometry().center().y(),
+                        cab.lblProducao->y() + 19 / 2, 2);
+        }
+    }
+
+    // The larger size is larger: a short number takes it whole.
+    TCabecalhoPedido pequeno, grande;
+    grande.definirFontePontos(14);
+    for (TCabecalhoPedido* cab : {&pequeno, &grande}) {
+        DadosCabecalho d;
+        d.pedido = QStringLiteral("1234");
+        cab->exibir(d);
+        cab->definirTempoProducao(QStringLiteral("00:25:47"));
+    }
+    EXPECT_EQ(pequeno.pnlPedido->fontInfo().pixelSize(), 16);
+    EXPECT_GT(grande.pnlPedido->fontInfo().pixelSize(), pequeno.pnlPedido->fontInfo().pixelSize());
+    EXPECT_GT(grande.pnlProducao->fontInfo().pixelSize(), pequeno.pnlProducao->fontInfo().pixelSize());
+    EXPECT_GT(grande.pnlProducao->height(), pequeno.pnlProducao->height());
+    // Back to the design size, the design geometry.
+    grande.definirFontePontos(12);
+    EXPECT_EQ(grande.pnlProducao->geometry(), pequeno.pnlProducao->geometry());
+    EXPECT_EQ(grande.pnlPedido->geometry(), pequeno.pnlPedido->geometry());
 }
 
 }  // namespace
