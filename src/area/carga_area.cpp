@@ -1,6 +1,7 @@
 #include "area/carga_area.h"
 
 #include "core/funcoes_texto.h"
+#include "core/pedidos_reabertos.h"
 #include "core/regras_pedido.h"
 #include "db/schema_names.h"
 
@@ -225,6 +226,9 @@ void EscreverPedido(const DadosPedido& d, const std::vector<const FilaTRP*>& lin
     };
     if (!EstaVazio(lider.TRP_INFADICIONAL)) informacao(lider.TRP_INFADICIONAL);
     if (lider.TRP_VIAGEM == QLatin1String("S")) informacao(kTextoViagem);
+    // An order this terminal reopened says so under its header until it is completed again.
+    if (reabertos::Reaberto(escrita::ChavePedido{d.grupo.data, ven, d.grupo.ctrl.value_or(0), d.grupo.ini}))
+        informacao(reabertos::kLegenda);
 
     const ChaveItens chave{d.grupo.data, ven, d.grupo.ctrl.value_or(0), d.grupo.ini, d.ordem};
     const std::size_t impressao = p.memoria ? impressaoDosItens(linhas, p.separadorDecimal) : 0;

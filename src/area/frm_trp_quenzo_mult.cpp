@@ -3,6 +3,7 @@
 #include "area/figuras_area.h"
 #include "area/grade_area.h"
 #include "area/linha_area.h"
+#include "core/frm_recuperar.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
@@ -12,6 +13,7 @@
 #include "ui/construtores.h"
 #include "ui/fontes.h"
 #include "ui/interface.h"
+#include "ui/key_preview.h"
 #include "ui/picture_box.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QTimer>
@@ -39,6 +42,7 @@ constexpr int kAlturaRodape = 42;
 constexpr int kTopoBotaoPagina = 6;
 constexpr int kAlturaBotaoPagina = 30;
 constexpr int kEsquerdaBotaoPagina = 7;
+constexpr int kLarguraRecuperar = 112;  // panel 1's page buttons share what it leaves
 constexpr QSize kTamanhoMenu(240, 210);
 constexpr QRect kPainelMenu(9, 8, 223, 191);
 constexpr QSize kTamanhoBotaoMenu(198, 82);
@@ -201,6 +205,18 @@ void TfrmTRPQuenzoMult::criarPainel(int i) {
         if (i == 1) connect(botao, &QAbstractButton::pressed, this, [this, i, paraBaixo] { paginar(i, paraBaixo); });
         else connect(botao, &QAbstractButton::clicked, this, [this, i, paraBaixo] { paginar(i, paraBaixo); });
     }
+    // The recall: every layout shows panel 1. The assembly strip has none, as it hands
+    // the keyboard back to the till after every touch and the recall's screen would
+    // cover the till.
+    if (i == 1 && !md_.bTRPMontagem) {
+        btnRecuperar = ui::BotaoBarra(c.pnl, "btnRecuperar", kLegendaRecuperar, QRect());  // placed with the panel
+        connect(btnRecuperar, &QAbstractButton::clicked, this, [this] { btnRecuperarClick(); });
+        new ui::KeyPreview(this, [this](QKeyEvent* e) {
+            if (e->key() != kTeclaRecuperar || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            btnRecuperarClick();
+            return true;
+        });
+    }
 
     c.pnMenuPDV = barraAzul(c.pn, QStringLiteral("pnMenuPDV") + n);
     c.pnMenuPDV->resize(kTamanhoMenu);
@@ -253,6 +269,12 @@ void TfrmTRPQuenzoMult::done(int resultado) {
 }
 
 void TfrmTRPQuenzoMult::executar(const std::function<void()>& acao) { logica_.Executar(acao); }
+
+void TfrmTRPQuenzoMult::btnRecuperarClick() {
+    executar([this] {
+        if (const auto reaberto = ExibirRecuperar(md_, this)) logica_.AposReabrir(*reaberto);
+    });
+}
 
 void TfrmTRPQuenzoMult::paginar(int i, bool paraBaixo) {
     const int pagina = painel(i).dbgConsulta->linhasVisiveis();
@@ -308,9 +330,14 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
     c.dbgConsulta->setGeometry(0, 0, g.larguraGrade, std::max(0, c.pnlFundo->height() - 2));
     c.dbgConsulta->definirLarguraTexto(g.larguraTexto);
 
-    const int larguraBotao = std::max(0, larguraInterna / 2 - 6);
+    const bool comRecuperar = i == 1 && btnRecuperar;
+    const int recuperar = comRecuperar ? kLarguraRecuperar : 0;
+    const int larguraBotao = std::max(0, (larguraInterna - 12 - recuperar) / 2);
     c.btnDown->setGeometry(kEsquerdaBotaoPagina, kTopoBotaoPagina, larguraBotao, kAlturaBotaoPagina);
-    c.btnUp->setGeometry(kEsquerdaBotaoPagina + larguraBotao, kTopoBotaoPagina, larguraBotao, kAlturaBotaoPagina);
+    if (comRecuperar)
+        btnRecuperar->setGeometry(kEsquerdaBotaoPagina + larguraBotao, kTopoBotaoPagina, recuperar, kAlturaBotaoPagina);
+    c.btnUp->setGeometry(kEsquerdaBotaoPagina + larguraBotao + recuperar, kTopoBotaoPagina, larguraBotao,
+                         kAlturaBotaoPagina);
 
     c.pnMenuPDV->move(largura / 2 - kTamanhoMenu.width() / 2, altura / 2 - kTamanhoMenu.height() / 2);
     c.pnMenuPDV->raise();

@@ -72,6 +72,9 @@ public:
 
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
+    // "Recuperar [F8]", between panel 1's page buttons; none in assembly mode.
+    ui::QuenzoBtnbar* btnRecuperar = nullptr;
+    void btnRecuperarClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,6 +3,7 @@
 #include "area/trp_quenzo_mult_sql.h"
 #include "core/aviso_novo_pedido.h"
 #include "core/escrita_producao.h"
+#include "core/recuperar_pedidos.h"
 #include "core/regras_pedido.h"
 #include "core/dialogos.h"
 #include "db/schema_names.h"
@@ -333,6 +334,24 @@ void TRPQuenzoMultLogica::Paginar(int i, int linhasPorPagina, bool paraBaixo) {
 void TRPQuenzoMultLogica::SelecionarLinha(int i, int linha) {
     PainelArea& p = painelMut(i);
     if (linha >= 0 && linha < static_cast<int>(p.linhas.size())) p.linhaAtual = linha;
+}
+
+void TRPQuenzoMultLogica::AposReabrir(const escrita::ChavePedido& pedido) {
+    tmHoraTimer();
+    for (int i = 1; i <= kMaxPaineis; ++i) {
+        const PainelArea& p = painel(i);
+        if (!p.visivel) continue;
+        for (std::size_t k = 0; k < p.linhas.size(); ++k) {
+            const area::LinhaArea& l = p.linhas[k];
+            if (l.MESTRE != QLatin1String("S") ||
+                !MesmoPedido(escrita::ChavePedido{l.DATA, l.CONTROLE, l.CONTROLEVENDA, l.HRPRODUCAOINI}, pedido))
+                continue;
+            SelecionarLinha(i, static_cast<int>(k));
+            tela_->LinhaAtualAlterada(i);
+            tela_->FocarGrade(i);
+            return;
+        }
+    }
 }
 
 }  // namespace trp

@@ -9,6 +9,7 @@
 #include "area/carga_area.h"
 #include "area/linha_area.h"
 #include "core/descricoes_tipo_venda.h"
+#include "core/escrita_producao.h"
 #include "core/logica_tela.h"
 #include "services/tmd.h"
 
@@ -100,6 +101,9 @@ public:
     void Paginar(int i, int linhasPorPagina, bool paraBaixo);
     // The grid's current line moved by the keyboard.
     void SelecionarLinha(int i, int linha);
+    // The recall reopened an order: the panels are read again, and the panel that shows
+    // the order has its header as the current line.
+    void AposReabrir(const escrita::ChavePedido& pedido);
     // The title bar changed the font size: the next load writes its headers for it.
     void DefinirTamanhoFonte(int tamanho) { tamanhoFonte_ = tamanho; }
     int TamanhoFonte() const { return tamanhoFonte_; }

@@ -6,6 +6,7 @@
 #include "board/textos_quadro.h"
 #include "core/funcoes_texto.h"
 #include "core/barra_titulo.h"
+#include "core/frm_recuperar.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
@@ -201,30 +202,36 @@ void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
     btnAjuda->setPicture(figuraDaPele(QStringLiteral("Ajuda.bmp")));
     // The title bar puts the font button after the caption, whose width follows the
     // font the machine has: it never covers the help button.
-    if (auto* fonte = pnlTitulo->findChild<QWidget*>(QStringLiteral("btnFontePedido"));
-        fonte && fonte->x() < btnAjuda->geometry().right() + 4)
+    auto* fonte = pnlTitulo->findChild<QWidget*>(QStringLiteral("btnFontePedido"));
+    if (fonte && fonte->x() < btnAjuda->geometry().right() + 4)
         fonte->move(btnAjuda->geometry().right() + 4, fonte->y());
-    const int baixado = ajuda + 120;
-    btnBaixado = botaoFerramenta(pnlTitulo, QStringLiteral("btnBaixado"), QRect(baixado, 3, 80, 23),
+    // "Recuperar [F8]" after them; the view buttons, captions and page buttons that
+    // follow were narrowed to leave it room before the title bar's "Consolidado".
+    const int recuperar = (fonte ? fonte->geometry().right() : btnAjuda->geometry().right()) + 5;
+    btnRecuperar = botaoFerramenta(pnlTitulo, QStringLiteral("btnRecuperar"), QRect(recuperar, 3, 80, 23),
+                                   kLegendaRecuperar, QStringLiteral("Reabre um dos últimos pedidos baixados"));
+    btnRecuperar->setFont(ui::fontePontos(8, true));
+    const int baixado = recuperar + 84;
+    btnBaixado = botaoFerramenta(pnlTitulo, QStringLiteral("btnBaixado"), QRect(baixado, 3, 64, 23),
                                  QStringLiteral("Baixado"), QStringLiteral("Exibe os pedidos no modo normal ou baixado"),
                                  kVermelhoBotao);
-    const int situacao = baixado + 90;
-    hdrSituacao = rotuloGradiente(pnlTitulo, QStringLiteral("hdrSituacao"), QRect(situacao, 2, 100, 25), 12,
+    const int situacao = baixado + 68;
+    hdrSituacao = rotuloGradiente(pnlTitulo, QStringLiteral("hdrSituacao"), QRect(situacao, 2, 88, 25), 12,
                                   QStringLiteral("Em Aberto"), QStringLiteral("Informa a quantidade de grupo de pedidos"));
-    int G = 15;
+    int G = 4;
     if (auto* senhas = pnlTitulo->findChild<QWidget*>(QStringLiteral("btnSenhas"))) {
-        senhas->move(situacao + 100 + 7, senhas->y());
-        G = senhas->width() + 7;
+        senhas->setGeometry(situacao + 92, senhas->y(), 62, senhas->height());
+        G = senhas->width() + 8;
     }
-    const int espera = situacao + 100 + G;
-    btnEmEspera = botaoFerramenta(pnlTitulo, QStringLiteral("btnEmEspera"), QRect(espera, 3, 70, 23),
+    const int espera = situacao + 88 + G;
+    btnEmEspera = botaoFerramenta(pnlTitulo, QStringLiteral("btnEmEspera"), QRect(espera, 3, 66, 23),
                                   QStringLiteral("Em Espera"), QStringLiteral("Exibe os pedidos no modo normal ou em espera"),
                                   kVermelhoBotao);
-    btnVoltarPagina = botaoFerramenta(pnlTitulo, QStringLiteral("btnVoltarPagina"), QRect(espera + 80, 3, 40, 23),
+    btnVoltarPagina = botaoFerramenta(pnlTitulo, QStringLiteral("btnVoltarPagina"), QRect(espera + 70, 3, 32, 23),
                                       QString(), QStringLiteral("Volta um grupo de pedidos"));
-    hdrPagina = rotuloGradiente(pnlTitulo, QStringLiteral("hdrPagina"), QRect(espera + 123, 3, 50, 22), 10,
+    hdrPagina = rotuloGradiente(pnlTitulo, QStringLiteral("hdrPagina"), QRect(espera + 105, 3, 42, 22), 10,
                                 QStringLiteral("1/1"), QStringLiteral("Informa a quantidade de grupo de pedidos"));
-    btnAvancarPagina = botaoFerramenta(pnlTitulo, QStringLiteral("btnAvancarPagina"), QRect(espera + 177, 3, 40, 23),
+    btnAvancarPagina = botaoFerramenta(pnlTitulo, QStringLiteral("btnAvancarPagina"), QRect(espera + 150, 3, 32, 23),
                                        QString(), QStringLiteral("Avança um grupo de pedidos"));
     const QPixmap voltar = figuraDaPele(QStringLiteral("Voltar.png"));
     const QPixmap avancar = figuraDaPele(QStringLiteral("Avancar.png"));
@@ -232,6 +239,7 @@ void TfrmTRPMultiplosPedidos::criarBarraFerramentas() {
     btnAvancarPagina->setPicture(avancar.isNull() ? ui::figura(QStringLiteral("BTNRIGHT")) : avancar);
 
     connect(btnAjuda, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.Tecla(TeclaQuadro::Ajuda); }); });
+    connect(btnRecuperar, &QAbstractButton::clicked, this, [this] { btnRecuperarClick(); });
     connect(btnBaixado, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.AlternarTelaBaixados(); }); });
     connect(btnEmEspera, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.AlternarTelaEspera(); }); });
     connect(btnVoltarPagina, &QAbstractButton::clicked, this, [this] { executar([&] { logica_.PaginaAnterior(); }); });
@@ -480,6 +488,12 @@ void TfrmTRPMultiplosPedidos::done(int resultado) {
 
 void TfrmTRPMultiplosPedidos::executar(const std::function<void()>& acao) { logica_.Executar(acao); }
 
+void TfrmTRPMultiplosPedidos::btnRecuperarClick() {
+    executar([this] {
+        if (const auto reaberto = ExibirRecuperar(md_, this)) logica_.AposReabrir(*reaberto);
+    });
+}
+
 // ---- Keys and touches ------------------------------------------------------------------
 
 int TfrmTRPMultiplosPedidos::areaDoControle(QObject* objeto) const {
@@ -523,6 +537,11 @@ bool TfrmTRPMultiplosPedidos::teclaDoQuadro(QKeyEvent* e) {
             static_cast<QAbstractButton*>(foco)->click();
             return true;
         }
+    }
+    // F8: none of the numeric pad's keys, free in every view of the board.
+    if (k == kTeclaRecuperar && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        btnRecuperarClick();
+        return true;
     }
     TeclaQuadro t = TeclaQuadro::Nenhuma;
     if (k == Qt::Key_F1 || k == Qt::Key_3 || (pad && k == Qt::Key_PageDown)) t = TeclaQuadro::Ajuda;

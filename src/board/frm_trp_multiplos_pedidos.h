@@ -78,6 +78,7 @@ public:
     QWidget* pnlRodape = nullptr;
     QLabel* lblHora = nullptr;
     ui::FlatButton* btnAjuda = nullptr;
+    ui::FlatButton* btnRecuperar = nullptr;  // "Recuperar [F8]"
     ui::FlatButton* btnBaixado = nullptr;
     ui::QuenzoPanelColor* hdrSituacao = nullptr;
     ui::FlatButton* btnEmEspera = nullptr;
@@ -112,6 +113,7 @@ private:
     void posicionarRodape();
     void FormShow();
     void executar(const std::function<void()>& acao);
+    void btnRecuperarClick();
     bool teclaDoQuadro(QKeyEvent* e);
     int areaDoControle(QObject* objeto) const;
     void pintarSelecao(int a, bool selecionada);

@@ -5,6 +5,8 @@
 #include "core/baixa_trp.h"
 #include "core/dialogos.h"
 #include "core/escrita_producao.h"
+#include "core/pedidos_reabertos.h"
+#include "core/recuperar_pedidos.h"
 #include "core/regras_pedido.h"
 #include "db/schema_names.h"
 
@@ -271,8 +273,14 @@ void TRPMultiplosPedidosLogica::preencherAreas(const std::vector<FilaQuadro>& fi
         lista.clear();
         for (const FilaQuadro& f : pedido) lista.push_back(quadro::ItemDaFila(f));
         linhaAtual[static_cast<std::size_t>(a)] = 0;
-        arrayCabecalho[static_cast<std::size_t>(a)] = quadro::CabecalhoDaFila(
-            pedido.back(), [this](int site, int tipo) { return descricoes_(md_, site, tipo); });
+        quadro::TCabecalho& cabecalho = arrayCabecalho[static_cast<std::size_t>(a)];
+        cabecalho = quadro::CabecalhoDaFila(pedido.back(),
+                                            [this](int site, int tipo) { return descricoes_(md_, site, tipo); });
+        // An order this terminal reopened says so on its tile until it is completed again.
+        const FilaQuadro& f = pedido.back();
+        if (reabertos::Reaberto(escrita::ChavePedido{f.CAI_DATA, f.VEN_CONTROLE, f.TRP_CTRLVENDA, f.TRP_HRPRODUCAOINI}))
+            cabecalho.InfAdic = cabecalho.InfAdic.isEmpty() ? reabertos::kLegenda
+                                                            : reabertos::kLegenda + QStringLiteral(" - ") + cabecalho.InfAdic;
         // The completed view shows the production time; the others the time since the
         // start, from the server's time read last, so that a reloaded area never shows
         // a blank time until the next tick.
@@ -823,6 +831,19 @@ void TRPMultiplosPedidosLogica::aplicarVisao(const quadro::Transicao& t) {
 void TRPMultiplosPedidosLogica::AlternarTelaEspera() { aplicarVisao(quadro::TransicaoTelaEspera(Visoes())); }
 
 void TRPMultiplosPedidosLogica::AlternarTelaBaixados() { aplicarVisao(quadro::TransicaoTelaBaixados(Visoes())); }
+
+void TRPMultiplosPedidosLogica::AposReabrir(const escrita::ChavePedido& pedido) {
+    if (visao() == sql_quadro::Visao::Abertos) tmrUpdateAllTimer();
+    else aplicarVisao(quadro::Transicao{quadro::EstadoVisoes{}});
+    for (int a = 0; a < nAreas; ++a) {
+        const ItemQuadro* i = itemAtual(a);
+        if (i && MesmoPedido(escrita::ChavePedido{i->CAI_DATA, i->VEN_CONTROLE, i->TRP_CTRLVENDA, i->TRP_HRPRODUCAOINI},
+                             pedido)) {
+            SelecionarArea(a);
+            break;
+        }
+    }
+}
 
 void TRPMultiplosPedidosLogica::clicarBotaoVisao(quadro::BotaoVisao b) {
     if (b == quadro::BotaoVisao::EmEspera) AlternarTelaEspera();

@@ -13,6 +13,7 @@
 #include "board/regras_quadro.h"
 #include "board/trp_multiplos_pedidos_sql.h"
 #include "core/descricoes_tipo_venda.h"
+#include "core/escrita_producao.h"
 #include "core/logica_tela.h"
 #include "services/tmd.h"
 
@@ -150,6 +151,9 @@ public:
     // The clicks of btnEmEspera and btnBaixado.
     void AlternarTelaEspera();
     void AlternarTelaBaixados();
+    // The recall reopened an order: the board shows the open view again, read afresh,
+    // and selects the order's tile when it is on the page.
+    void AposReabrir(const escrita::ChavePedido& pedido);
     // Completes the orders older than the station's limit (every second).
     void VerificarTempoOcultarAreas();
 

@@ -1,6 +1,7 @@
 #include "board/trp_multiplos_pedidos_sql.h"
 
 #include "core/chave_nula.h"
+#include "core/datas_producao.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
@@ -28,26 +29,6 @@ const QString kColunasChave = QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCA
 QString pedidosNaSituacao(std::int32_t loja, std::int32_t trp, const QString& situacaoTRP) {
     return kColunasChave + QStringLiteral(" FROM TRP T WHERE ") +
            estacao(QStringLiteral("T"), loja, trp) + QStringLiteral(" AND T.TRP_SITUACAO = ") + sql::text(situacaoTRP);
-}
-
-// The business dates still in production: the server's date, and the day before while
-// the station has open or held rows of it (a business day that runs past midnight;
-// index look-ups by situation). A stray row left open or held weeks ago (or dated ahead
-// by a till's wrong clock) does not bring its whole day in: the open and hold views list
-// it all the same. Cancelled rows do not keep a date in production: a history may hold
-// many left cancelled.
-QString dia(const QDate& hoje) {
-    return QStringLiteral("CAST(") + (hoje.isValid() ? sql::date(hoje) : QStringLiteral("CURRENT_DATE")) +
-           QStringLiteral(" AS DATE)");
-}
-
-QString datasEmProducao(std::int32_t loja, std::int32_t trp, const QDate& hoje) {
-    QString s;
-    for (const QString& sit : {situacao::Aberto, situacao::EmEspera})
-        s += QStringLiteral("SELECT X.CAI_DATA FROM TRP X WHERE ") + estacao(QStringLiteral("X"), loja, trp) +
-             QStringLiteral(" AND X.TRP_SITUACAO = ") + sql::text(sit) + QStringLiteral(" AND X.CAI_DATA + 0 = ") +
-             dia(hoje) + QStringLiteral(" - 1 UNION ");
-    return s + QStringLiteral("SELECT ") + dia(hoje) + QStringLiteral(" FROM RDB$DATABASE");
 }
 
 // No row of the order's sale on the station in one of the situations. A sale is looked
@@ -154,8 +135,8 @@ QString linhasBaixadas(std::int32_t loja, std::int32_t trp, int linhas, bool apo
     return QStringLiteral("SELECT FIRST ") + n(std::max(1, linhas)) +
            QStringLiteral(" T.CAI_DATA, T.TRP_HRPRODUCAOINI, T.VEN_CONTROLE, ") + kPreVenda +
            QStringLiteral(" AS PRE_VENDA FROM TRP T WHERE ") + estacao(QStringLiteral("T"), loja, trp) +
-           QStringLiteral(" AND T.CAI_DATA <= ") + dia(hoje) + QStringLiteral(" AND T.CAI_DATA >= (SELECT MIN(D.CAI_DATA) FROM (") +
-           datasEmProducao(loja, trp, hoje) + QStringLiteral(") D) AND T.TRP_SITUACAO || '' = 'F'") +
+           QStringLiteral(" AND T.CAI_DATA <= ") + SQLDia(hoje) + QStringLiteral(" AND T.CAI_DATA >= (SELECT MIN(D.CAI_DATA) FROM (") +
+           SQLDatasEmProducao(loja, trp, hoje) + QStringLiteral(") D) AND T.TRP_SITUACAO || '' = 'F'") +
            semOutras(trp, outras) +
            QStringLiteral(" ORDER BY T.CAI_DATA DESC, T.TRP_HRPRODUCAOINI DESC, T.VEN_CONTROLE DESC, T.TRP_CTRLVENDA DESC");
 }
@@ -211,7 +192,7 @@ QString contagensDoQuadro(std::int32_t loja, std::int32_t trp, const QDate& hoje
             QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, COUNT(DISTINCT T.TRP_HRPRODUCAOINI) AS PEDIDOS, "
                            "SUM(IIF(T.TRP_SITUACAO = 'E', 0, 1)) AS NAO_E, SUM(IIF(T.TRP_SITUACAO = 'C', 0, 1)) AS NAO_C, "
                            "SUM(IIF(T.TRP_SITUACAO = 'F', 0, 1)) AS NAO_F FROM (") +
-            datasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
+            SQLDatasEmProducao(loja, trp, hoje) + QStringLiteral(") D INNER JOIN TRP T ON (T.LOJ_CODIGO = ") + n(loja) +
             QStringLiteral(" AND T.TRP_CODIGO = ") + n(trp) + QStringLiteral(" AND T.CAI_DATA = D.CAI_DATA)") +
             QStringLiteral(" GROUP BY T.CAI_DATA, T.VEN_CONTROLE, ") + kPreVenda;
         contagens += QStringLiteral(", B.SO_ESPERA, B.SO_CANCELADOS, B.BAIXADOS") + fontes +

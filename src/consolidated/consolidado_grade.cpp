@@ -1,5 +1,6 @@
 #include "consolidated/consolidado_grade.h"
 
+#include "core/pedidos_reabertos.h"
 #include "ui/fontes.h"
 
 #include <QAbstractTableModel>
@@ -59,7 +60,8 @@ public:
         const LinhaConsolidado& l = linhas_[static_cast<std::size_t>(linha)];
         switch (coluna) {
         case TGradeConsolidado::colCodigo: return QString::number(l.TRP_CODPRODUTO);
-        case TGradeConsolidado::colDescricao: return l.TRP_DESCRICAO;
+        case TGradeConsolidado::colDescricao:
+            return l.reaberto ? reabertos::kLegenda + QStringLiteral(" - ") + l.TRP_DESCRICAO : l.TRP_DESCRICAO;
         case TGradeConsolidado::colUnidade: return l.TRP_UNIDADE;
         case TGradeConsolidado::colQuantidade: return l.qtdeNula ? QString() : TextoQuantidade(l.TRP_QTDE);
         default: return {};

@@ -1,12 +1,14 @@
 #include "consolidated/frm_trp_quenzo_consolidado.h"
 
 #include "core/dialogos.h"
+#include "core/frm_recuperar.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
 #include "core/titulo_tela.h"
 #include "ui/construtores.h"
 #include "ui/faixa_rolagem.h"
 #include "ui/interface.h"
+#include "ui/key_preview.h"
 #include "ui/picture_box.h"
 #include "ui/quenzo_office_image.h"
 #include "ui/quenzo_panel_color.h"
@@ -43,6 +45,7 @@ constexpr QSize kTamanhoMarca(31, 19);
 constexpr QSize kTamanhoFechar(166, 51);
 constexpr int kFecharDaDireita = kLarguraQuadros - 834;  // "&Fechar" at 834 of the 1006-wide bar
 constexpr int kTopoFechar = 4;
+constexpr int kEntreBotoes = 8;  // "Recuperar [F8]", as wide as "&Fechar", to its left
 
 // A caption of the strip; a touch on it sorts by its column.
 QLabel* caption(QWidget* pai, const char* nome, const QString& texto) {
@@ -134,6 +137,13 @@ void TfrmTRPQuenzoConsolidado::FormCreate() {
     pnlBotoes = ui::Quadro(pnlPrincipal, "pnlBotoes");
     btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), QRect());  // placed by Posicionar
     connect(btnFechar, &QAbstractButton::clicked, this, [this] { btnFecharClick(); });
+    btnRecuperar = ui::BotaoBarra(pnlBotoes, "btnRecuperar", kLegendaRecuperar, QRect());  // placed by Posicionar
+    connect(btnRecuperar, &QAbstractButton::clicked, this, [this] { btnRecuperarClick(); });
+    new ui::KeyPreview(this, [this](QKeyEvent* e) {
+        if (e->key() != kTeclaRecuperar || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        btnRecuperarClick();
+        return true;
+    });
 
     Posicionar();
     dbgConsulta->setFocus();
@@ -165,6 +175,8 @@ void TfrmTRPQuenzoConsolidado::Posicionar() {
     pnlBotoes->setGeometry(margem, topoBotoes, larguraQuadros, kAlturaBotoes);
     btnFechar->setGeometry(larguraQuadros - escalar(kFecharDaDireita, sx), kTopoFechar, kTamanhoFechar.width(),
                            kTamanhoFechar.height());
+    btnRecuperar->setGeometry(btnFechar->x() - kEntreBotoes - kTamanhoFechar.width(), kTopoFechar,
+                              kTamanhoFechar.width(), kTamanhoFechar.height());
 
     // The totals area takes the rest; the scroll strip lies over the grid's right end,
     // each button half its height.
@@ -225,6 +237,12 @@ void TfrmTRPQuenzoConsolidado::btDownProdutoClick() {
 
 void TfrmTRPQuenzoConsolidado::btnFecharClick() {
     logica_.Executar([this] { close(); });
+}
+
+void TfrmTRPQuenzoConsolidado::btnRecuperarClick() {
+    logica_.Executar([this] {
+        if (const auto reaberto = ExibirRecuperar(md_, this)) logica_.AposReabrir(*reaberto);
+    });
 }
 
 void TfrmTRPQuenzoConsolidado::done(int resultado) {

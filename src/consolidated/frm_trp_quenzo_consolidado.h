@@ -51,6 +51,7 @@ public:
     void btUpProdutoClick();
     void btDownProdutoClick();
     void btnFecharClick();
+    void btnRecuperarClick();
 
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
@@ -69,6 +70,7 @@ public:
     ui::QuenzoBtnNavigation* btUpProduto = nullptr;
     ui::QuenzoBtnNavigation* btDownProduto = nullptr;
     ui::QuenzoPanelColor* pnlBotoes = nullptr;
+    ui::QuenzoBtnbar* btnRecuperar = nullptr;
     ui::QuenzoBtnbar* btnFechar = nullptr;
 
 protected:

@@ -1,13 +1,17 @@
 #include "consolidated/trp_quenzo_consolidado.h"
 
 #include "core/aviso_novo_pedido.h"
+#include "core/chave_nula.h"
 #include "core/dialogos.h"
+#include "core/pedidos_reabertos.h"
+#include "core/recuperar_pedidos.h"
 #include "services/ini_files.h"
 #include "db/schema_names.h"
 #include "db/sql_text.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <tuple>
 
 namespace trp {
 
@@ -83,6 +87,7 @@ bool TRPQuenzoConsolidadoLogica::CarregarConsolidado() {
         l.TRP_UNIDADE = q->fieldByName(QStringLiteral("TRP_UNIDADE")).asString();
         novas.push_back(std::move(l));
     }
+    marcarReabertos(novas);
     // Only a complete result replaces the list: reading stops at the first error.
     linhas_ = std::move(novas);
     linhaAtual_ = LinhaAposRecarga(lembrada, static_cast<int>(linhas_.size()));
@@ -124,6 +129,56 @@ void TRPQuenzoConsolidadoLogica::CaptionClick(CaptionConsolidado caption) {
         // A station whose local file cannot be written still sorts the open view.
     }
     Atualizar();
+}
+
+void TRPQuenzoConsolidadoLogica::marcarReabertos(std::vector<LinhaConsolidado>& linhas) {
+    // Costs nothing while no order was reopened here; then one read per tick.
+    std::erase_if(reabertos_, [](const escrita::ChavePedido& p) { return !reabertos::Reaberto(p); });
+    if (reabertos_.empty()) return;
+    QStringList pedidos;
+    for (const escrita::ChavePedido& p : reabertos_) pedidos << SQLDoPedido(p);
+    Query q;
+    if (md_.Consultar(QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.TRP_CTRLVENDA, T.TRP_HRPRODUCAOINI, "
+                                     "T.TRP_SITUACAO, T.TRP_CODPRODUTO, T.TRP_DESCRICAO, T.TRP_UNIDADE FROM TRP T "
+                                     "WHERE T.LOJ_CODIGO = ") +
+                          db::sql::integer(md_.iLojaPadrao) + QStringLiteral(" AND T.TRP_CODIGO = ") +
+                          db::sql::integer(md_.iTRP_CODIGO) + QStringLiteral(" AND T.TRP_SITUACAO IN ('A', 'E') AND (") +
+                          pedidos.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                      q, transacao::Principal) != resultado::Sucesso)
+        return;
+    using Produto = std::tuple<std::int64_t, QString, QString>;
+    std::vector<Produto> abertos;
+    std::vector<escrita::ChavePedido> emProducao;  // the keys of the rows read
+    for (q->first(); !q->eof(); q->next()) {
+        const escrita::ChavePedido p{q->fieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                     q->fieldByName(QStringLiteral("VEN_CONTROLE")).asInteger(),
+                                     q->fieldByName(QStringLiteral("TRP_CTRLVENDA")).asInteger(),
+                                     chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")))};
+        emProducao.push_back(p);
+        if (q->fieldByName(QStringLiteral("TRP_SITUACAO")).asString().trimmed() == db::situacao::Aberto)
+            abertos.emplace_back(q->fieldByName(QStringLiteral("TRP_CODPRODUTO")).asInteger(),
+                                 q->fieldByName(QStringLiteral("TRP_DESCRICAO")).asString(),
+                                 q->fieldByName(QStringLiteral("TRP_UNIDADE")).asString());
+    }
+    std::erase_if(reabertos_, [&](const escrita::ChavePedido& r) {
+        return std::none_of(emProducao.begin(), emProducao.end(),
+                            [&](const escrita::ChavePedido& p) { return MesmoPedido(p, r); });
+    });
+    for (LinhaConsolidado& l : linhas)
+        l.reaberto = std::find(abertos.begin(), abertos.end(),
+                               Produto{l.TRP_CODPRODUTO, l.TRP_DESCRICAO, l.TRP_UNIDADE}) != abertos.end();
+}
+
+void TRPQuenzoConsolidadoLogica::AposReabrir(const escrita::ChavePedido& pedido) {
+    reabertos_.push_back(pedido);
+    Atualizar();
+    // The cook sees the first line the reopened order counts in.
+    for (std::size_t i = 0; i < linhas_.size(); ++i)
+        if (linhas_[i].reaberto) {
+            linhaAtual_ = static_cast<int>(i);
+            tela_->ListaAlterada();
+            break;
+        }
 }
 
 void TRPQuenzoConsolidadoLogica::RolarGrade(int novaLinha) {

@@ -4,6 +4,7 @@
 // re-read every 2 seconds. The form TfrmTRPQuenzoConsolidado draws it and forwards
 // ticks and clicks.
 
+#include "core/escrita_producao.h"
 #include "core/logica_tela.h"
 #include "services/tmd.h"
 #include "db/value.h"
@@ -23,6 +24,7 @@ struct LinhaConsolidado {
     db::Decimal TRP_QTDE;
     bool qtdeNula = false;  // only rows without a quantity: the cell stays empty
     QString TRP_UNIDADE;
+    bool reaberto = false;  // an order reopened from this view counts in the total
 };
 
 // The sort orders, as kept in the key "OrdemConsolidado"; SemOrdem when no mark shows.
@@ -96,11 +98,17 @@ public:
     // The scroll buttons moved the current row by a page; the next tick waits a whole
     // interval, so the list does not move under the cook's eyes.
     void RolarGrade(int novaLinha);
+    // The recall reopened an order: the totals are read again with its products, whose
+    // lines are marked while it has open rows and is not completed again here.
+    void AposReabrir(const escrita::ChavePedido& pedido);
 
     QTimer tmHora;  // 2000 ms, the refresh tick
 
 private:
     void Atualizar();
+    // Marks the lines of the reopened orders' open products; forgets the orders that
+    // have no open or held row left, or were completed again here.
+    void marcarReabertos(std::vector<LinhaConsolidado>& linhas);
 
     TMD& md_;
     TelaTRPQuenzoConsolidado telaNula_;
@@ -108,6 +116,7 @@ private:
     std::vector<LinhaConsolidado> linhas_;
     int ordem_ = ordem_consolidado::SemOrdem;
     int linhaAtual_ = -1;
+    std::vector<escrita::ChavePedido> reabertos_;  // reopened from this view
 };
 
 }  // namespace trp

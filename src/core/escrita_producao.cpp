@@ -160,7 +160,12 @@ Resultado executar(Transaction& tr, const Estacao& e, const Alteracao& a, const 
     r.pedidoEncerrado = std::all_of(atuais.begin(), atuais.end(), [](const LinhaAtual& l) {
         return l.situacao == situacao::Baixado || l.situacao == situacao::Cancelado;
     });
-    if (r.movidas == 0) return r;
+    if (r.movidas == 0) {
+        // Found completed already (another terminal or program did it): the order is no
+        // longer reopened here either.
+        if (r.pedidoEncerrado && a.para == situacao::Baixado) reabertos::Desmarcar(a.pedido);
+        return r;
+    }
 
     // The rows and their items in one block: one round trip.
     QString sets = QStringLiteral("TRP_SITUACAO = ") + sql::text(a.para);

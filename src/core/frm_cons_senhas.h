@@ -3,6 +3,7 @@
 // buttons, and a touch on a row to call that ticket again.
 
 #include "core/cons_senhas.h"
+#include "ui/quadro_lista.h"
 
 #include <QDialog>
 
@@ -31,8 +32,8 @@ public:
     void MostrarLista();
 
     // The design size of the frame, kept centred on the screen.
-    static constexpr int kLarguraQuadro = 1008;
-    static constexpr int kAlturaQuadro = 668;
+    static constexpr int kLarguraQuadro = ui::kLarguraQuadroLista;
+    static constexpr int kAlturaQuadro = ui::kAlturaQuadroLista;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

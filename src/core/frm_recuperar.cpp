@@ -3,8 +3,7 @@
 #include "services/error_guard.h"
 #include "ui/construtores.h"
 #include "ui/fontes.h"
-#include "ui/interface.h"
-#include "ui/picture_box.h"
+#include "ui/quadro_lista.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
@@ -18,9 +17,6 @@
 namespace trp {
 
 namespace {
-
-const QColor kFundoLista(0xB0, 0xE2, 0xFF);
-constexpr int kLarguraPaginacao = 60;
 
 AbrirRecuperar abrirInstalado;
 
@@ -39,60 +35,29 @@ TfrmRecuperar::TfrmRecuperar(TMD& md, QWidget* parent)
 }
 
 void TfrmRecuperar::montarTela() {
-    ui::aplicarFundo(this, ui::Interface().ImageMainTRP());
-    pnlQuadro = ui::Quadro(this, "pnlQuadro", QRect(8, 8, kLarguraQuadro, kAlturaQuadro));
+    const ui::QuadroLista q =
+        ui::MontarQuadroLista(this, QStringLiteral("Pedidos Baixados - Recuperar"), "dbgPedidos", 5, 921);
+    pnlQuadro = q.pnlQuadro;
+    dbgPedidos = q.grade;
+    btnPaginaAcima = q.btnPaginaAcima;
+    btnPaginaAbaixo = q.btnPaginaAbaixo;
+    btnFechar = q.btnFechar;
 
-    auto* pnlCabecalho = ui::Quadro(pnlQuadro, "pnlCabecalho", QRect(5, 7, 999, 38));
-    QLabel* lblTitulo = ui::Legenda(pnlCabecalho, "lblTitulo", QStringLiteral("Pedidos Baixados - Recuperar"));
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setGeometry(pnlCabecalho->rect());
-
-    auto* pnlLista = new QWidget(pnlQuadro);
-    pnlLista->setObjectName(QStringLiteral("pnlLista"));
-    pnlLista->setGeometry(5, 58, 999, 534);
-    auto* pnlColunas = ui::Quadro(pnlLista, "pnlColunas", QRect(14, 6, 981, 28));
     const char* nomes[] = {"lblPedido", "lblItens", "lblBaixado", "lblComo", "lblSenha"};
     const QString legendas[] = {QStringLiteral("Pedido"), QStringLiteral("Itens"), QStringLiteral("Baixado"),
                                 QStringLiteral("Como"), QStringLiteral("Senha")};
     int x = 6;
     for (int c = 0; c < 5; ++c) {
-        ui::Legenda(pnlColunas, nomes[c], legendas[c])->move(x, 4);
+        ui::Legenda(q.pnlColunas, nomes[c], legendas[c])->move(x, 4);
+        dbgPedidos->setColumnWidth(c, kLarguras[c]);
         x += kLarguras[c];
     }
-
-    dbgPedidos = new QTableWidget(0, 5, pnlLista);
-    dbgPedidos->setObjectName(QStringLiteral("dbgPedidos"));
-    dbgPedidos->setGeometry(14, 33, 921, 489);
     dbgPedidos->setFont(ui::fontePixels(18));
-    dbgPedidos->horizontalHeader()->hide();
     dbgPedidos->verticalHeader()->hide();
-    for (int c = 0; c < 5; ++c) dbgPedidos->setColumnWidth(c, kLarguras[c]);
     dbgPedidos->setWordWrap(true);
-    dbgPedidos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgPedidos->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgPedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgPedidos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dbgPedidos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = dbgPedidos->palette();
-    pal.setColor(QPalette::Base, kFundoLista);
-    pal.setColor(QPalette::Text, Qt::blue);
-    dbgPedidos->setPalette(pal);
     connect(dbgPedidos, &QTableWidget::cellClicked, this, [this](int linha, int) { dbgPedidosCellClick(linha); });
-
-    // The paging column at the list's right, where a scroll bar would stand.
-    const int xPaginacao = pnlLista->width() - kLarguraPaginacao;
-    const int metade = dbgPedidos->height() / 2;
-    const QRect acima(xPaginacao, dbgPedidos->y(), kLarguraPaginacao, metade);
-    btnPaginaAcima = ui::Seta(pnlLista, "btnPaginaAcima", ui::QuenzoBtnNavigation::bnUP, acima, Qt::StrongFocus);
-    btnPaginaAbaixo = ui::Seta(pnlLista, "btnPaginaAbaixo", ui::QuenzoBtnNavigation::bnDown,
-                               acima.translated(0, dbgPedidos->height() - metade), Qt::StrongFocus);
     connect(btnPaginaAcima, &QAbstractButton::clicked, this, [this] { paginar(false); });
     connect(btnPaginaAbaixo, &QAbstractButton::clicked, this, [this] { paginar(true); });
-
-    auto* pnlBotoes = ui::Quadro(pnlQuadro, "pnlBotoes", QRect(5, 592, 999, 73));
-    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), QRect(399, 8, 201, 57),
-                               ui::fontePontos(9, true), Qt::StrongFocus);
-    connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmRecuperar::resizeEvent(QResizeEvent* e) {

@@ -5,6 +5,7 @@
 // and its key (kTeclaRecuperar).
 
 #include "core/recuperar_pedidos.h"
+#include "ui/quadro_lista.h"
 
 #include <QDialog>
 #include <functional>
@@ -34,8 +35,8 @@ public:
     // The order reopened here, if any.
     const std::optional<escrita::ChavePedido>& Reaberto() const { return reaberto_; }
 
-    static constexpr int kLarguraQuadro = 1008;
-    static constexpr int kAlturaQuadro = 668;
+    static constexpr int kLarguraQuadro = ui::kLarguraQuadroLista;
+    static constexpr int kAlturaQuadro = ui::kAlturaQuadroLista;
 
     QTableWidget* dbgPedidos = nullptr;
     ui::QuenzoBtnbar* btnFechar = nullptr;

@@ -1,6 +1,7 @@
 #include "core/recuperar_pedidos.h"
 
 #include "core/chave_nula.h"
+#include "core/datas_producao.h"
 #include "core/dialogos.h"
 #include "core/painel_senha.h"
 #include "core/pedidos_reabertos.h"
@@ -25,11 +26,6 @@ const QString kChaveT = QStringLiteral(
     "T.CAI_DATA, T.TRP_HRPRODUCAOINI, COALESCE(T.VEN_CONTROLE, 0), "
     "CASE WHEN COALESCE(T.VEN_CONTROLE, 0) >= 1 THEN 0 ELSE COALESCE(T.TRP_CTRLVENDA, 0) END");
 
-bool mesmaChave(const escrita::ChavePedido& a, const escrita::ChavePedido& b) {
-    if (a.data != b.data || chave::Hora(a.ini) != chave::Hora(b.ini) || a.ven != b.ven) return false;
-    return a.ven >= 1 || a.ctrl == b.ctrl;
-}
-
 escrita::ChavePedido chaveDaLinha(const Dataset& q, int i) {
     escrita::ChavePedido c;
     c.data = q.value(i, q.fieldIndex(QStringLiteral("CAI_DATA"))).asDate();
@@ -37,16 +33,6 @@ escrita::ChavePedido chaveDaLinha(const Dataset& q, int i) {
     c.ven = q.value(i, q.fieldIndex(QStringLiteral("VEN"))).asInteger();
     c.ctrl = q.value(i, q.fieldIndex(QStringLiteral("CTRL"))).asInteger();
     return c;
-}
-
-// The rows of one order on the station; t: TRP's alias with its dot ("T.") or none.
-QString doPedido(const escrita::ChavePedido& c, const QString& t = QStringLiteral("T.")) {
-    const QString venda = c.ven >= 1 ? t + QStringLiteral("VEN_CONTROLE = ") + n(c.ven)
-                                     : chave::Igual(t + QStringLiteral("TRP_CTRLVENDA"), c.ctrl) +
-                                           QStringLiteral(" AND COALESCE(") + t + QStringLiteral("VEN_CONTROLE, 0) < 1");
-    return QStringLiteral("(") + t + QStringLiteral("CAI_DATA = ") + sql::date(c.data) + QStringLiteral(" AND ") +
-           venda + QStringLiteral(" AND ") + chave::IgualHora(t + QStringLiteral("TRP_HRPRODUCAOINI"), c.ini) +
-           QLatin1Char(')');
 }
 
 QString comoFoi(const QString& como, std::int64_t terminal) {
@@ -57,6 +43,20 @@ QString comoFoi(const QString& como, std::int64_t terminal) {
 
 }  // namespace
 
+bool MesmoPedido(const escrita::ChavePedido& a, const escrita::ChavePedido& b) {
+    if (a.data != b.data || chave::Hora(a.ini) != chave::Hora(b.ini) || a.ven != b.ven) return false;
+    return a.ven >= 1 || a.ctrl == b.ctrl;
+}
+
+QString SQLDoPedido(const escrita::ChavePedido& c, const QString& t) {
+    const QString venda = c.ven >= 1 ? t + QStringLiteral("VEN_CONTROLE = ") + n(c.ven)
+                                     : chave::Igual(t + QStringLiteral("TRP_CTRLVENDA"), c.ctrl) +
+                                           QStringLiteral(" AND COALESCE(") + t + QStringLiteral("VEN_CONTROLE, 0) < 1");
+    return QStringLiteral("(") + t + QStringLiteral("CAI_DATA = ") + sql::date(c.data) + QStringLiteral(" AND ") +
+           venda + QStringLiteral(" AND ") + chave::IgualHora(t + QStringLiteral("TRP_HRPRODUCAOINI"), c.ini) +
+           QLatin1Char(')');
+}
+
 QString PerguntaReabrir(const PedidoRecuperado& p) {
     const QString pergunta = QStringLiteral("Reabrir o pedido %1?").arg(p.numero);
     return p.senhaChamada ? pergunta + QStringLiteral("\rAtenção: a senha já foi chamada.") : pergunta;
@@ -64,18 +64,15 @@ QString PerguntaReabrir(const PedidoRecuperado& p) {
 
 RecuperarLogica::RecuperarLogica(TMD& md) : md_(md) {}
 
-// The business day: the server's date, and the day before while the station still has
-// open or held rows of it (a day that runs past midnight), as the board's completed
-// view counts it.
+// The business dates in production, as the board's completed view counts them, written
+// out once for the list's statements.
 QString RecuperarLogica::datasDoDia(const QDate& hoje) const {
-    const QDate ontem = hoje.addDays(-1);
     Query q;
-    md_.Consultar(QStringLiteral("SELECT COUNT(*) FROM TRP T WHERE T.LOJ_CODIGO = ") + n(md_.iLojaPadrao) +
-                      QStringLiteral(" AND T.TRP_CODIGO = ") + n(md_.iTRP_CODIGO) +
-                      QStringLiteral(" AND T.TRP_SITUACAO IN ('A', 'E') AND T.CAI_DATA = ") + sql::date(ontem),
-                  q, transacao::Padrao);
-    const bool ontemEmProducao = q && !q->isEmpty() && q->value(0, 0).asInteger() > 0;
-    return ontemEmProducao ? sql::date(hoje) + QStringLiteral(", ") + sql::date(ontem) : sql::date(hoje);
+    md_.Consultar(SQLDatasEmProducao(md_.iLojaPadrao, md_.iTRP_CODIGO, hoje), q, transacao::Padrao);
+    QStringList datas;
+    for (int i = 0; q && i < q->recordCount(); ++i) datas << sql::date(q->value(i, 0).asDate());
+    if (datas.isEmpty()) datas << sql::date(hoje);
+    return datas.join(QStringLiteral(", "));
 }
 
 void RecuperarLogica::CarregarLista() {
@@ -138,7 +135,7 @@ void RecuperarLogica::CarregarLista() {
 // Every listed order's completed and cancelled rows, in one statement.
 void RecuperarLogica::lerItens(const QString& datas) {
     QStringList pedidos;
-    for (const PedidoRecuperado& p : pedidos_) pedidos << doPedido(p.chave);
+    for (const PedidoRecuperado& p : pedidos_) pedidos << SQLDoPedido(p.chave);
     Query q;
     md_.Consultar(QStringLiteral("SELECT T.CAI_DATA, T.TRP_HRPRODUCAOINI, COALESCE(T.VEN_CONTROLE, 0) AS VEN, CASE "
                                  "WHEN COALESCE(T.VEN_CONTROLE, 0) >= 1 THEN 0 ELSE COALESCE(T.TRP_CTRLVENDA, 0) END "
@@ -154,7 +151,7 @@ void RecuperarLogica::lerItens(const QString& datas) {
     for (int i = 0; i < q->recordCount(); ++i) {
         const escrita::ChavePedido c = chaveDaLinha(*q, i);
         auto p = std::find_if(pedidos_.begin(), pedidos_.end(),
-                              [&](const PedidoRecuperado& x) { return mesmaChave(x.chave, c); });
+                              [&](const PedidoRecuperado& x) { return MesmoPedido(x.chave, c); });
         if (p == pedidos_.end()) continue;
         const int seq = static_cast<int>(q->value(i, q->fieldIndex(QStringLiteral("TRP_SEQ"))).asInteger());
         const int seqAux = static_cast<int>(q->value(i, q->fieldIndex(QStringLiteral("TRP_SEQAUX"))).asInteger());
@@ -176,7 +173,7 @@ void RecuperarLogica::lerItens(const QString& datas) {
 // customer holds, as a completion sends it.
 void RecuperarLogica::lerSenhas(const QString& datas) {
     QStringList pedidos;
-    for (const PedidoRecuperado& p : pedidos_) pedidos << doPedido(p.chave, QString());
+    for (const PedidoRecuperado& p : pedidos_) pedidos << SQLDoPedido(p.chave, QString());
     Query linhas;
     md_.Consultar(QStringLiteral("SELECT TRP_HRPRODUCAOINI, COALESCE(VEN_CONTROLE, 0) AS VEN, CASE WHEN "
                                  "COALESCE(VEN_CONTROLE, 0) >= 1 THEN 0 ELSE COALESCE(TRP_CTRLVENDA, 0) END AS CTRL, ") +
@@ -203,7 +200,7 @@ void RecuperarLogica::lerSenhas(const QString& datas) {
                                 QLatin1Char('/') + s.senha.trimmed();
         if (!chamadasDoDia.contains(chamada)) continue;
         for (PedidoRecuperado& p : pedidos_)
-            if (mesmaChave(p.chave, c)) p.senhaChamada = true;
+            if (MesmoPedido(p.chave, c)) p.senhaChamada = true;
     }
 }
 

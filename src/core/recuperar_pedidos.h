@@ -61,4 +61,12 @@ private:
 // The confirmation's text.
 QString PerguntaReabrir(const PedidoRecuperado& p);
 
+// Both keys name the same order: a sale by its date, number and start, a pre-sale by
+// its date, control and start.
+bool MesmoPedido(const escrita::ChavePedido& a, const escrita::ChavePedido& b);
+
+// The condition that picks one order's rows (a sale by its number, a pre-sale by its
+// control) on TRP with the alias t and its dot ("T.", or empty for none).
+QString SQLDoPedido(const escrita::ChavePedido& pedido, const QString& t = QStringLiteral("T."));
+
 }  // namespace trp

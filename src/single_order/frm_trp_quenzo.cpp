@@ -1,6 +1,7 @@
 #include "single_order/frm_trp_quenzo.h"
 
 #include "core/dialogos.h"
+#include "core/frm_recuperar.h"
 #include "core/resolucao_tela.h"
 #include "services/error_guard.h"
 #include "core/telas_da_barra.h"
@@ -24,19 +25,37 @@
 #include <QPainter>
 #include <QTimer>
 #include <cstdlib>
+#include <iterator>
 
 namespace trp {
 
 namespace {
 
 const QString kTitulo = QStringLiteral("TRPQuenzo - Pedidos ");
-constexpr QSize kTamanhoBotao(128, 45);
 constexpr int kTopoBotoes = 8;
+constexpr int kAlturaBotao = 45;
 // A swipe is a drag this long over the grid; shorter moves stay clicks.
 constexpr int kDistanciaGesto = 60;
 
-// A button of the bottom bar, its left edge at esquerda.
-QRect naBarra(int esquerda, QSize tamanho = kTamanhoBotao) { return QRect(QPoint(esquerda, kTopoBotoes), tamanho); }
+// The bottom bar, left to right: the design's widths (128 for the captioned buttons,
+// the arrows 64 and 65, "&Fechar" 124), scaled evenly so that the recall's button fits
+// between the bar's ends at 7 and 798 with 4 pixels between buttons.
+constexpr int kLargurasBarra[] = {128, 128, 128, 128, 128, 64, 65, 124};
+constexpr int kEsquerdaBarra = 7;
+constexpr int kDireitaBarra = 798;
+constexpr int kEntreBotoes = 4;
+
+QRect naBarra(int posicao) {
+    constexpr int n = static_cast<int>(std::size(kLargurasBarra));
+    int soma = 0;
+    for (int l : kLargurasBarra) soma += l;
+    const int livre = kDireitaBarra - kEsquerdaBarra - (n - 1) * kEntreBotoes;
+    int esquerda = kEsquerdaBarra;
+    for (int i = 0; i < posicao; ++i) esquerda += kLargurasBarra[i] * livre / soma + kEntreBotoes;
+    // The last button ends on the bar's end whatever the rounding left.
+    const int largura = posicao == n - 1 ? kDireitaBarra - esquerda : kLargurasBarra[posicao] * livre / soma;
+    return QRect(esquerda, kTopoBotoes, largura, kAlturaBotao);
+}
 
 // The "Pendente" reminder's frame: a red rounded shape behind the button.
 class MolduraPendente : public QWidget {
@@ -129,17 +148,19 @@ void TfrmTRPQuenzo::FormCreate() {
     connect(btDownProduto, &QAbstractButton::clicked, this, [this] { btDownProdutoClick(); });
 
     pnlBotoes = ui::Quadro(pnlPedido, "pnlBotoes");
-    btnConsultar = ui::BotaoBarra(pnlBotoes, "btnConsultar", QStringLiteral("Consultar [F2]"), naBarra(7));
+    btnConsultar = ui::BotaoBarra(pnlBotoes, "btnConsultar", QStringLiteral("Consultar [F2]"), naBarra(0));
+    btnPendente = ui::BotaoBarra(pnlBotoes, "btnPendente", QStringLiteral("Pendente [F3]"), naBarra(1));
+    // The reminder's frame shows 3 or 4 pixels around the button.
     shpPendente = new MolduraPendente(pnlBotoes);
-    shpPendente->setGeometry(137, 4, 135, 52);
+    shpPendente->setGeometry(btnPendente->geometry().adjusted(-3, -4, 4, 3));
     shpPendente->hide();
-    btnPendente = ui::BotaoBarra(pnlBotoes, "btnPendente", QStringLiteral("Pendente [F3]"), naBarra(140));
-    btnBaixarItem = ui::BotaoBarra(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), naBarra(273));
-    btnBaixarPedido =
-        ui::BotaoBarra(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), naBarra(405));
-    btUpCupom = ui::Seta(pnlBotoes, "btUpCupom", ui::QuenzoBtnNavigation::bnLeft, naBarra(537, QSize(64, 45)));
-    btDownCupom = ui::Seta(pnlBotoes, "btDownCupom", ui::QuenzoBtnNavigation::bnRight, naBarra(605, QSize(65, 45)));
-    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), naBarra(674, QSize(124, 45)));
+    shpPendente->stackUnder(btnPendente);
+    btnBaixarItem = ui::BotaoBarra(pnlBotoes, "btnBaixarItem", QStringLiteral("Baixar Item [ENTER]"), naBarra(2));
+    btnBaixarPedido = ui::BotaoBarra(pnlBotoes, "btnBaixarPedido", QStringLiteral("Baixar Pedido [F5]"), naBarra(3));
+    btnRecuperar = ui::BotaoBarra(pnlBotoes, "btnRecuperar", kLegendaRecuperar, naBarra(4));
+    btUpCupom = ui::Seta(pnlBotoes, "btUpCupom", ui::QuenzoBtnNavigation::bnLeft, naBarra(5));
+    btDownCupom = ui::Seta(pnlBotoes, "btDownCupom", ui::QuenzoBtnNavigation::bnRight, naBarra(6));
+    btnFechar = ui::BotaoBarra(pnlBotoes, "btnFechar", QStringLiteral("&Fechar"), naBarra(7));
     connect(btnConsultar, &QAbstractButton::clicked, this, [this] { btnConsultarClick(); });
     connect(btnPendente, &QAbstractButton::clicked, this, [this] { btnPendenteClick(); });
     connect(btnBaixarItem, &QAbstractButton::clicked, this, [this] { btnBaixarItemClick(); });
@@ -147,6 +168,7 @@ void TfrmTRPQuenzo::FormCreate() {
     connect(btUpCupom, &QAbstractButton::clicked, this, [this] { btUpCupomClick(); });
     connect(btDownCupom, &QAbstractButton::clicked, this, [this] { btDownCupomClick(); });
     connect(btnFechar, &QAbstractButton::clicked, this, [this] { btnFecharClick(); });
+    connect(btnRecuperar, &QAbstractButton::clicked, this, [this] { btnRecuperarClick(); });
 
     new ui::KeyPreview(this, [this](QKeyEvent* e) { return FormKeyDown(e); });
 
@@ -220,6 +242,7 @@ bool TfrmTRPQuenzo::FormKeyDown(QKeyEvent* e) {
         case Qt::Key_F2: btnConsultarClick(); return true;
         case Qt::Key_F3: btnPendenteClick(); return true;
         case Qt::Key_F5: btnBaixarPedidoClick(); return true;
+        case kTeclaRecuperar: btnRecuperarClick(); return true;
         default: break;
         }
     }
@@ -316,6 +339,12 @@ void TfrmTRPQuenzo::btDownProdutoClick() {
 }
 
 void TfrmTRPQuenzo::btnFecharClick() { close(); }
+
+void TfrmTRPQuenzo::btnRecuperarClick() {
+    executar([this] {
+        if (const auto reaberto = ExibirRecuperar(md_, this)) logica_->AposReabrir(*reaberto);
+    });
+}
 
 // ---- What the logic shows -----------------------------------------------------------
 

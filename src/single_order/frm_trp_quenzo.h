@@ -68,6 +68,7 @@ public:
     void btUpProdutoClick();
     void btDownProdutoClick();
     void btnFecharClick();
+    void btnRecuperarClick();
 
     QWidget* pnlTitulo = nullptr;
     QLabel* lblHora = nullptr;
@@ -87,6 +88,7 @@ public:
     ui::QuenzoBtnbar* btnBaixarPedido = nullptr;
     ui::QuenzoBtnNavigation* btUpCupom = nullptr;
     ui::QuenzoBtnNavigation* btDownCupom = nullptr;
+    ui::QuenzoBtnbar* btnRecuperar = nullptr;
     ui::QuenzoBtnbar* btnFechar = nullptr;
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/aviso_novo_pedido.h"
 #include "core/chave_nula.h"
 #include "core/dialogos.h"
+#include "core/pedidos_reabertos.h"
 #include "services/error_guard.h"
 #include "db/schema_names.h"
 #include "single_order/exibicao_pedido_consultas.h"
@@ -163,7 +164,11 @@ void TRPQuenzoLogica::ExibirCabecalho() {
         return;
     }
     cdsTRP_.first();
-    tela_->ExibirCabecalho(ComporCabecalho(LinhaItemAtual(cdsTRP_), valores_.front()));
+    DadosCabecalho dados = ComporCabecalho(LinhaItemAtual(cdsTRP_), valores_.front());
+    if (reabertos::Reaberto(escrita::ChavePedido{dCAI_DATA_SALVO, iVEN_CONTROLE_SALVO, iTRP_CTRLVENDA_SALVO,
+                                                 dtTRP_HRPRODUCAOINI_SALVO}))
+        dados.tipoVenda = reabertos::kLegenda + QStringLiteral(" - ") + dados.tipoVenda;
+    tela_->ExibirCabecalho(dados);
     AjustarCabecalhoTipoVenda();
     if (bm) irParaLinha(*bm);
 }
@@ -316,6 +321,11 @@ void TRPQuenzoLogica::ExibirPedidoConsultado(const QDate& CAI_DATA, std::int64_t
     CarregarListaPedidos(QString());
     recarregarPedidoSalvo();
     definirRegime(cdsBusca.Vazia() || cdsBusca.Atual().QTDE_FECHADO < quantidadeItens());
+}
+
+void TRPQuenzoLogica::AposReabrir(const escrita::ChavePedido& pedido) {
+    ExibirPedidoConsultado(pedido.data, pedido.ven, pedido.ctrl, pedido.ini);
+    tela_->FocarGrade();
 }
 
 void TRPQuenzoLogica::Ativar() {

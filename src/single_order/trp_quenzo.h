@@ -9,6 +9,7 @@
 #include "db/dataset.h"
 #include "core/exibicao_pedido.h"
 #include "core/calculadora_exibicao.h"
+#include "core/escrita_producao.h"
 #include "core/logica_tela.h"
 #include "single_order/exibicao_pedido_consultas.h"
 #include "single_order/lista_pedidos.h"
@@ -86,6 +87,9 @@ public:
     // A search chose an order: it becomes the displayed one.
     void ExibirPedidoConsultado(const QDate& CAI_DATA, std::int64_t VEN_CONTROLE, std::int64_t TRP_CTRLVENDA,
                                 const QTime& TRP_HRPRODUCAOINI);
+    // The recall reopened an order: it becomes the displayed one, its header marked
+    // until it is completed again.
+    void AposReabrir(const escrita::ChavePedido& pedido);
     // The view became active for the first time.
     void Ativar();
     // The grid's scroll buttons moved the current row by a page.

@@ -5,11 +5,13 @@
 #include "area/frm_trp_quenzo_mult.h"
 #include "area/figuras_area.h"
 #include "area/grade_area.h"
+#include "core/pedidos_reabertos.h"
 #include "core/telas_da_barra.h"
 
 #include "pedidos_area.h"
 #include "platform/assembly_windows.h"
 #include "platform/paths.h"
+#include "recuperar_teste.h"
 #include "ui/fontes.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
@@ -103,9 +105,15 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
             EXPECT_EQ(c.dbgConsulta->width(), frm->logica().painel(i).geometria.larguraGrade);
             EXPECT_EQ(c.dbgConsulta->larguraTexto(), frm->logica().painel(i).geometria.larguraTexto);
             EXPECT_EQ(c.dbgConsulta->larguraMarca(), i == 1 ? 22 : 20);
-            // The footer at the frame's bottom with its two page buttons side by side.
+            // The footer at the frame's bottom with its two page buttons side by side,
+            // panel 1's with the recall's button between them.
             EXPECT_EQ(c.pnl->geometry().bottom(), altura - 3);
-            EXPECT_EQ(c.btnUp->x(), c.btnDown->geometry().right() + 1);
+            const QWidget* antes = i == 1 ? static_cast<QWidget*>(frm->btnRecuperar) : c.btnDown;
+            if (i == 1) {
+                EXPECT_EQ(antes->x(), c.btnDown->geometry().right() + 1);
+            }
+            EXPECT_EQ(c.btnUp->x(), antes->geometry().right() + 1);
+            EXPECT_EQ(c.btnUp->width(), c.btnDown->width());
             EXPECT_FALSE(c.pnMenuPDV->isVisible());
         }
         frm.reset();
@@ -149,6 +157,52 @@ TEST_F(FrmMultTeste, TouchesAndTheOrderMenuReachTheLogic) {
               QStringLiteral("0"));
     EXPECT_TRUE(grade(2)->linhas().empty());
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(QLatin1Char('|')).toStdString();
+}
+
+// F8 and "Recuperar [F8]" open the recall; the order it reopened is on its panel again,
+// its header the current line and "REABERTO" under it, until it is completed again.
+TEST_F(FrmMultTeste, F8BringsAReopenedOrderBackOnItsPanelMarkedUntilCompletedAgain) {
+    reabertos::Esquecer();
+    const tools::PedidoGravado pronto =
+        venda(QTime(9, 50), {test::itemArea("Hamburguer"), test::itemArea("Batata")}, 2);
+    venda(QTime(9, 55), {test::itemArea("Suco")}, 2);
+    ASSERT_TRUE(test::BaixarPedido(md, pronto).pedidoEncerrado);
+    abrirForm(3);
+    EXPECT_EQ(linhaCom(2, QStringLiteral("Hamburguer")), -1);
+
+    int aberturas = 0;
+    definirAbrirRecuperar(test::ContarAberturas(aberturas));
+    ASSERT_TRUE(frm->btnRecuperar);
+    EXPECT_EQ(frm->btnRecuperar->parentWidget(), frm->painel(1).pnl);
+    EXPECT_EQ(frm->btnRecuperar->text(), QStringLiteral("Recuperar [F8]"));
+    frm->btnRecuperar->click();
+    EXPECT_EQ(aberturas, 1);
+
+    definirAbrirRecuperar(test::RecuperarPeloNumero(pronto.venControle));
+    dialogos.responder({true});
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(grade(1), &f8);
+    const int marca = linhaCom(2, QStringLiteral("REABERTO"));
+    ASSERT_GT(marca, 0);
+    const int atual = frm->logica().painel(2).linhaAtual;
+    ASSERT_GE(atual, 0);
+    EXPECT_LT(atual, marca);
+    EXPECT_EQ(grade(2)->linhas()[static_cast<std::size_t>(atual)].MESTRE, QStringLiteral("S"));
+    EXPECT_EQ(grade(2)->linhaAtual(), atual);
+    EXPECT_GT(linhaCom(2, QStringLiteral("Hamburguer")), marca);
+    ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmHoraTimer(); }));
+    EXPECT_GT(linhaCom(2, QStringLiteral("REABERTO")), 0);
+
+    // Completed again from its panel's menu: gone, and the mark with it.
+    tocarNaGrade(2, atual);
+    ASSERT_TRUE(frm->painel(2).pnMenuPDV->isVisible());
+    pressionar(frm->painel(2).btBaixarPedidoPDV);
+    EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("F"));
+    EXPECT_EQ(linhaCom(2, QStringLiteral("Hamburguer")), -1);
+    EXPECT_EQ(linhaCom(2, QStringLiteral("REABERTO")), -1);
+    EXPECT_FALSE(reabertos::Reaberto({pronto.data, pronto.venControle, pronto.ctrlVenda, pronto.hrProducaoIni}));
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(QLatin1Char('|')).toStdString();
+    definirAbrirRecuperar(nullptr);
 }
 
 // A tick that finds the rows of the last one moves only the headers' waiting times: the
@@ -400,6 +454,7 @@ TEST_F(FrmMultTeste, TheAssemblyStripGivesTheFocusBackToTheTillsWindow) {
     frm->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_EQ(frm->geometry(), QRect(800, 0, 480, 800));
+    EXPECT_FALSE(frm->btnRecuperar);  // the strip has no recall over the till
 
     tocarNaGrade(1, linhaCom(1, QStringLiteral("X-Burger")));
     EXPECT_EQ(situacaoDe("X-Burger"), QStringLiteral("F"));

@@ -9,8 +9,10 @@
 #include "quadro_fixture.h"
 #include "board/rotulo_estatistica.h"
 #include "board/textos_quadro.h"
+#include "core/pedidos_reabertos.h"
 #include "core/resolucao_tela.h"
 #include "core/telas_da_barra.h"
+#include "recuperar_teste.h"
 #include "ui/fontes.h"
 #include "ui/flat_button.h"
 #include "ui/quenzo_botoes.h"
@@ -426,6 +428,58 @@ TEST_F(FormQuadroTeste, TheHelpScreenOpensWithItsKeysAndClosesWithEnter) {
     });
     for (int i = 0; i < 5 && !fechou; ++i) QApplication::processEvents();
     EXPECT_TRUE(fechou);
+}
+
+// "Recuperar [F8]" joins the toolbar with every control after it still in order and
+// clear of the title bar's "Consolidado"; F8 and the button open the recall. The order
+// reopened from the completed view is back in the open view, its tile selected and
+// marked "REABERTO", until it is completed again.
+TEST_F(FormQuadroTeste, F8BringsAReopenedOrderBackInTheOpenViewMarkedUntilCompletedAgain) {
+    reabertos::Esquecer();
+    vendas(2);
+    const tools::PedidoGravado pronto = venda(QTime(8, 30), {item("Pudim")});
+    ASSERT_TRUE(test::BaixarPedido(md, pronto).pedidoEncerrado);
+    abrirForm(12);
+    std::vector<QWidget*> barra{frm->btnAjuda, frm->btnRecuperar, frm->btnBaixado, frm->hdrSituacao};
+    for (const char* nome : {"btnSenhas", "btnEmEspera", "btnVoltarPagina", "hdrPagina", "btnAvancarPagina",
+                             "btnConsolidado"})
+        if (auto* w = frm->findChild<QWidget*>(QString::fromLatin1(nome))) barra.push_back(w);
+    ASSERT_EQ(barra.size(), 10u);
+    for (std::size_t i = 1; i < barra.size(); ++i)
+        EXPECT_GT(barra[i]->x(), barra[i - 1]->geometry().right()) << barra[i]->objectName().toStdString();
+    EXPECT_EQ(frm->btnRecuperar->text(), QStringLiteral("Recuperar [F8]"));
+
+    int aberturas = 0;
+    definirAbrirRecuperar(test::ContarAberturas(aberturas));
+    frm->btnRecuperar->click();
+    EXPECT_EQ(aberturas, 1);
+
+    frm->btnBaixado->click();  // the completed view
+    ASSERT_FALSE(frm->logica().bExibirAbertos);
+    definirAbrirRecuperar(test::RecuperarPeloNumero(pronto.venControle));
+    dialogos.responder({true});
+    tecla(Qt::Key_F8, Qt::NoModifier);
+    EXPECT_TRUE(frm->logica().bExibirAbertos);
+    const int a = frm->logica().nAreaSelecionada;
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(frm->logica().cdsClientAreas[static_cast<std::size_t>(a)].front().VEN_CONTROLE, pronto.venControle);
+    EXPECT_TRUE(frm->area(a).lblInfAdic->text().startsWith(QStringLiteral("REABERTO"))) << frm->area(a).lblInfAdic->text().toStdString();
+    EXPECT_FALSE(frm->area(0).lblInfAdic->text().contains(QStringLiteral("REABERTO")));
+
+    // Completed again with ENTER on its tile: off the board, no longer marked.
+    tecla(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(frm->area(a).pnlConfirmaArea->isVisible());
+    tecla(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'Pudim'")),
+              QStringLiteral("F"));
+    EXPECT_FALSE(reabertos::Reaberto({pronto.data, pronto.venControle, pronto.ctrlVenda, pronto.hrProducaoIni}));
+    for (int k = 0; k < 12; ++k) {
+        if (frm->logica().vazia(k)) continue;
+        EXPECT_NE(frm->logica().cdsClientAreas[static_cast<std::size_t>(k)].front().VEN_CONTROLE, pronto.venControle);
+        EXPECT_FALSE(frm->area(k).lblInfAdic->text().contains(QStringLiteral("REABERTO"))) << k;
+    }
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(QLatin1Char('|')).toStdString();
+    definirAbrirRecuperar(nullptr);
 }
 
 TEST_F(FormQuadroTeste, ANarrowScreenIsRefused) {

@@ -8,6 +8,8 @@
 
 #include "consolidado_fixture.h"
 #include "core/barra_titulo.h"
+#include "core/pedidos_reabertos.h"
+#include "recuperar_teste.h"
 #include "core/telas_da_barra.h"
 #include "ui/fontes.h"
 #include "ui/quenzo_botoes.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include "quando_modal.h"
@@ -141,6 +144,51 @@ TEST(ConsolidadoRegras, RowColours) {
         EXPECT_EQ(cores.fundo, c.fundo) << c.linha << c.selecionada;
         EXPECT_EQ(cores.texto, c.texto) << c.linha << c.selecionada;
     }
+}
+
+// F8 and "Recuperar [F8]" open the recall; the products of the order it reopened count
+// again, their lines marked "REABERTO" until the order is completed again.
+TEST_F(ConsolidadoFormTest, F8ReopensAnOrderWhoseProductsCountAgainMarkedUntilCompleted) {
+    reabertos::Esquecer();
+    const tools::PedidoGravado pronto =
+        venda({item(40, QStringLiteral("Pudim"), 2000), item(20, QStringLiteral("Batata"), 1000)});
+    md.relogioServidor = [d = pronto.data] { return QDateTime(d, QTime(12, 0)); };
+    ASSERT_TRUE(test::BaixarPedido(md, pronto).pedidoEncerrado);
+    TfrmTRPQuenzoConsolidado f(md, kTela);
+    f.AplicarOrdem(ordem_consolidado::Codigo);
+    ASSERT_EQ(codigosNaGrade(*f.dbgConsulta), (std::vector<std::int64_t>{10, 20, 30}));
+    const auto descricoes = [&f] {
+        QStringList d;
+        for (int l = 0; l < f.dbgConsulta->quantidadeLinhas(); ++l)
+            d << f.dbgConsulta->textoCelula(l, TGradeConsolidado::colDescricao);
+        return d.join(QLatin1Char('|'));
+    };
+
+    int aberturas = 0;
+    definirAbrirRecuperar(test::ContarAberturas(aberturas));
+    f.btnRecuperar->click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(f.btnRecuperar->text(), QStringLiteral("Recuperar [F8]"));
+    EXPECT_EQ(f.btnRecuperar->geometry().right() + 8 + 1, f.btnFechar->x());
+
+    definirAbrirRecuperar(test::RecuperarPeloNumero(pronto.venControle));
+    dialogos.responder({true});
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(f.dbgConsulta, &f8);
+    EXPECT_EQ(codigosNaGrade(*f.dbgConsulta), (std::vector<std::int64_t>{10, 20, 30, 40}));
+    EXPECT_EQ(descricoes(), QStringLiteral("Suco|REABERTO - Batata|Arroz|REABERTO - Pudim"));
+    EXPECT_EQ(f.dbgConsulta->textoCelula(1, TGradeConsolidado::colQuantidade).remove(QRegularExpression("[.,]")),
+              QStringLiteral("35"));
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1);
+    f.tmHoraTimer();
+    EXPECT_EQ(descricoes(), QStringLiteral("Suco|REABERTO - Batata|Arroz|REABERTO - Pudim"));
+
+    // Completed again: the totals as before, no mark.
+    ASSERT_TRUE(test::BaixarPedido(md, pronto).pedidoEncerrado);
+    f.tmHoraTimer();
+    EXPECT_EQ(descricoes(), QStringLiteral("Suco|Batata|Arroz"));
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(QLatin1Char('|')).toStdString();
+    definirAbrirRecuperar(nullptr);
 }
 
 TEST_F(ConsolidadoFormTest, CaptionsChooseTheSortAndUnidadeSaysItHasNone) {

@@ -12,6 +12,7 @@
 #include "services/diario_banco.h"
 #include "services/tmd.h"
 #include "recording_dialogs.h"
+#include "recuperar_teste.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
 
@@ -75,13 +76,7 @@ protected:
     static escrita::Resultado baixar(TMD& t, const PedidoGravado& p, QTime quando, bool automatica = false) {
         const QDate data = p.data;
         t.relogioServidor = [data, quando] { return QDateTime(data, quando); };
-        escrita::Alteracao a;
-        a.pedido = escrita::ChavePedido{p.data, p.venControle, p.ctrlVenda, p.hrProducaoIni};
-        a.situacoesDoPedido = QStringList{db::situacao::Aberto};
-        a.acompanhantes = QStringList{db::situacao::Cancelado};
-        a.para = db::situacao::Baixado;
-        a.pedidoBaixado = db::Sim;
-        a.carimbarItens = true;
+        escrita::Alteracao a = test::BaixaDoPedido(p);
         a.chamarSenha = true;
         a.automatica = automatica;
         const escrita::Resultado r = escrita::Gravar(t, a);
@@ -264,6 +259,34 @@ TEST_F(RecuperarPedidos, TwoTerminalsOneReopeningWhileTheOtherCompletes) {
     EXPECT_EQ(situacoes(v), QStringLiteral("AA"));
     EXPECT_EQ(juntar(QStringLiteral("SELECT DIA_ACAO || DIA_TERMINAL FROM TRP_DIARIO ORDER BY DIA_SEQ"), QStringLiteral(" ")),
               QStringLiteral("F3 R3 F3 R4"));
+}
+
+// This terminal reopens an order and, before its cook gets to it, another terminal (a
+// program of its own, whose completion never reaches this one's marks) completes it
+// again. This terminal's completion then finds nothing to write and says so, and the
+// order is no longer marked here: a later reopen elsewhere is not shown as this
+// terminal's.
+TEST_F(RecuperarPedidos, AReopenedOrderCompletedByAnotherTerminalLosesItsMarkHere) {
+    tools::Cenario c(banco->admin());
+    const PedidoGravado v = c.venda(pedido(QTime(9, 0), {"X-Burguer", "Batata"}));
+    baixar(md, v, QTime(10, 0));
+    RecuperarLogica aqui(md);
+    aqui.CarregarLista();
+    dialogos.responder({true});
+    const auto reaberto = aqui.Reabrir(0);
+    ASSERT_TRUE(reaberto);
+    ASSERT_TRUE(reabertos::Reaberto(*reaberto));
+
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F', TRP_PEDIDOBAIXADO = 'S' WHERE VEN_CONTROLE = %1")
+                    .arg(v.venControle));
+    // The cook's "Baixar Pedido" on the rows the view still showed open.
+    escrita::Alteracao a = test::BaixaDoPedido(v);
+    for (const tools::LinhaTRP& l : v.linhas)
+        a.linhas.push_back(escrita::LinhaVista{l.seq, escrita::kQualquerSeqAux, db::situacao::Aberto});
+    const escrita::Resultado r = escrita::Gravar(md, a);
+    EXPECT_TRUE(r.nada());
+    EXPECT_EQ(escrita::AvisoDoResultado(r, false), QStringLiteral("Pedido já baixado em outro terminal"));
+    EXPECT_FALSE(reabertos::Reaberto(*reaberto));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/resolucao_tela.h"
 #include "single_order/frm_trp_quenzo.h"
 
+#include "core/pedidos_reabertos.h"
 #include "db/sql_text.h"
+#include "recuperar_teste.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -134,6 +136,64 @@ TEST_F(FrmTRPQuenzoTeste, KeysReachTheirOperations) {
     EXPECT_EQ(situacao(c, 0), QStringLiteral("F"));
     EXPECT_EQ(situacao(a, 1), QStringLiteral("A"));
     EXPECT_TRUE(dialogos.mensagens.isEmpty());
+}
+
+// F8 and "Recuperar [F8]" open the recall; the order it reopened becomes the displayed
+// one, "REABERTO" before its sale type, until the cook completes it again.
+TEST_F(FrmTRPQuenzoTeste, F8ReopensACompletedOrderAsTheDisplayedOneMarkedUntilCompletedAgain) {
+    md.relogioServidor = [] { return QDateTime(kHoje, QTime(12, 0)); };
+    md.bTRP_REGTEMPOPRODUCAO = true;
+    reabertos::Esquecer();
+    abrir();
+    const QString tipoVenda = frm->pnlCabecalho->pnlTipoVenda->text();
+    dialogos.responder({true});
+    tecla(Qt::Key_F5);
+    ASSERT_EQ(situacao(a, 1), QStringLiteral("F"));
+    frm->btDownCupom->click();
+    ASSERT_EQ(descricaoAtual(), QStringLiteral("b1"));
+
+    int aberturas = 0;
+    definirAbrirRecuperar(test::ContarAberturas(aberturas));
+    frm->btnRecuperar->click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(frm->btnRecuperar->text(), QStringLiteral("Recuperar [F8]"));
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("b1"));
+
+    definirAbrirRecuperar(test::RecuperarPeloNumero(a.venControle));
+    dialogos.responder({true});
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(situacao(a, 0), QStringLiteral("A"));
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("a1"));
+    EXPECT_EQ(frm->pnlCabecalho->pnlTipoVenda->text(), QStringLiteral("REABERTO - ") + tipoVenda);
+    frm->logica().tmHoraTimer();
+    EXPECT_EQ(frm->pnlCabecalho->pnlTipoVenda->text(), QStringLiteral("REABERTO - ") + tipoVenda);
+
+    // Completed again: no longer marked, shown or looked up.
+    dialogos.responder({true});
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(situacao(a, 1), QStringLiteral("F"));
+    EXPECT_FALSE(reabertos::Reaberto({a.data, a.venControle, a.ctrlVenda, a.hrProducaoIni}));
+    frm->logica().tmHoraTimer();
+    frm->logica().ExibirPedidoConsultado(a.data, a.venControle, a.ctrlVenda, a.hrProducaoIni);
+    EXPECT_EQ(descricaoAtual(), QStringLiteral("a1"));
+    EXPECT_EQ(frm->pnlCabecalho->pnlTipoVenda->text(), tipoVenda);
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(QLatin1Char('|')).toStdString();
+    definirAbrirRecuperar(nullptr);
+}
+
+// The recall's button joins the bottom bar: every button keeps its caption and its
+// order, none overlaps the next, and the bar keeps its ends.
+TEST_F(FrmTRPQuenzoTeste, TheBottomBarMakesRoomForTheRecall) {
+    abrir();
+    const std::vector<QWidget*> barra{frm->btnConsultar, frm->btnPendente,  frm->btnBaixarItem, frm->btnBaixarPedido,
+                                      frm->btnRecuperar, frm->btUpCupom,    frm->btDownCupom,   frm->btnFechar};
+    EXPECT_EQ(barra.front()->x(), 7);
+    EXPECT_EQ(barra.back()->geometry().right() + 1, 798);
+    for (std::size_t i = 1; i < barra.size(); ++i) {
+        EXPECT_GT(barra[i]->x(), barra[i - 1]->geometry().right()) << i;
+        EXPECT_GE(barra[i]->width(), 50) << i;
+    }
+    EXPECT_TRUE(frm->shpPendente->geometry().contains(frm->btnPendente->geometry()));
 }
 
 TEST_F(FrmTRPQuenzoTeste, SwipesOnTheGridMoveThroughTheOrders) {
