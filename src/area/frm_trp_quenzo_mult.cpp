@@ -84,6 +84,8 @@ TfrmTRPQuenzoMult::TfrmTRPQuenzoMult(TMD& md, const QRect& tela, QWidget* parent
 // The strip follows the till program: it stays above it, hands the focus back after
 // every touch, and answers the till's three window requests.
 void TfrmTRPQuenzoMult::prepararMontagem() {
+    // The till beside the strip gets the keyboard back after a dialog, not the strip.
+    definirRetomadaDoTeclado(false);
     janelas_ = platform::openAssemblyWindows(QGuiApplication::platformName());
     auto* pedidos = new platform::WindowRequests(this);
     connect(pedidos, &platform::WindowRequests::reloadRequested, this,
@@ -356,6 +358,15 @@ void TfrmTRPQuenzoMult::Relogio(const QString& hora) {
 }
 
 void TfrmTRPQuenzoMult::FocarGrade(int i) { painel(i).dbgConsulta->setFocus(); }
+
+// The panel the cook worked in keeps the keys; the first one when none had them yet.
+void TfrmTRPQuenzoMult::RetomarTeclado() {
+    auto* grade = qobject_cast<TGradeArea*>(focusWidget());
+    if (!grade && painel(1).pn->isVisible()) grade = painel(1).dbgConsulta;
+    if (!grade) return;
+    grade->definirLinhaAtual(logica_.painel(grade->painel()).linhaAtual);
+    grade->setFocus();
+}
 
 // Closing the view ends the program.
 void TfrmTRPQuenzoMult::Encerrar() { close(); }

@@ -227,6 +227,11 @@ void TfrmTRPQuenzoConsolidado::btnFecharClick() {
     logica_.Executar([this] { close(); });
 }
 
+void TfrmTRPQuenzoConsolidado::RetomarTeclado() {
+    if (dbgConsulta->currentIndex().isValid()) dbgConsulta->scrollTo(dbgConsulta->currentIndex());
+    dbgConsulta->setFocus();
+}
+
 void TfrmTRPQuenzoConsolidado::done(int resultado) {
     logica_.tmHora.stop();
     QDialog::done(resultado);

@@ -12,6 +12,7 @@
 #include <QTime>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trp {

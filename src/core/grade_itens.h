@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTableView>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 namespace trp {
@@ -50,8 +51,9 @@ public:
     explicit TGradeItens(QWidget* parent = nullptr);
 
     // Replaces the rows; the current row stays at its number when the new rows reach
-    // it, else goes to the last row. Emits nothing.
-    void definirLinhas(std::vector<LinhaGrade> linhas);
+    // it, else goes to the last row. The rows of the same order (its key, pedido) keep
+    // the first row on screen; another order's start at the top. Emits nothing.
+    void definirLinhas(std::vector<LinhaGrade> linhas, const QString& pedido = QString());
     const TModeloItens& modelo() const { return modelo_; }
 
     // The current row (0-based), -1 when the grid is empty.
@@ -80,6 +82,7 @@ private:
 
     TModeloItens modelo_;
     bool silencioso_ = false;
+    QString pedido_;  // the order whose rows are shown
 };
 
 // The row indicator at the left of the grid: a mark on the current row.
@@ -99,6 +102,13 @@ private:
 // selection, no editing, no scroll bars (the buttons beside the grid page it), one row
 // per step, and blue text on the light blue background.
 void ConfigurarGradeDeLinhas(QTableView* grade);
+
+// A text that does not fit its column on one line wraps onto more: each row of the grid
+// is as tall as the wrapped texts of those columns need, never less than the grid's row
+// height, so every row can be read whole. The grids' painters draw those columns with
+// kTextoQuebrado.
+void AjustarAlturasDasLinhas(QTableView* grade, std::initializer_list<int> colunas);
+constexpr int kTextoQuebrado = Qt::TextWordWrap;
 
 // The captions above the grid: "Descrição Produto" and "Quantidade", white bold, over
 // a transparent strip 806 x 34.

@@ -17,7 +17,6 @@
 #include "single_order/exibicao_pedido_consultas.h"
 #include "core/grade_itens.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -218,8 +217,9 @@ bool TfrmTRPQuenzo::FormKeyDown(QKeyEvent* e) {
         default: break;
         }
     }
-    // Enter in the grid completes its current item; the grid keeps the focus.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == dbgConsulta) {
+    // Enter in the grid completes its current item; the grid keeps the focus. The
+    // window's own focus counts: the keys may reach it before it is active again.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == dbgConsulta) {
         Baixa_Trp();
         return true;
     }
@@ -326,7 +326,7 @@ void TfrmTRPQuenzo::ItensAlterados() {
                               i < static_cast<int>(valores.size()) ? valores[static_cast<std::size_t>(i)].Qtde
                                                                    : QString()});
     }
-    dbgConsulta->definirLinhas(std::move(linhas));
+    dbgConsulta->definirLinhas(std::move(linhas), logica_->PedidoExibido());
     LinhaAtualAlterada();
 }
 
@@ -354,5 +354,10 @@ void TfrmTRPQuenzo::TempoProducao(const QString& texto) { pnlCabecalho->definirT
 void TfrmTRPQuenzo::ImagemCabecalho(int idxImage) { pnlCabecalho->definirImagem(idxImage); }
 
 void TfrmTRPQuenzo::FocarGrade() { dbgConsulta->setFocus(); }
+
+void TfrmTRPQuenzo::RetomarTeclado() {
+    LinhaAtualAlterada();
+    FocarGrade();
+}
 
 }  // namespace trp

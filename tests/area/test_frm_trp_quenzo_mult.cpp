@@ -7,6 +7,7 @@
 #include "area/grade_area.h"
 #include "core/telas_da_barra.h"
 
+#include "janelas_sobre_tela.h"
 #include "pedidos_area.h"
 #include "platform/assembly_windows.h"
 #include "platform/paths.h"
@@ -14,6 +15,7 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -207,6 +209,69 @@ TEST_F(FrmMultTeste, EnterReachesTheFirstPanelFromTheStart) {
     EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
 }
 
+// After a window over the view closes, the keys reach the panel the cook worked in:
+// Enter opens the menu of its current line's order.
+TEST_F(FrmMultTeste, AfterADialogTheKeysReachThePanelAgain) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer")}, 1);
+    venda(QTime(9, 51), {test::itemArea("Suco")}, 2);
+    registrarExibirSenhas([](TMD&, QWidget* origem) { test::AbrirEFecharJanela(origem); });
+    test::DialogosComJanelas janelas;
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"message", [&] { test::MensagemSemEspera(janelas); }},
+        {"called tickets", [&] { test::SenhasDaBarra(frm.get()); }},
+    };
+    for (const auto& [janela, abrir] : casos) {
+        SCOPED_TRACE(janela);
+        abrirForm(2);
+        frm->activateWindow();
+        grade(2)->setFocus();
+        test::Assentar();
+        abrir();
+        test::Assentar();
+        EXPECT_EQ(QApplication::focusWidget(), grade(2));
+        test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+        EXPECT_TRUE(frm->painel(2).pnMenuPDV->isVisible());
+        EXPECT_FALSE(frm->painel(1).pnMenuPDV->isVisible());
+        frm.reset();
+    }
+    registrarExibirSenhas(nullptr);
+}
+
+// Four panels on a 1024 wide screen, at both sizes of the font button: an item's name
+// too long for its panel wraps onto more lines, drawn whole, never cut; its line is as
+// tall as that, and comes whole into view.
+TEST_F(FrmMultTeste, FourPanelsOnA1024ScreenKeepItemNamesWhole) {
+    const char* longo = "X-BURGUER DUPLO BACON CHEDDAR SEM CEBOLA";
+    for (int pdv = 1; pdv <= 4; ++pdv) venda(QTime(9, 50), {test::itemArea("Suco"), test::itemArea(longo)}, pdv);
+    md.iTRP_QTDEAREA = 4;
+    for (const int pontos : {12, 14}) {
+        SCOPED_TRACE(pontos);
+        md.iFontTRP = pontos;
+        frm = std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768));
+        frm->show();
+        for (int k = 0; k < 5; ++k) QApplication::processEvents();
+        for (int i = 1; i <= 4; ++i) {
+            TGradeArea* g = grade(i);
+            ASSERT_EQ(g->fontePontos(), pontos);
+            const int l = linhaCom(i, QString::fromLatin1(longo));
+            ASSERT_GE(l, 0) << i;
+            const QString texto = g->linhas()[static_cast<std::size_t>(l)].LINHA;
+            const int largura = g->larguraTexto() - 4;
+            ASSERT_GT(QFontMetrics(g->font()).horizontalAdvance(texto), largura) << i;  // it would be cut
+            const QFont fonte = g->fonteDaLinha(l);
+            EXPECT_GE(fonte.pixelSize(), 8);
+            const QRect usado = QFontMetrics(fonte).boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, texto);
+            g->definirLinhaAtual(l);
+            const QRect r = g->retanguloDaLinha(l);
+            EXPECT_LE(usado.width(), largura) << i;
+            EXPECT_LE(usado.height(), r.height()) << i;
+            EXPECT_GT(r.height(), g->alturaLinha()) << i;
+            EXPECT_TRUE(g->rect().contains(r)) << i;
+        }
+        frm.reset();
+    }
+}
+
 // A till of a visible panel that does not exist: the message, then the view closes
 // (which ends the program).
 TEST_F(FrmMultTeste, AMissingTillClosesTheView) {
@@ -362,6 +427,42 @@ TEST(GradeArea, KeysAndPressesMoveTheCurrentLine) {
     pressionar(&g, QPoint(100, g.alturaLinha() * 5));
     EXPECT_EQ(pressionada, (std::vector<int>{2, -1}));
     EXPECT_EQ(g.linhaAtual(), 2);
+}
+
+// A wrapped line is as tall as its lines of text: touches, the lines after it and the
+// scroll to the current line all follow its height.
+TEST(GradeArea, AWrappedLineMovesTheLinesAfterIt) {
+    TGradeArea g(4);
+    g.resize(250, 0);
+    g.definirLarguraTexto(225);
+    std::vector<area::LinhaArea> linhas;
+    for (int i = 0; i < 20; ++i) linhas.push_back(linha("   1    Suco", "I", "A"));
+    linhas[3] = linha("   1    X-BURGUER DUPLO BACON CHEDDAR SEM CEBOLA ", "I", "A");
+    g.resize(250, g.alturaLinha() * 6 + 3);
+    g.definirLinhas(linhas, 0);
+    const QRect longa = g.retanguloDaLinha(3);
+    EXPECT_GT(longa.height(), g.alturaLinha());
+    EXPECT_EQ(g.retanguloDaLinha(4).top(), longa.bottom() + 1);
+    EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() - 2)), 3);
+    EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() + 2)), 4);
+    EXPECT_EQ(g.linhasVisiveis(), 5);  // the long line takes the room of two
+    for (int l = 0; l < 20; ++l) {
+        g.definirLinhaAtual(l);
+        EXPECT_TRUE(g.rect().contains(g.retanguloDaLinha(l))) << l;
+    }
+    // The last line ends at the bottom: no empty room under it.
+    EXPECT_GE(g.retanguloDaLinha(19).bottom(), g.height() - g.alturaLinha());
+
+    // Short lines keep the grid's font and one line.
+    QFont fonte = ui::fontePontos(12);
+    EXPECT_EQ(LinhasDoItem(QStringLiteral("   1    Suco"), fonte, 225), 1);
+    EXPECT_EQ(fonte.pixelSize(), ui::fontePontos(12).pixelSize());
+    // A line too long for two lines at 8 pixels takes as many as it needs.
+    QString muito;
+    for (int i = 0; i < 12; ++i) muito += QStringLiteral("PALAVRA ");
+    fonte = ui::fontePontos(14);
+    EXPECT_GT(LinhasDoItem(muito, fonte, 60), 2);
+    EXPECT_EQ(fonte.pixelSize(), 8);
 }
 
 }  // namespace
