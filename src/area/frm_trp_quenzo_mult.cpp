@@ -306,9 +306,10 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
     c.pnlFundo->setGeometry(kBorda, topoLista, larguraInterna, std::max(0, topoRodape - topoLista));
 
     // The grid reaches past the frame's right edge, so its scroll bar would lie outside
-    // the panel; the text column is as wide as the frame's inside.
+    // the panel; the text column, right of the marks, ends where the frame's inside does,
+    // so that a line measured to fit is seen whole.
     c.dbgConsulta->setGeometry(0, 0, g.larguraGrade, std::max(0, c.pnlFundo->height() - 2));
-    c.dbgConsulta->definirLarguraTexto(g.larguraTexto);
+    c.dbgConsulta->definirLarguraTexto(std::min(g.larguraTexto, c.pnlFundo->width() - c.dbgConsulta->larguraMarca()));
 
     const int larguraBotao = std::max(0, larguraInterna / 2 - 6);
     c.btnDown->setGeometry(kEsquerdaBotaoPagina, kTopoBotaoPagina, larguraBotao, kAlturaBotaoPagina);

@@ -20,6 +20,8 @@ constexpr int kMarcaX = 6;
 constexpr int kMarcaY = 5;
 constexpr int kLadoMarca = 16;
 constexpr int kMargemTexto = 2;
+// The font the cook chose stays for up to this many lines of one item.
+constexpr int kLinhasAntesDeReduzir = 3;
 
 }  // namespace
 
@@ -107,7 +109,19 @@ QRect TGradeArea::retanguloDaLinha(int linha) const {
 }
 
 void TGradeArea::definirLinhas(const std::vector<area::LinhaArea>& linhas, int linhaAtual) {
+    // The first line on screen is found again by what it is: orders that left above it
+    // do not scroll the panel under the cook's eyes.
+    std::optional<area::LinhaArea> primeira;
+    int ocorrencia = 0;
+    if (topo_ > 0 && topo_ < static_cast<int>(linhas_.size())) {
+        primeira = linhas_[static_cast<std::size_t>(topo_)];
+        ocorrencia = area::OcorrenciaDaLinha(linhas_, topo_);
+    }
     linhas_ = linhas;
+    if (primeira) {
+        const int achada = area::AcharLinha(linhas_, *primeira, ocorrencia);
+        if (achada >= 0) topo_ = achada;
+    }
     cabecalhos_.clear();
     for (std::size_t k = 0; k < linhas_.size(); ++k)
         if (linhas_[k].MESTRE == QLatin1String("S")) cabecalhos_.push_back(k);
@@ -175,7 +189,7 @@ int LinhasDoItem(const QString& linha, QFont& fonte, int largura) {
         return std::max(1, (r.height() + fm.lineSpacing() - fm.height()) / fm.lineSpacing());
     };
     int n = linhas();
-    while (n > 2 && fonte.pixelSize() > 8) {
+    while (n > kLinhasAntesDeReduzir && fonte.pixelSize() > 8) {
         fonte.setPixelSize(fonte.pixelSize() - 1);
         n = linhas();
     }

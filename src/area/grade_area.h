@@ -22,9 +22,10 @@ namespace trp {
 // to draw it in comes back in fonte.
 QString CabecalhoQueCabe(const QString& linha, QFont& fonte, int largura);
 // An item or information line as it fits a width: on one line when it does, else
-// wrapped at its words onto two, in a smaller font when two lines of the grid's font
-// are not enough (down to 8 pixels, then on as many lines as it takes), so an item's
-// name is never cut. Returns the lines of text it takes; the font comes back in fonte.
+// wrapped at its words onto two or three, in a smaller font when three lines of the
+// grid's font are not enough (down to 8 pixels, then on as many lines as it takes), so
+// an item's name is never cut. Returns the lines of text it takes; the font comes back
+// in fonte.
 int LinhasDoItem(const QString& linha, QFont& fonte, int largura);
 
 class TGradeArea : public QWidget {

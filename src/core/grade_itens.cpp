@@ -139,16 +139,12 @@ void TGradeItens::definirFontePontos(int pontos) {
     AjustarAlturasDasLinhas(this, {coluna_grade::Descricao});
 }
 
-void TGradeItens::definirLinhas(std::vector<LinhaGrade> linhas, const QString& pedido) {
+void TGradeItens::definirLinhas(std::vector<LinhaGrade> linhas) {
     const int antes = linhaAtual();
-    const int topo = !pedido.isEmpty() && pedido == pedido_ ? verticalScrollBar()->value() : 0;
-    pedido_ = pedido;
     silencioso_ = true;
     modelo_.definirLinhas(std::move(linhas));
     silencioso_ = false;
     AjustarAlturasDasLinhas(this, {coluna_grade::Descricao});
-    executeDelayedItemsLayout();  // the scroll bar's range for the new rows
-    verticalScrollBar()->setValue(topo);
     if (modelo_.rowCount() > 0) definirLinhaAtual(std::clamp(antes, 0, modelo_.rowCount() - 1));
 }
 

@@ -51,9 +51,8 @@ public:
     explicit TGradeItens(QWidget* parent = nullptr);
 
     // Replaces the rows; the current row stays at its number when the new rows reach
-    // it, else goes to the last row. The rows of the same order (its key, pedido) keep
-    // the first row on screen; another order's start at the top. Emits nothing.
-    void definirLinhas(std::vector<LinhaGrade> linhas, const QString& pedido = QString());
+    // it, else goes to the last row. Emits nothing.
+    void definirLinhas(std::vector<LinhaGrade> linhas);
     const TModeloItens& modelo() const { return modelo_; }
 
     // The current row (0-based), -1 when the grid is empty.
@@ -82,7 +81,6 @@ private:
 
     TModeloItens modelo_;
     bool silencioso_ = false;
-    QString pedido_;  // the order whose rows are shown
 };
 
 // The row indicator at the left of the grid: a mark on the current row.

@@ -326,7 +326,7 @@ void TfrmTRPQuenzo::ItensAlterados() {
                               i < static_cast<int>(valores.size()) ? valores[static_cast<std::size_t>(i)].Qtde
                                                                    : QString()});
     }
-    dbgConsulta->definirLinhas(std::move(linhas), logica_->PedidoExibido());
+    dbgConsulta->definirLinhas(std::move(linhas));
     LinhaAtualAlterada();
 }
 

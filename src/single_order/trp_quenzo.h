@@ -70,8 +70,6 @@ public:
     bool CarregarListaPedidos(const QString& situacao);
     void CarregarItensPedido(std::int64_t ven, std::int64_t ctrl, const QTime& hora, const QDate& data);
     void AtualizarSeqSalvo(std::int64_t ven, const QDate& data);
-    // The key of the order whose items were read last (chavePedido).
-    const QString& PedidoExibido() const { return pedidoCalculado_; }
 
     // ---- Timers' work and the cook's actions ---------------------------------------
     void tmHoraTimer();

@@ -295,6 +295,30 @@ TEST_F(FrmTodosTeste, AfterEnterTheNextRowIsCurrent) {
     EXPECT_EQ(atual(), "a1");
 }
 
+// At both font sizes of the font button, a description too long for its column wraps
+// onto more lines in a taller row, which comes whole into view; the rows around keep
+// the grid's height.
+TEST_F(FrmTodosTeste, LongDescriptionsWrapAndComeWholeIntoView) {
+    const char* longo = "WWWWWWWW WWWWWWWW WWWWWWWW WWWWWWWW WWW";  // 40 characters, the column's size
+    for (int k = 0; k < 30; ++k) venda(QTime(9, 10).addSecs(k), {"curto"});
+    venda(QTime(9, 50), {longo});
+    for (const int pontos : {12, 14}) {
+        SCOPED_TRACE(pontos);
+        md.iFontTRP = pontos;
+        abrir();
+        TGradeTodos* g = frm->dbgConsulta;
+        const int ultima = g->modelo().rowCount() - 1;
+        ASSERT_EQ(g->modelo().linhas()[static_cast<std::size_t>(ultima)].TRP_DESCRICAO, QLatin1String(longo));
+        const QFontMetrics fm(g->font());
+        ASSERT_GT(fm.horizontalAdvance(QLatin1String(longo)), g->columnWidth(coluna_todos::Descricao));
+        EXPECT_GE(g->rowHeight(ultima), g->rowHeight(0) + fm.lineSpacing());
+        EXPECT_EQ(g->rowHeight(ultima - 1), g->rowHeight(0));
+        g->definirLinhaAtual(ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_todos::Descricao))));
+        frm.reset();
+    }
+}
+
 // A touch completes the row it began on, also when a refresh removed rows above it
 // between the finger's press and its release.
 TEST_F(FrmTodosTeste, ATouchSurvivesARefreshThatMovesItsRow) {

@@ -103,7 +103,8 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
                 EXPECT_EQ(c.pnlPDV->text(), QStringLiteral(" %1 - Caixa %1").arg(i));
             }
             EXPECT_EQ(c.dbgConsulta->width(), frm->logica().painel(i).geometria.larguraGrade);
-            EXPECT_EQ(c.dbgConsulta->larguraTexto(), frm->logica().painel(i).geometria.larguraTexto);
+            // The text column ends at the frame's inside edge: nothing drawn there is hidden.
+            EXPECT_EQ(c.dbgConsulta->larguraMarca() + c.dbgConsulta->larguraTexto(), c.pnlFundo->width());
             EXPECT_EQ(c.dbgConsulta->larguraMarca(), i == 1 ? 22 : 20);
             // The footer at the frame's bottom with its two page buttons side by side.
             EXPECT_EQ(c.pnl->geometry().bottom(), altura - 3);
@@ -257,6 +258,7 @@ TEST_F(FrmMultTeste, FourPanelsOnA1024ScreenKeepItemNamesWhole) {
             ASSERT_GE(l, 0) << i;
             const QString texto = g->linhas()[static_cast<std::size_t>(l)].LINHA;
             const int largura = g->larguraTexto() - 4;
+            ASSERT_EQ(g->larguraMarca() + g->larguraTexto(), frm->painel(i).pnlFundo->width()) << i;  // all of it seen
             ASSERT_GT(QFontMetrics(g->font()).horizontalAdvance(texto), largura) << i;  // it would be cut
             const QFont fonte = g->fonteDaLinha(l);
             EXPECT_GE(fonte.pixelSize(), 8);
@@ -270,6 +272,30 @@ TEST_F(FrmMultTeste, FourPanelsOnA1024ScreenKeepItemNamesWhole) {
         }
         frm.reset();
     }
+}
+
+// Orders that leave above the first line on screen do not scroll the panel: the first
+// line and the current one stay on their lines.
+TEST_F(FrmMultTeste, ARefreshKeepsThePanelsFirstAndCurrentLines) {
+    std::vector<tools::PedidoGravado> pedidos;
+    for (int k = 0; k < 30; ++k)
+        pedidos.push_back(venda(QTime(9, 0).addSecs(60 * k), {test::itemArea("Suco"), test::itemArea("Batata")}, 1));
+    abrirForm(1);
+    TGradeArea* g = grade(1);
+    g->setFocus();
+    test::TeclaNaJanela(frm.get(), Qt::Key_PageDown);
+    test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+    ASSERT_GT(g->topo(), 6);
+    ASSERT_LT(g->topo() + g->linhasVisiveis(), 80);  // not held at the list's end
+    const area::LinhaArea primeira = g->linhas()[static_cast<std::size_t>(g->topo())];
+    const area::LinhaArea atual = g->linhas()[static_cast<std::size_t>(g->linhaAtual())];
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE VEN_CONTROLE IN (%1, %2)")
+                    .arg(pedidos[0].venControle)
+                    .arg(pedidos[1].venControle));
+    ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmHoraTimer(); }));
+    ASSERT_EQ(g->linhas().size(), 28u * 3);
+    EXPECT_TRUE(area::MesmaLinha(g->linhas()[static_cast<std::size_t>(g->topo())], primeira));
+    EXPECT_TRUE(area::MesmaLinha(g->linhas()[static_cast<std::size_t>(g->linhaAtual())], atual));
 }
 
 // A till of a visible panel that does not exist: the message, then the view closes
@@ -445,7 +471,7 @@ TEST(GradeArea, AWrappedLineMovesTheLinesAfterIt) {
     EXPECT_EQ(g.retanguloDaLinha(4).top(), longa.bottom() + 1);
     EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() - 2)), 3);
     EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() + 2)), 4);
-    EXPECT_EQ(g.linhasVisiveis(), 5);  // the long line takes the room of two
+    EXPECT_LT(g.linhasVisiveis(), 6);  // the long line takes the room of more than one
     for (int l = 0; l < 20; ++l) {
         g.definirLinhaAtual(l);
         EXPECT_TRUE(g.rect().contains(g.retanguloDaLinha(l))) << l;
@@ -457,11 +483,11 @@ TEST(GradeArea, AWrappedLineMovesTheLinesAfterIt) {
     QFont fonte = ui::fontePontos(12);
     EXPECT_EQ(LinhasDoItem(QStringLiteral("   1    Suco"), fonte, 225), 1);
     EXPECT_EQ(fonte.pixelSize(), ui::fontePontos(12).pixelSize());
-    // A line too long for two lines at 8 pixels takes as many as it needs.
+    // A line too long for three lines at 8 pixels takes as many as it needs.
     QString muito;
     for (int i = 0; i < 12; ++i) muito += QStringLiteral("PALAVRA ");
     fonte = ui::fontePontos(14);
-    EXPECT_GT(LinhasDoItem(muito, fonte, 60), 2);
+    EXPECT_GT(LinhasDoItem(muito, fonte, 60), 3);
     EXPECT_EQ(fonte.pixelSize(), 8);
 }
 

@@ -203,8 +203,13 @@ TEST_F(FrmTRPQuenzoTeste, LongNamesWrapAndEveryRowComesWholeIntoView) {
         const int ultima = g->modelo().rowCount() - 1;
         ASSERT_EQ(g->modelo().linhas()[static_cast<std::size_t>(ultima)].TRP_DESCRICAO, QLatin1String(longo));
         const QFontMetrics fm(g->font());
-        if (fm.horizontalAdvance(QLatin1String(longo)) > g->columnWidth(coluna_grade::Descricao) - 4)
+        const bool cabe = fm.horizontalAdvance(QLatin1String(longo)) <= g->columnWidth(coluna_grade::Descricao) - 6;
+        if (pontos == 14) {
+            ASSERT_FALSE(cabe);  // the larger font no longer fits it on one line
+        }
+        if (!cabe) {
             EXPECT_GE(g->rowHeight(ultima), g->rowHeight(0) + fm.lineSpacing());
+        }
         g->definirLinhaAtual(ultima);
         EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_grade::Descricao))));
         frm.reset();
