@@ -238,39 +238,45 @@ TEST_F(FrmMultTeste, AfterADialogTheKeysReachThePanelAgain) {
     registrarExibirSenhas(nullptr);
 }
 
-// Four panels on a 1024 wide screen, at both sizes of the font button: an item's name
-// too long for its panel wraps onto more lines, drawn whole, never cut; its line is as
-// tall as that, and comes whole into view.
-TEST_F(FrmMultTeste, FourPanelsOnA1024ScreenKeepItemNamesWhole) {
+// One to four panels on a 1024 wide screen, at both sizes of the font button: an
+// item's name too long for its panel (four panels) wraps onto more lines, drawn whole,
+// never cut; its line is as tall as that, and comes whole into view.
+TEST_F(FrmMultTeste, OneToFourPanelsOnA1024ScreenKeepItemNamesWhole) {
     const char* longo = "X-BURGUER DUPLO BACON CHEDDAR SEM CEBOLA";
     for (int pdv = 1; pdv <= 4; ++pdv) venda(QTime(9, 50), {test::itemArea("Suco"), test::itemArea(longo)}, pdv);
-    md.iTRP_QTDEAREA = 4;
-    for (const int pontos : {12, 14}) {
-        SCOPED_TRACE(pontos);
-        md.iFontTRP = pontos;
-        frm = std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768));
-        frm->show();
-        for (int k = 0; k < 5; ++k) QApplication::processEvents();
-        for (int i = 1; i <= 4; ++i) {
-            TGradeArea* g = grade(i);
-            ASSERT_EQ(g->fontePontos(), pontos);
-            const int l = linhaCom(i, QString::fromLatin1(longo));
-            ASSERT_GE(l, 0) << i;
-            const QString texto = g->linhas()[static_cast<std::size_t>(l)].LINHA;
-            const int largura = g->larguraTexto() - 4;
-            ASSERT_EQ(g->larguraMarca() + g->larguraTexto(), frm->painel(i).pnlFundo->width()) << i;  // all of it seen
-            ASSERT_GT(QFontMetrics(g->font()).horizontalAdvance(texto), largura) << i;  // it would be cut
-            const QFont fonte = g->fonteDaLinha(l);
-            EXPECT_GE(fonte.pixelSize(), 8);
-            const QRect usado = QFontMetrics(fonte).boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, texto);
-            g->definirLinhaAtual(l);
-            const QRect r = g->retanguloDaLinha(l);
-            EXPECT_LE(usado.width(), largura) << i;
-            EXPECT_LE(usado.height(), r.height()) << i;
-            EXPECT_GT(r.height(), g->alturaLinha()) << i;
-            EXPECT_TRUE(g->rect().contains(r)) << i;
+    for (const int paineis : {1, 2, 3, 4}) {
+        for (const int pontos : {12, 14}) {
+            SCOPED_TRACE(testing::Message() << paineis << " panels, " << pontos << " points");
+            md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
+            md.iFontTRP = pontos;
+            frm = std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768));
+            frm->show();
+            for (int k = 0; k < 5; ++k) QApplication::processEvents();
+            for (int i = 1; i <= paineis; ++i) {
+                TGradeArea* g = grade(i);
+                ASSERT_EQ(g->fontePontos(), pontos);
+                const int l = linhaCom(i, QString::fromLatin1(longo));
+                ASSERT_GE(l, 0) << i;
+                const QString texto = g->linhas()[static_cast<std::size_t>(l)].LINHA;
+                const int largura = g->larguraTexto() - 4;
+                ASSERT_EQ(g->larguraMarca() + g->larguraTexto(), frm->painel(i).pnlFundo->width()) << i;  // all seen
+                const bool cabe = QFontMetrics(g->font()).horizontalAdvance(texto) <= largura;
+                if (paineis == 4) {
+                    ASSERT_FALSE(cabe) << i;  // on one line it would be cut
+                }
+                const QFont fonte = g->fonteDaLinha(l);
+                EXPECT_GE(fonte.pixelSize(), 8);
+                const QRect usado =
+                    QFontMetrics(fonte).boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, texto);
+                g->definirLinhaAtual(l);
+                const QRect r = g->retanguloDaLinha(l);
+                EXPECT_LE(usado.width(), largura) << i;
+                EXPECT_LE(usado.height(), r.height()) << i;
+                EXPECT_EQ(r.height() > g->alturaLinha(), !cabe) << i;
+                EXPECT_TRUE(g->rect().contains(r)) << i;
+            }
+            frm.reset();
         }
-        frm.reset();
     }
 }
 
