@@ -15,7 +15,6 @@
 #include "all_items/frm_consultar_todos.h"
 #include "all_items/grade_todos.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -117,12 +116,8 @@ void TfrmTRPQuenzoTodos::FormCreate() {
         executar([&] { logica_.SelecionarLinha(linha); });
         mostrarRodape();
     });
-    connect(dbgConsulta, &TGradeTodos::linhaTocada, this, [this](int linha) {
-        executar([&] {
-            logica_.SelecionarLinha(linha);
-            logica_.Baixa_Trp();
-        });
-    });
+    connect(dbgConsulta, &TGradeTodos::linhaTocada, this,
+            [this](int linha) { executar([&] { logica_.TocarLinha(linha); }); });
 
     pnlRolagem = new ui::FaixaRolagem(pnlItens, "btUpProduto", "btDownProduto");
     btUpProduto = pnlRolagem->acima();
@@ -223,8 +218,9 @@ bool TfrmTRPQuenzoTodos::FormKeyDown(QKeyEvent* e) {
     }
     // Any other key: the row before the key moves the grid is remembered.
     executar([this] { logica_.TeclaPressionada(); });
-    // Enter in the grid completes its current item; the grid keeps the focus.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == dbgConsulta) {
+    // Enter in the grid completes its current item; the grid keeps the focus. The
+    // window's own focus counts: the keys may reach it before it is active again.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == dbgConsulta) {
         Baixa_Trp();
         return true;
     }
@@ -292,11 +288,13 @@ void TfrmTRPQuenzoTodos::btnRecuperarClick() {
 void TfrmTRPQuenzoTodos::ItensAlterados() {
     dbgConsulta->modelo().definirRelogio(logica_.HrServer());
     dbgConsulta->atualizar(logica_.linhas(), logica_.LinhaAtual());
+    if (logica_.NenhumaLinhaEscolhida()) dbgConsulta->definirSemEscolha(logica_.Lacuna());
     mostrarRodape();
 }
 
 void TfrmTRPQuenzoTodos::LinhaAtualAlterada() {
     if (logica_.LinhaAtual() >= 0) dbgConsulta->definirLinhaAtual(logica_.LinhaAtual());
+    else if (logica_.NenhumaLinhaEscolhida()) dbgConsulta->definirSemEscolha(logica_.Lacuna());
     mostrarRodape();
 }
 
@@ -318,5 +316,10 @@ void TfrmTRPQuenzoTodos::Relogio(const QTime& hora) {
 }
 
 void TfrmTRPQuenzoTodos::FocarGrade() { dbgConsulta->setFocus(); }
+
+void TfrmTRPQuenzoTodos::RetomarTeclado() {
+    LinhaAtualAlterada();
+    FocarGrade();
+}
 
 }  // namespace trp

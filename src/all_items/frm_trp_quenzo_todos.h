@@ -87,6 +87,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int resultado) override;
+    void RetomarTeclado() override;
 
 private:
     void FormCreate();

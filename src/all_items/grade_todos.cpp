@@ -6,6 +6,7 @@
 #include "core/pedidos_reabertos.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -43,7 +44,7 @@ public:
             p->setPen(cores.textoDeDestaque ? opcao.palette.color(QPalette::HighlightedText) : cores.texto);
             const Qt::Alignment alinhamento =
                 (alinhadaDireita(indice.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento, indice.data().toString());
+            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento | kTextoQuebrado, indice.data().toString());
         }
         p->restore();
     }
@@ -158,7 +159,12 @@ TGradeTodos::TGradeTodos(QWidget* parent) : QTableView(parent) {
 
 void TGradeTodos::definirLarguras() {
     for (int c = 0; c < coluna_todos::Quantidade; ++c) setColumnWidth(c, kLarguras[c]);
+    ajustarAlturas();
 }
+
+// The sale type and the description (with the mark of a reopened order) may need two
+// lines at the larger font.
+void TGradeTodos::ajustarAlturas() { AjustarAlturasDasLinhas(this, {coluna_todos::TipoVenda, coluna_todos::Descricao}); }
 
 void TGradeTodos::definirFontePontos(int pontos) {
     pontos_ = pontos;
@@ -168,6 +174,7 @@ void TGradeTodos::definirFontePontos(int pontos) {
     const int altura = std::max(QFontMetrics(f).height() + 6, 24);
     verticalHeader()->setMinimumSectionSize(altura);
     verticalHeader()->setDefaultSectionSize(altura);
+    ajustarAlturas();
 }
 
 void TGradeTodos::atualizar(const std::vector<LinhaTodos>& linhas, int linhaAtual) {
@@ -178,6 +185,8 @@ void TGradeTodos::atualizar(const std::vector<LinhaTodos>& linhas, int linhaAtua
 
     silencioso_ = true;
     modelo_.atualizar(linhas);
+    ajustarAlturas();
+    if (linhaAtual >= 0) lacuna_ = -1;
     if (linhaAtual >= 0 && linhaAtual < modelo_.rowCount())
         selectionModel()->setCurrentIndex(modelo_.index(linhaAtual, coluna_todos::Descricao),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -201,11 +210,31 @@ int TGradeTodos::linhaAtual() const {
 void TGradeTodos::definirLinhaAtual(int linha) {
     if (modelo_.rowCount() == 0) return;
     linha = std::clamp(linha, 0, modelo_.rowCount() - 1);
+    lacuna_ = -1;
     silencioso_ = true;
     const QModelIndex indice = modelo_.index(linha, coluna_todos::Descricao);
     selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(indice);
     silencioso_ = false;
+}
+
+void TGradeTodos::definirSemEscolha(int lacuna) {
+    if (modelo_.rowCount() == 0) return;
+    lacuna_ = std::clamp(lacuna, 0, modelo_.rowCount());
+    silencioso_ = true;
+    selectionModel()->setCurrentIndex(modelo_.index(std::min(lacuna_, modelo_.rowCount() - 1), coluna_todos::Descricao),
+                                      QItemSelectionModel::Clear);
+    silencioso_ = false;
+}
+
+void TGradeTodos::keyPressEvent(QKeyEvent* e) {
+    if (lacuna_ >= 0 && modelo_.rowCount() > 0 && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
+        const int linha = std::clamp(lacuna_ - (e->key() == Qt::Key_Up ? 1 : 0), 0, modelo_.rowCount() - 1);
+        definirLinhaAtual(linha);
+        emit linhaAlterada(linha);
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 int TGradeTodos::linhasPorPagina() const {

@@ -69,6 +69,9 @@ public:
     int linhaAtual() const;
     // Moves the current row without emitting linhaAlterada (the logic moved it).
     void definirLinhaAtual(int linha);
+    // No row chosen: nothing highlighted; the first arrow key chooses the row at
+    // lacuna (down) or the one before it (up), the rows beside the one that left.
+    void definirSemEscolha(int lacuna);
     // One visible page up or down, as the scroll buttons do; returns the new row.
     int paginarAcima();
     int paginarAbaixo();
@@ -89,9 +92,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int linhasPorPagina() const;
+    void ajustarAlturas();
 
     TModeloTodos modelo_;
     bool silencioso_ = false;
@@ -100,6 +105,7 @@ private:
     // when the row left the list meanwhile.
     QPersistentModelIndex toque_;
     QPoint inicioToque_;
+    int lacuna_ = -1;  // while no row is chosen
 };
 
 }  // namespace trp

@@ -27,7 +27,7 @@ TRPQuenzoTodosLogica::TRPQuenzoTodosLogica(TMD& md, QObject* parent)
     tmHora.start();
 }
 
-int TRPQuenzoTodosLogica::LinhaAtual() const { return linhas_.empty() ? -1 : cdsTRP_.recNo(); }
+int TRPQuenzoTodosLogica::LinhaAtual() const { return linhas_.empty() || tocada_ ? -1 : cdsTRP_.recNo(); }
 
 std::optional<ChaveTodos> TRPQuenzoTodosLogica::chaveAtual() const {
     if (linhas_.empty()) return std::nullopt;
@@ -43,8 +43,35 @@ bool TRPQuenzoTodosLogica::irPara(const ChaveTodos& chave) {
     return true;
 }
 
+namespace {
+int posicaoDaChave(const std::vector<LinhaTodos>& linhas, const ChaveTodos& chave) {
+    const auto it = std::lower_bound(linhas.begin(), linhas.end(), chave,
+                                     [](const LinhaTodos& l, const ChaveTodos& c) { return l.chave < c; });
+    return static_cast<int>(it - linhas.begin());
+}
+}  // namespace
+
+void TRPQuenzoTodosLogica::irParaSeguinte(const ChaveTodos& chave) {
+    if (linhas_.empty()) return;
+    cdsTRP_.setRecNo(std::min(posicaoDaChave(linhas_, chave), static_cast<int>(linhas_.size()) - 1));
+}
+
+int TRPQuenzoTodosLogica::Lacuna() const { return tocada_ ? posicaoDaChave(linhas_, *tocada_) : -1; }
+
 void TRPQuenzoTodosLogica::SelecionarLinha(int linha) {
-    if (linha >= 0 && linha < static_cast<int>(linhas_.size())) cdsTRP_.setRecNo(linha);
+    if (linha < 0 || linha >= static_cast<int>(linhas_.size())) return;
+    cdsTRP_.setRecNo(linha);
+    escolherLinha();
+}
+
+void TRPQuenzoTodosLogica::TocarLinha(int linha) {
+    if (linha < 0 || linha >= static_cast<int>(linhas_.size())) return;
+    SelecionarLinha(linha);
+    const ChaveTodos tocada = linhas_[static_cast<std::size_t>(linha)].chave;
+    bm = tocada;
+    Baixa_Trp();
+    if (!irPara(tocada)) tocada_ = tocada;
+    tela_->LinhaAtualAlterada();
 }
 
 void TRPQuenzoTodosLogica::TeclaPressionada() {
@@ -77,7 +104,9 @@ void TRPQuenzoTodosLogica::tmHoraTimer() {
     CarregarItens();
     // The overdue orders are found in the list just read; it is read again when some left.
     if (md_.bTRP_OCULTARPEDIDO && OcultarPedidosVencidos()) CarregarItens();
-    if (!lembrada || !irPara(*lembrada)) cdsTRP_.first();
+    // The row the cook was on, by its key; when it left, the one that took its place.
+    if (!lembrada) cdsTRP_.first();
+    else if (!irPara(*lembrada)) irParaSeguinte(*lembrada);
     tela_->ItensAlterados();
     tela_->Relogio(hrServer_.time());
     bRecarregar = false;
@@ -174,16 +203,19 @@ void TRPQuenzoTodosLogica::CarregarItens() {
 // ---- The cook's actions -------------------------------------------------------------
 
 void TRPQuenzoTodosLogica::Baixa_Trp() {
-    if (linhas_.empty()) return;
+    if (linhas_.empty() || tocada_) return;
     tmHora.stop();
+    const ChaveTodos baixada = *chaveAtual();
     // The item is written whole, then the tick reads the list again; a row another
     // screen produced meanwhile keeps its finish time and is said so.
     const escrita::Resultado r = baixa::BaixarItem(md_, cdsTRP_, baixa::SituacoesAbertas::AbertoOuCancelado);
     tmHoraTimer();
     tmHora.stop();
     escrita::Avisar(r, true);
+    // The cook's place in the list stays: a row that left is followed by the next one,
+    // never by the top of the list.
     if (!bm || !irPara(*bm)) {
-        cdsTRP_.first();
+        irParaSeguinte(bm.value_or(baixada));
         bm = chaveAtual();
     }
     tela_->LinhaAtualAlterada();
@@ -200,6 +232,10 @@ void TRPQuenzoTodosLogica::btnBaixarItemClick() {
 }
 
 void TRPQuenzoTodosLogica::btnBaixarPedidoClick() {
+    if (tocada_) {
+        tela_->FocarGrade();
+        return;
+    }
     if (linhas_.empty()) {
         ExibirMensagem(kAviso, QStringLiteral("Não há pedido para ser baixado."), true);
         tela_->FocarGrade();
@@ -227,6 +263,7 @@ void TRPQuenzoTodosLogica::btnPendenteClick() {
     for (std::size_t i = 0; i < linhas_.size(); ++i) {
         if (linhas_[i].TRP_SITUACAO == situacao::Aberto) {
             cdsTRP_.setRecNo(static_cast<int>(i));
+            escolherLinha();
             tela_->LinhaAtualAlterada();
             break;
         }
@@ -241,6 +278,7 @@ void TRPQuenzoTodosLogica::IrParaVenda(const VendaEncontrada& v) {
         if (l.chave.CAI_DATA == v.CAI_DATA && l.VEN_CONTROLE == v.VEN_CONTROLE && l.TRP_CTRLVENDA == v.TRP_CTRLVENDA &&
             l.TRP_HRPRODUCAOINI == v.TRP_HRPRODUCAOINI) {
             cdsTRP_.setRecNo(static_cast<int>(i));
+            escolherLinha();
             tela_->LinhaAtualAlterada();
             break;
         }
@@ -255,6 +293,7 @@ void TRPQuenzoTodosLogica::AposReabrir(const escrita::ChavePedido& p) {
         const bool mesmaVenda = p.ven >= 1 ? l.VEN_CONTROLE == p.ven : l.TRP_CTRLVENDA == p.ctrl;
         if (l.chave.CAI_DATA == p.data && mesmaVenda && l.TRP_HRPRODUCAOINI == chave::Hora(p.ini)) {
             cdsTRP_.setRecNo(static_cast<int>(i));
+            escolherLinha();
             bm = chaveAtual();
             tela_->LinhaAtualAlterada();
             break;

@@ -46,7 +46,8 @@ public:
     // cdsTRP: the station's rows, in the list's order; the cursor is the current row.
     const db::Dataset& cdsTRP() const { return cdsTRP_; }
     const std::vector<LinhaTodos>& linhas() const { return linhas_; }
-    // The current row, from 0; -1 when the list is empty.
+    // The current row, from 0; -1 when the list is empty or no row is chosen (the row
+    // the cook touched left the list).
     int LinhaAtual() const;
     // The server's date and time at the last tick: the rows' waiting times count from it.
     const QDateTime& HrServer() const { return hrServer_; }
@@ -56,7 +57,8 @@ public:
     // the first row when that row is gone.
     void tmHoraTimer();
     // Completes the item of the current row (its main row and components); the grid
-    // goes back to the remembered row bm, or to the first row.
+    // goes back to the remembered row bm or, when that row left the list, to the row
+    // that took its place. Nothing while no row is chosen.
     void Baixa_Trp();
     // "Baixar Item [ENTER]": the same, with a message on an empty list.
     void btnBaixarItemClick();
@@ -72,8 +74,16 @@ public:
     // The view became active for the first time: the list, then "Pendente".
     void Ativar();
 
-    // The cook moved the grid's current row (a touch, the arrow keys).
+    // The cook moved the grid's current row (the arrow keys).
     void SelecionarLinha(int linha);
+    // A touch on a row: it becomes the current row and its item is completed. When the
+    // row leaves the list (produced, here or elsewhere), no row is chosen until the cook
+    // picks one, so Enter cannot complete a row the cook did not touch.
+    void TocarLinha(int linha);
+    bool NenhumaLinhaEscolhida() const { return tocada_.has_value(); }
+    // Where the touched row stood in the list while no row is chosen: the index of the
+    // row after it (the list's size when it was the last).
+    int Lacuna() const;
     // A key other than F2, F3 and F5: the current row is remembered as bm before the
     // key moves the grid.
     void TeclaPressionada();
@@ -89,6 +99,9 @@ private:
     void CarregarItens();
     std::optional<ChaveTodos> chaveAtual() const;
     bool irPara(const ChaveTodos& chave);
+    // The row now in the place of one that left the list: the next one, or the last.
+    void irParaSeguinte(const ChaveTodos& chave);
+    void escolherLinha() { tocada_.reset(); }
 
     TMD& md_;
     TelaTRPQuenzoTodos telaNula_;
@@ -97,6 +110,7 @@ private:
     std::vector<LinhaTodos> linhas_;
     QDateTime hrServer_;
     DescricoesTipoVenda descricoes_;
+    std::optional<ChaveTodos> tocada_;  // the touched row that left the list
 };
 
 }  // namespace trp

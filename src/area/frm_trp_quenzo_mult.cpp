@@ -88,6 +88,8 @@ TfrmTRPQuenzoMult::TfrmTRPQuenzoMult(TMD& md, const QRect& tela, QWidget* parent
 // The strip follows the till program: it stays above it, hands the focus back after
 // every touch, and answers the till's three window requests.
 void TfrmTRPQuenzoMult::prepararMontagem() {
+    // The till beside the strip gets the keyboard back after a dialog, not the strip.
+    definirRetomadaDoTeclado(false);
     janelas_ = platform::openAssemblyWindows(QGuiApplication::platformName());
     auto* pedidos = new platform::WindowRequests(this);
     connect(pedidos, &platform::WindowRequests::reloadRequested, this,
@@ -326,9 +328,10 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
     c.pnlFundo->setGeometry(kBorda, topoLista, larguraInterna, std::max(0, topoRodape - topoLista));
 
     // The grid reaches past the frame's right edge, so its scroll bar would lie outside
-    // the panel; the text column is as wide as the frame's inside.
+    // the panel; the text column, right of the marks, ends where the frame's inside does,
+    // so that a line measured to fit is seen whole.
     c.dbgConsulta->setGeometry(0, 0, g.larguraGrade, std::max(0, c.pnlFundo->height() - 2));
-    c.dbgConsulta->definirLarguraTexto(g.larguraTexto);
+    c.dbgConsulta->definirLarguraTexto(std::min(g.larguraTexto, c.pnlFundo->width() - c.dbgConsulta->larguraMarca()));
 
     const bool comRecuperar = i == 1 && btnRecuperar;
     const int recuperar = comRecuperar ? kLarguraRecuperar : 0;
@@ -383,6 +386,15 @@ void TfrmTRPQuenzoMult::Relogio(const QString& hora) {
 }
 
 void TfrmTRPQuenzoMult::FocarGrade(int i) { painel(i).dbgConsulta->setFocus(); }
+
+// The panel the cook worked in keeps the keys; the first one when none had them yet.
+void TfrmTRPQuenzoMult::RetomarTeclado() {
+    auto* grade = qobject_cast<TGradeArea*>(focusWidget());
+    if (!grade && painel(1).pn->isVisible()) grade = painel(1).dbgConsulta;
+    if (!grade) return;
+    grade->definirLinhaAtual(logica_.painel(grade->painel()).linhaAtual);
+    grade->setFocus();
+}
 
 // Closing the view ends the program.
 void TfrmTRPQuenzoMult::Encerrar() { close(); }

@@ -81,6 +81,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int resultado) override;
+    void RetomarTeclado() override;
 
 private:
     void FormCreate();

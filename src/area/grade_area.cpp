@@ -20,6 +20,8 @@ constexpr int kMarcaX = 6;
 constexpr int kMarcaY = 5;
 constexpr int kLadoMarca = 16;
 constexpr int kMargemTexto = 2;
+// The font the cook chose stays for up to this many lines of one item.
+constexpr int kLinhasAntesDeReduzir = 3;
 
 }  // namespace
 
@@ -37,12 +39,15 @@ void TGradeArea::definirFontePontos(int pontos) {
     setFont(ui::fontePontos(pontos));
     // Room for the mark (16 high, 5 from the top) and the text.
     alturaLinha_ = std::max(QFontMetrics(font()).height() + 6, kMarcaY + kLadoMarca + 3);
+    medirLinhas();
     ajustarTopo();
     update();
 }
 
 void TGradeArea::definirLarguraTexto(int largura) {
     larguraTexto_ = std::max(0, largura);
+    medirLinhas();
+    ajustarTopo();
     update();
 }
 
@@ -54,27 +59,75 @@ void TGradeArea::definirRegraCor(bool mudarCor, std::int64_t limiteSegundos) {
 
 void TGradeArea::definirRelogio(std::function<QDateTime()> agoraServidor) { agoraServidor_ = std::move(agoraServidor); }
 
-int TGradeArea::linhasVisiveis() const { return std::max(1, height() / alturaLinha_); }
+int TGradeArea::alturaDe(int linha) const {
+    return linha >= 0 && linha < static_cast<int>(alturas_.size()) ? alturas_[static_cast<std::size_t>(linha)]
+                                                                   : alturaLinha_;
+}
+
+void TGradeArea::medirLinhas() {
+    alturas_.assign(linhas_.size(), alturaLinha_);
+    fontes_.assign(linhas_.size(), font());
+    const int largura = larguraTexto_ - 2 * kMargemTexto;
+    if (largura <= 0) return;
+    for (std::size_t k = 0; k < linhas_.size(); ++k) {
+        if (linhas_[k].MESTRE == QLatin1String("S")) continue;  // headers take a smaller font, on one line
+        const int n = LinhasDoItem(linhas_[k].LINHA, fontes_[k], largura);
+        alturas_[k] = alturaLinha_ + (n - 1) * QFontMetrics(fontes_[k]).lineSpacing();
+    }
+}
+
+QFont TGradeArea::fonteDaLinha(int linha) const {
+    return linha >= 0 && linha < static_cast<int>(fontes_.size()) ? fontes_[static_cast<std::size_t>(linha)] : font();
+}
+
+int TGradeArea::linhasVisiveis() const {
+    const int n = static_cast<int>(linhas_.size());
+    int y = 0;
+    int k = topo_;
+    while (k < n && y + alturaDe(k) <= height()) y += alturaDe(k++);
+    // Below the last line, the room left counts in lines of one line of text.
+    if (k == n) return std::max(1, k - topo_ + (height() - y) / alturaLinha_);
+    return std::max(1, k - topo_);
+}
 
 int TGradeArea::linhaEm(const QPoint& ponto) const {
     if (ponto.y() < 0) return -1;
-    const int linha = topo_ + ponto.y() / alturaLinha_;
-    return linha < static_cast<int>(linhas_.size()) ? linha : -1;
+    int y = 0;
+    for (int k = topo_; k < static_cast<int>(linhas_.size()); ++k) {
+        y += alturaDe(k);
+        if (ponto.y() < y) return k;
+    }
+    return -1;
 }
 
 QRect TGradeArea::retanguloDaLinha(int linha) const {
     if (linha < topo_ || linha >= static_cast<int>(linhas_.size())) return QRect();
-    const QRect r(0, (linha - topo_) * alturaLinha_, width(), alturaLinha_);
+    int y = 0;
+    for (int k = topo_; k < linha; ++k) y += alturaDe(k);
+    const QRect r(0, y, width(), alturaDe(linha));
     return r.intersects(rect()) ? r : QRect();
 }
 
 void TGradeArea::definirLinhas(const std::vector<area::LinhaArea>& linhas, int linhaAtual) {
+    // The first line on screen is found again by what it is: orders that left above it
+    // do not scroll the panel under the cook's eyes.
+    std::optional<area::LinhaArea> primeira;
+    int ocorrencia = 0;
+    if (topo_ > 0 && topo_ < static_cast<int>(linhas_.size())) {
+        primeira = linhas_[static_cast<std::size_t>(topo_)];
+        ocorrencia = area::OcorrenciaDaLinha(linhas_, topo_);
+    }
     linhas_ = linhas;
+    if (primeira) {
+        const int achada = area::AcharLinha(linhas_, *primeira, ocorrencia);
+        if (achada >= 0) topo_ = achada;
+    }
     cabecalhos_.clear();
     for (std::size_t k = 0; k < linhas_.size(); ++k)
         if (linhas_[k].MESTRE == QLatin1String("S")) cabecalhos_.push_back(k);
     const int n = static_cast<int>(linhas_.size());
     atual_ = linhaAtual >= 0 && linhaAtual < n ? linhaAtual : (n > 0 && linhaAtual >= n ? n - 1 : -1);
+    medirLinhas();
     ajustarTopo();
     update();
 }
@@ -98,16 +151,20 @@ void TGradeArea::definirLinhaAtual(int linha) {
     update();
 }
 
-// The current line in view, and no empty room below the last line while the list
-// fills the grid.
+// The current line whole in view, and no empty room below the last line while the
+// list fills the grid.
 void TGradeArea::ajustarTopo() {
     const int n = static_cast<int>(linhas_.size());
-    const int pagina = linhasVisiveis();
     if (atual_ >= 0) {
         if (atual_ < topo_) topo_ = atual_;
-        else if (atual_ >= topo_ + pagina) topo_ = atual_ - pagina + 1;
+        int fim = 0;  // the current line's bottom
+        for (int k = topo_; k <= atual_; ++k) fim += alturaDe(k);
+        while (topo_ < atual_ && fim > height()) fim -= alturaDe(topo_++);
     }
-    topo_ = std::clamp(topo_, 0, std::max(0, n - pagina));
+    // The first line from which the rest of the list fits.
+    int maximo = n;
+    for (int y = 0; maximo > 0 && y + alturaDe(maximo - 1) <= height();) y += alturaDe(--maximo);
+    topo_ = std::clamp(topo_, 0, std::max(0, maximo));
 }
 
 void TGradeArea::resizeEvent(QResizeEvent* e) {
@@ -124,6 +181,21 @@ QString CabecalhoQueCabe(const QString& linha, QFont& fonte, int largura) {
     return junto;
 }
 
+int LinhasDoItem(const QString& linha, QFont& fonte, int largura) {
+    const auto linhas = [&] {
+        const QFontMetrics fm(fonte);
+        if (fm.horizontalAdvance(linha) <= largura) return 1;
+        const QRect r = fm.boundingRect(QRect(0, 0, largura, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, linha);
+        return std::max(1, (r.height() + fm.lineSpacing() - fm.height()) / fm.lineSpacing());
+    };
+    int n = linhas();
+    while (n > kLinhasAntesDeReduzir && fonte.pixelSize() > 8) {
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+        n = linhas();
+    }
+    return n;
+}
+
 void TGradeArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), kFundoGrade);
@@ -132,17 +204,19 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
     const QDateTime agora = agoraServidor_ ? agoraServidor_() : QDateTime();
     // Before the first load there is no clock to count waiting times from.
     const bool mudarCor = mudarCor_ && agora.isValid();
-    const int primeira = topo_ + std::max(0, e->rect().top()) / alturaLinha_;
-    const int ultima = std::min(n - 1, topo_ + e->rect().bottom() / alturaLinha_);
     const int xTexto = larguraMarca_;
     p.setFont(font());
-    for (int i = primeira; i <= ultima; ++i) {
+    int proximo = 0;
+    for (int i = topo_; i < n && proximo < height(); ++i) {
         const area::LinhaArea& l = linhas_[static_cast<std::size_t>(i)];
-        const int y = (i - topo_) * alturaLinha_;
+        const int y = proximo;
+        const int altura = alturaDe(i);
+        proximo += altura;
+        if (y + altura <= e->rect().top() || y > e->rect().bottom()) continue;
         const area::CoresLinha cores = area::CoresDaLinha(l, i == atual_, mudarCor, limite_, agora);
         const QColor fundo = QColor::fromString(cores.fundo);
-        const QRect celulaMarca(0, y, larguraMarca_, alturaLinha_);
-        const QRect celulaTexto(xTexto, y, larguraTexto_, alturaLinha_);
+        const QRect celulaMarca(0, y, larguraMarca_, altura);
+        const QRect celulaTexto(xTexto, y, larguraTexto_, altura);
         p.fillRect(celulaMarca, fundo);
         p.fillRect(celulaTexto, fundo);
         if (const std::optional<int> marca = area::MarcaDaLinha(l)) {
@@ -159,7 +233,9 @@ void TGradeArea::paintEvent(QPaintEvent* e) {
             p.setFont(font());
             continue;
         }
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.LINHA);
+        p.setFont(fonteDaLinha(i));
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, l.LINHA);
+        p.setFont(font());
     }
 }
 

@@ -21,6 +21,12 @@ namespace trp {
 // 8 pixels, so that its numbers and its waiting time at the end are never cut. The font
 // to draw it in comes back in fonte.
 QString CabecalhoQueCabe(const QString& linha, QFont& fonte, int largura);
+// An item or information line as it fits a width: on one line when it does, else
+// wrapped at its words onto two or three, in a smaller font when three lines of the
+// grid's font are not enough (down to 8 pixels, then on as many lines as it takes), so
+// an item's name is never cut. Returns the lines of text it takes; the font comes back
+// in fonte.
+int LinhasDoItem(const QString& linha, QFont& fonte, int largura);
 
 class TGradeArea : public QWidget {
     Q_OBJECT
@@ -45,11 +51,14 @@ public:
     int topo() const { return topo_; }
     // The whole lines that fit: a page.
     int linhasVisiveis() const;
+    // The height of a line of one line of text; a wrapped line takes more.
     int alturaLinha() const { return alturaLinha_; }
     // The line under a point of the grid, -1 below the last line.
     int linhaEm(const QPoint& ponto) const;
     // Where a line lies on screen (empty when it is not shown).
     QRect retanguloDaLinha(int linha) const;
+    // The font an item or information line is drawn in (smaller when it had to shrink).
+    QFont fonteDaLinha(int linha) const;
 
     int larguraMarca() const { return larguraMarca_; }
     int larguraTexto() const { return larguraTexto_; }
@@ -82,10 +91,15 @@ protected:
 
 private:
     void ajustarTopo();
+    // Each line's height and font at the current width and font size.
+    void medirLinhas();
+    int alturaDe(int linha) const;
 
     int painel_;
     std::vector<area::LinhaArea> linhas_;
     std::vector<std::size_t> cabecalhos_;  // where the header lines are in linhas_
+    std::vector<int> alturas_;             // per line, in pixels
+    std::vector<QFont> fontes_;            // per line
     int atual_ = -1;
     int topo_ = 0;
     int larguraMarca_;

@@ -56,6 +56,31 @@ void Ordenar(std::vector<LinhaArea>& linhas, OrdemLista ordem) {
                      [&](const LinhaArea& a, const LinhaArea& b) { return chave(a) < chave(b); });
 }
 
+bool MesmaLinha(const LinhaArea& a, const LinhaArea& l) {
+    return l.DATA == a.DATA && l.CONTROLE == a.CONTROLE && l.CONTROLEVENDA == a.CONTROLEVENDA &&
+           l.HRPRODUCAOINI == a.HRPRODUCAOINI && l.SEQ == a.SEQ && l.NUMLANCTO == a.NUMLANCTO && l.TIPO == a.TIPO &&
+           l.MESTRE == a.MESTRE && (l.SEQ != 0 || l.MESTRE == QLatin1String("S") || l.LINHA == a.LINHA);
+}
+
+int OcorrenciaDaLinha(const std::vector<LinhaArea>& linhas, int indice) {
+    int ocorrencia = 0;
+    for (int k = 0; k < indice; ++k)
+        if (MesmaLinha(linhas[static_cast<std::size_t>(indice)], linhas[static_cast<std::size_t>(k)])) ++ocorrencia;
+    return ocorrencia;
+}
+
+// With fewer such lines than before, the last of them.
+int AcharLinha(const std::vector<LinhaArea>& linhas, const LinhaArea& linha, int ocorrencia) {
+    int achada = -1;
+    int vistas = 0;
+    for (int k = 0; k < static_cast<int>(linhas.size()) && vistas <= ocorrencia; ++k) {
+        if (!MesmaLinha(linha, linhas[static_cast<std::size_t>(k)])) continue;
+        achada = k;
+        ++vistas;
+    }
+    return achada;
+}
+
 namespace {
 // "Nº 12" padded to its column; a longer number is shown whole, never cut, with a space
 // after it ("Nº 1234 Pager: 15").

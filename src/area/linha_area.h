@@ -62,6 +62,14 @@ enum class OrdemLista {
 };
 void Ordenar(std::vector<LinhaArea>& linhas, OrdemLista ordem);
 
+// A line found again after a reload: the same order, item and kind of text (the text
+// itself changes with the clock). A dish's components share their item, so a line is
+// told by its place among the lines that are the same (ocorrencia, from 0).
+bool MesmaLinha(const LinhaArea& a, const LinhaArea& b);
+int OcorrenciaDaLinha(const std::vector<LinhaArea>& linhas, int indice);
+// Where that line is in linhas now; -1 when it is gone.
+int AcharLinha(const std::vector<LinhaArea>& linhas, const LinhaArea& linha, int ocorrencia);
+
 // ---- Writing lines ------------------------------------------------------------
 
 // What an order's header is written from.

@@ -80,26 +80,13 @@ bool TRPQuenzoMultLogica::ConfigurarPaineis() {
 
 // ---- Loading a panel ----------------------------------------------------------
 
-namespace {
-
-// The same line: same order, item and text kind; the text itself changes with the clock.
-bool mesmaLinha(const area::LinhaArea& a, const area::LinhaArea& l) {
-    return l.DATA == a.DATA && l.CONTROLE == a.CONTROLE && l.CONTROLEVENDA == a.CONTROLEVENDA &&
-           l.HRPRODUCAOINI == a.HRPRODUCAOINI && l.SEQ == a.SEQ && l.NUMLANCTO == a.NUMLANCTO && l.TIPO == a.TIPO &&
-           l.MESTRE == a.MESTRE && (l.SEQ != 0 || l.MESTRE == QLatin1String("S") || l.LINHA == a.LINHA);
-}
-
-}  // namespace
-
 TRPQuenzoMultLogica::Marca TRPQuenzoMultLogica::marcar(int i) const {
     const PainelArea& p = painel(i);
     Marca m;
     m.indice = p.linhaAtual;
     if (p.linhaAtual >= 0 && p.linhaAtual < static_cast<int>(p.linhas.size())) {
         m.linha = p.linhas[static_cast<std::size_t>(p.linhaAtual)];
-        // A dish's components share its item: the line is told by its place among them.
-        for (int k = 0; k < p.linhaAtual; ++k)
-            if (mesmaLinha(*m.linha, p.linhas[static_cast<std::size_t>(k)])) ++m.ocorrencia;
+        m.ocorrencia = area::OcorrenciaDaLinha(p.linhas, p.linhaAtual);
     }
     return m;
 }
@@ -112,13 +99,7 @@ void TRPQuenzoMultLogica::voltarPara(int i, const Marca& m) {
         return;
     }
     if (m.linha) {
-        int achada = -1;
-        int vistas = 0;
-        for (int k = 0; k < n && vistas <= m.ocorrencia; ++k) {
-            if (!mesmaLinha(*m.linha, p.linhas[static_cast<std::size_t>(k)])) continue;
-            achada = k;
-            ++vistas;
-        }
+        const int achada = area::AcharLinha(p.linhas, *m.linha, m.ocorrencia);
         if (achada >= 0) {
             p.linhaAtual = achada;
             return;

@@ -1,6 +1,7 @@
 #include "consolidated/consolidado_grade.h"
 
 #include "core/pedidos_reabertos.h"
+#include "core/grade_itens.h"
 #include "ui/fontes.h"
 
 #include <QAbstractTableModel>
@@ -98,7 +99,7 @@ public:
         p->setPen(cores.texto);
         p->setFont(opcao.font);
         p->setClipRect(opcao.rect);
-        p->drawText(opcao.rect.adjusted(3, 0, -3, 0), static_cast<int>(alinhamento(indice.column())),
+        p->drawText(opcao.rect.adjusted(3, 0, -3, 0), static_cast<int>(alinhamento(indice.column())) | kTextoQuebrado,
                     indice.data(Qt::DisplayRole).toString());
         p->restore();
     }
@@ -180,6 +181,7 @@ void TGradeConsolidado::definirLinhas(const std::vector<LinhaConsolidado>& linha
     definindo_ = true;
     modelo_->definir(linhas);
     for (int c = 0; c < nColunas; ++c) setColumnWidth(c, larguras_[c]);  // as they were before the reset
+    AjustarAlturasDasLinhas(this, {colDescricao});
     definindo_ = false;
     verticalScrollBar()->setValue(topo);
     selecionar(linhaAtual, false);
@@ -234,6 +236,7 @@ void TGradeConsolidado::definirFontePontos(int pontos) {
     const int altura = QFontMetrics(fonte).height() + 6;
     verticalHeader()->setMinimumSectionSize(altura);
     verticalHeader()->setDefaultSectionSize(altura);
+    AjustarAlturasDasLinhas(this, {colDescricao});
 }
 
 void TGradeConsolidado::definirLarguras(double escala) {
@@ -241,6 +244,7 @@ void TGradeConsolidado::definirLarguras(double escala) {
         larguras_[c] = static_cast<int>(std::lround(kLargurasColunas[c] * escala));
         setColumnWidth(c, larguras_[c]);
     }
+    AjustarAlturasDasLinhas(this, {colDescricao});
 }
 
 }  // namespace trp

@@ -245,6 +245,11 @@ void TfrmTRPQuenzoConsolidado::btnRecuperarClick() {
     });
 }
 
+void TfrmTRPQuenzoConsolidado::RetomarTeclado() {
+    if (dbgConsulta->currentIndex().isValid()) dbgConsulta->scrollTo(dbgConsulta->currentIndex());
+    dbgConsulta->setFocus();
+}
+
 void TfrmTRPQuenzoConsolidado::done(int resultado) {
     logica_.tmHora.stop();
     QDialog::done(resultado);

@@ -77,6 +77,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void done(int resultado) override;
+    void RetomarTeclado() override;
 
 private:
     void FormCreate();

@@ -67,8 +67,16 @@ void TRPQuenzoConsolidadoLogica::SelecionarLinha(int linha) {
     if (linha >= 0 && linha < static_cast<int>(linhas_.size())) linhaAtual_ = linha;
 }
 
+namespace {
+bool mesmoProduto(const LinhaConsolidado& a, const LinhaConsolidado& b) {
+    return a.TRP_CODPRODUTO == b.TRP_CODPRODUTO && a.TRP_DESCRICAO == b.TRP_DESCRICAO && a.TRP_UNIDADE == b.TRP_UNIDADE;
+}
+}  // namespace
+
 bool TRPQuenzoConsolidadoLogica::CarregarConsolidado() {
     const int lembrada = linhas_.empty() ? -1 : linhaAtual_;
+    std::optional<LinhaConsolidado> produto;
+    if (lembrada >= 0 && lembrada < static_cast<int>(linhas_.size())) produto = linhas_[static_cast<std::size_t>(lembrada)];
 
     Query q;
     if (md_.Consultar(SQLConsolidado(md_.iLojaPadrao, md_.iTRP_CODIGO, ordem_), q, transacao::Principal) !=
@@ -90,7 +98,13 @@ bool TRPQuenzoConsolidadoLogica::CarregarConsolidado() {
     marcarReabertos(novas);
     // Only a complete result replaces the list: reading stops at the first error.
     linhas_ = std::move(novas);
-    linhaAtual_ = LinhaAposRecarga(lembrada, static_cast<int>(linhas_.size()));
+    // The current row follows its product, which moves as the quantities sorted change;
+    // a product gone leaves the row number.
+    const auto mesmo = produto ? std::find_if(linhas_.begin(), linhas_.end(),
+                                              [&](const LinhaConsolidado& l) { return mesmoProduto(l, *produto); })
+                               : linhas_.end();
+    linhaAtual_ = mesmo != linhas_.end() ? static_cast<int>(mesmo - linhas_.begin())
+                                         : LinhaAposRecarga(lembrada, static_cast<int>(linhas_.size()));
     return true;
 }
 

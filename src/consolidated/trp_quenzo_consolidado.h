@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trp {

@@ -40,7 +40,7 @@ public:
             const Qt::Alignment alinhamento = indice.column() == coluna_grade::Qtde
                                                   ? Qt::AlignRight | Qt::AlignVCenter
                                                   : Qt::AlignLeft | Qt::AlignVCenter;
-            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento, indice.data().toString());
+            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento | kTextoQuebrado, indice.data().toString());
         }
         p->restore();
     }
@@ -90,6 +90,25 @@ void ConfigurarGradeDeLinhas(QTableView* g) {
     g->setPalette(p);
 }
 
+void AjustarAlturasDasLinhas(QTableView* g, std::initializer_list<int> colunas) {
+    QHeaderView* h = g->verticalHeader();
+    const int minima = h->defaultSectionSize();
+    const QFontMetrics fm(g->font());
+    const int folga = minima - fm.height();  // above and below the text of a one-line row
+    const QAbstractItemModel* modelo = g->model();
+    for (int r = 0; r < modelo->rowCount(); ++r) {
+        int altura = minima;
+        for (int c : colunas) {
+            const QString texto = modelo->index(r, c).data().toString();
+            const int largura = std::max(1, g->columnWidth(c) - 6);  // the painters' margins
+            if (fm.horizontalAdvance(texto) <= largura) continue;
+            const QRect r0 = fm.boundingRect(QRect(0, 0, largura, 1 << 20), Qt::AlignLeft | kTextoQuebrado, texto);
+            altura = std::max(altura, r0.height() + folga);
+        }
+        if (h->sectionSize(r) != altura) h->resizeSection(r, altura);
+    }
+}
+
 TGradeItens::TGradeItens(QWidget* parent) : QTableView(parent) {
     setModel(&modelo_);
     setItemDelegate(new PintorItens(this));
@@ -117,6 +136,7 @@ void TGradeItens::definirFontePontos(int pontos) {
     const int altura = std::max(QFontMetrics(f).height() + 6, 24);
     verticalHeader()->setMinimumSectionSize(altura);
     verticalHeader()->setDefaultSectionSize(altura);
+    AjustarAlturasDasLinhas(this, {coluna_grade::Descricao});
 }
 
 void TGradeItens::definirLinhas(std::vector<LinhaGrade> linhas) {
@@ -124,6 +144,7 @@ void TGradeItens::definirLinhas(std::vector<LinhaGrade> linhas) {
     silencioso_ = true;
     modelo_.definirLinhas(std::move(linhas));
     silencioso_ = false;
+    AjustarAlturasDasLinhas(this, {coluna_grade::Descricao});
     if (modelo_.rowCount() > 0) definirLinhaAtual(std::clamp(antes, 0, modelo_.rowCount() - 1));
 }
 

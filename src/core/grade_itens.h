@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTableView>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 namespace trp {
@@ -99,6 +100,13 @@ private:
 // selection, no editing, no scroll bars (the buttons beside the grid page it), one row
 // per step, and blue text on the light blue background.
 void ConfigurarGradeDeLinhas(QTableView* grade);
+
+// A text that does not fit its column on one line wraps onto more: each row of the grid
+// is as tall as the wrapped texts of those columns need, never less than the grid's row
+// height, so every row can be read whole. The grids' painters draw those columns with
+// kTextoQuebrado.
+void AjustarAlturasDasLinhas(QTableView* grade, std::initializer_list<int> colunas);
+constexpr int kTextoQuebrado = Qt::TextWordWrap;
 
 // The captions above the grid: "Descrição Produto" and "Quantidade", white bold, over
 // a transparent strip 806 x 34.

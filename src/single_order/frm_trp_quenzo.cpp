@@ -18,7 +18,6 @@
 #include "single_order/exibicao_pedido_consultas.h"
 #include "core/grade_itens.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -246,8 +245,9 @@ bool TfrmTRPQuenzo::FormKeyDown(QKeyEvent* e) {
         default: break;
         }
     }
-    // Enter in the grid completes its current item; the grid keeps the focus.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == dbgConsulta) {
+    // Enter in the grid completes its current item; the grid keeps the focus. The
+    // window's own focus counts: the keys may reach it before it is active again.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == dbgConsulta) {
         Baixa_Trp();
         return true;
     }
@@ -388,5 +388,10 @@ void TfrmTRPQuenzo::TempoProducao(const QString& texto) { pnlCabecalho->definirT
 void TfrmTRPQuenzo::ImagemCabecalho(int idxImage) { pnlCabecalho->definirImagem(idxImage); }
 
 void TfrmTRPQuenzo::FocarGrade() { dbgConsulta->setFocus(); }
+
+void TfrmTRPQuenzo::RetomarTeclado() {
+    LinhaAtualAlterada();
+    FocarGrade();
+}
 
 }  // namespace trp

@@ -10,6 +10,7 @@
 #include "core/frm_recuperar.h"
 #include "core/pedidos_reabertos.h"
 #include "core/telas_da_barra.h"
+#include "janelas_sobre_tela.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
@@ -187,6 +188,135 @@ TEST_F(FrmTodosTeste, AfterTheSearchEnterCompletesTheRowFound) {
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'b1'")),
               QStringLiteral("F"));
     EXPECT_EQ(abertas(), "2");
+}
+
+// After any window over the view closes, the keys reach the grid again, on the row the
+// window chose (the order found) or on the row of before: Return completes that row.
+TEST_F(FrmTodosTeste, AfterEveryDialogTheKeysActOnTheGridsRow) {
+    struct Caso {
+        const char* janela;
+        std::function<void()> abrir;
+        const char* linha;  // the row Return completes
+    };
+    test::DialogosComJanelas janelas;
+    const std::vector<Caso> casos = {
+        {"search", [&] { test::TeclaNaJanela(frm.get(), Qt::Key_F2); }, "b1"},
+        {"recall", [&] { test::TeclaNaJanela(frm.get(), Qt::Key_F8); }, "a2"},
+        {"confirmation refused", [&] { test::TeclaNaJanela(frm.get(), Qt::Key_F5); }, "a2"},
+        {"message", [&] { test::MensagemSemEspera(janelas); }, "a2"},
+        {"called tickets", [&] { test::SenhasDaBarra(frm.get()); }, "a2"},
+    };
+    registrarExibirSenhas([](TMD&, QWidget* origem) { test::AbrirEFecharJanela(origem); });
+    definirAbrirRecuperar([](TMD&, QWidget* dono) -> std::optional<escrita::ChavePedido> {
+        test::AbrirEFecharJanela(dono);
+        return std::nullopt;
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        SetUp();
+        abrir();
+        frm->definirConsulta([this](TMD&, QWidget* dono) {
+            test::AbrirEFecharJanela(dono);
+            return std::optional<VendaEncontrada>(VendaEncontrada{b.venControle, b.ctrlVenda, b.data, QTime(9, 5)});
+        });
+        test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+        ASSERT_EQ(atual(), "a2");
+        c.abrir();
+        test::Assentar();
+        EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
+        test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = '%1'")
+                                    .arg(QLatin1String(c.linha))),
+                  QStringLiteral("F"));
+        EXPECT_EQ(abertas(), "2");
+        frm.reset();
+    }
+    registrarExibirSenhas(nullptr);
+    definirAbrirRecuperar(nullptr);
+}
+
+// A touch makes its row the current one and completes it. Once it left the list no row
+// is chosen: Return completes nothing (not the first row, a cancelled order here) until
+// an arrow key picks the row beside the one touched.
+TEST_F(FrmTodosTeste, ReturnAfterATouchActsOnTheRowTouched) {
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'C' WHERE TRP_DESCRICAO IN ('a1', 'a2')"));
+    abrir();
+    const QPoint ponto = centroDaLinha(2);  // b1
+    mouse(QEvent::MouseButtonPress, ponto);
+    mouse(QEvent::MouseButtonRelease, ponto);
+    ASSERT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'b1'")),
+              QStringLiteral("F"));
+    EXPECT_EQ(frm->logica().LinhaAtual(), -1);
+    EXPECT_FALSE(frm->dbgConsulta->selectionModel()->hasSelection());
+    test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+    frm->btnBaixarItem->click();
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO = 'C'")), QStringLiteral("2"));
+    frm->tmHoraTimer();
+    EXPECT_EQ(frm->logica().LinhaAtual(), -1);
+
+    // Up picks the row above the one touched, and Return completes it.
+    test::TeclaNaJanela(frm.get(), Qt::Key_Up);
+    EXPECT_EQ(atual(), "a2");
+    test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'a2'")),
+              QStringLiteral("F"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'a1'")),
+              QStringLiteral("C"));
+
+    // A touch on a row produced elsewhere meanwhile completes nothing, and Return after it
+    // nothing either.
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'A' WHERE TRP_DESCRICAO = 'b1'"));
+    frm->tmHoraTimer();
+    ASSERT_EQ(frm->logica().linhas().size(), 2u);
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'b1'"));
+    const QPoint b1 = centroDaLinha(1);
+    mouse(QEvent::MouseButtonPress, b1);
+    mouse(QEvent::MouseButtonRelease, b1);
+    test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = 'a1'")),
+              QStringLiteral("C"));
+}
+
+// Return completes the current row; the one after it is current then, not the first row.
+TEST_F(FrmTodosTeste, AfterEnterTheNextRowIsCurrent) {
+    venda(QTime(9, 10), {"c1"});
+    abrir();
+    test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+    test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+    ASSERT_EQ(atual(), "b1");
+    test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+    EXPECT_EQ(atual(), "c1");
+    // Produced elsewhere, the current row gives its place to the next one too.
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'c1'"));
+    test::TeclaNaJanela(frm.get(), Qt::Key_Up);
+    ASSERT_EQ(atual(), "a2");
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'a2'"));
+    frm->tmHoraTimer();
+    EXPECT_EQ(atual(), "a1");
+}
+
+// At both font sizes of the font button, a description too long for its column wraps
+// onto more lines in a taller row, which comes whole into view; the rows around keep
+// the grid's height.
+TEST_F(FrmTodosTeste, LongDescriptionsWrapAndComeWholeIntoView) {
+    const char* longo = "WWWWWWWW WWWWWWWW WWWWWWWW WWWWWWWW WWW";  // 40 characters, the column's size
+    for (int k = 0; k < 30; ++k) venda(QTime(9, 10).addSecs(k), {"curto"});
+    venda(QTime(9, 50), {longo});
+    for (const int pontos : {12, 14}) {
+        SCOPED_TRACE(pontos);
+        md.iFontTRP = pontos;
+        abrir();
+        TGradeTodos* g = frm->dbgConsulta;
+        const int ultima = g->modelo().rowCount() - 1;
+        ASSERT_EQ(g->modelo().linhas()[static_cast<std::size_t>(ultima)].TRP_DESCRICAO, QLatin1String(longo));
+        const QFontMetrics fm(g->font());
+        ASSERT_GT(fm.horizontalAdvance(QLatin1String(longo)), g->columnWidth(coluna_todos::Descricao));
+        EXPECT_GE(g->rowHeight(ultima), g->rowHeight(0) + fm.lineSpacing());
+        EXPECT_EQ(g->rowHeight(ultima - 1), g->rowHeight(0));
+        g->definirLinhaAtual(ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_todos::Descricao))));
+        frm.reset();
+    }
 }
 
 // A touch completes the row it began on, also when a refresh removed rows above it

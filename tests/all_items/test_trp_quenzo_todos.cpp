@@ -176,7 +176,7 @@ TEST_F(TodosTeste, ATouchCompletesTheWholeGroupOfItsRowAlsoWhenCancelled) {
     logica->Baixa_Trp();
     EXPECT_EQ(situacoes(), "x1:A x2:F x2a:F x2b:F x3:F");
     EXPECT_EQ(linhas(), "x1:A");
-    EXPECT_EQ(linhaAtual(), "x1");  // the remembered row is gone: the first row
+    EXPECT_EQ(linhaAtual(), "x1");  // the row gone, the one before it is the last
     EXPECT_TRUE(logica->tmHora.isActive());
     EXPECT_EQ(mensagens(), "");
 }
@@ -256,7 +256,9 @@ TEST_F(TodosTeste, EmptyListMessages) {
     EXPECT_TRUE(dialogos.confirmacoes.isEmpty());
 }
 
-TEST_F(TodosTeste, TheCurrentRowStaysOnItsItemWhenRowsAboveLeaveAndGoesFirstWhenItLeaves) {
+// When the current row itself leaves, the row that took its place is current: the cook
+// stays where he was in the list rather than being sent to its top.
+TEST_F(TodosTeste, TheCurrentRowStaysOnItsItemWhenRowsAboveLeaveAndGoesToTheNextWhenItLeaves) {
     const auto a = venda(QTime(9, 0), {item("a1"), item("a2")});
     venda(QTime(9, 5), {item("b1"), item("b2")});
     logica->Ativar();
@@ -268,6 +270,10 @@ TEST_F(TodosTeste, TheCurrentRowStaysOnItsItemWhenRowsAboveLeaveAndGoesFirstWhen
     EXPECT_EQ(linhaAtual(), "b2");
 
     banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'b2'"));
+    logica->tmHoraTimer();
+    EXPECT_EQ(linhaAtual(), "c1");
+    // The last row gone, the new last one.
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE TRP_DESCRICAO = 'c1'"));
     logica->tmHoraTimer();
     EXPECT_EQ(linhaAtual(), "b1");
 }

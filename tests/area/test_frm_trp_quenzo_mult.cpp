@@ -8,6 +8,7 @@
 #include "core/pedidos_reabertos.h"
 #include "core/telas_da_barra.h"
 
+#include "janelas_sobre_tela.h"
 #include "pedidos_area.h"
 #include "platform/assembly_windows.h"
 #include "platform/paths.h"
@@ -16,6 +17,7 @@
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -103,7 +105,8 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
                 EXPECT_EQ(c.pnlPDV->text(), QStringLiteral(" %1 - Caixa %1").arg(i));
             }
             EXPECT_EQ(c.dbgConsulta->width(), frm->logica().painel(i).geometria.larguraGrade);
-            EXPECT_EQ(c.dbgConsulta->larguraTexto(), frm->logica().painel(i).geometria.larguraTexto);
+            // The text column ends at the frame's inside edge: nothing drawn there is hidden.
+            EXPECT_EQ(c.dbgConsulta->larguraMarca() + c.dbgConsulta->larguraTexto(), c.pnlFundo->width());
             EXPECT_EQ(c.dbgConsulta->larguraMarca(), i == 1 ? 22 : 20);
             // The footer at the frame's bottom with its two page buttons side by side,
             // panel 1's with the recall's button between them.
@@ -261,6 +264,100 @@ TEST_F(FrmMultTeste, EnterReachesTheFirstPanelFromTheStart) {
     EXPECT_EQ(situacaoDe("Hamburguer"), QStringLiteral("A"));
 }
 
+// After a window over the view closes, the keys reach the panel the cook worked in:
+// Enter opens the menu of its current line's order.
+TEST_F(FrmMultTeste, AfterADialogTheKeysReachThePanelAgain) {
+    venda(QTime(9, 50), {test::itemArea("Hamburguer")}, 1);
+    venda(QTime(9, 51), {test::itemArea("Suco")}, 2);
+    registrarExibirSenhas([](TMD&, QWidget* origem) { test::AbrirEFecharJanela(origem); });
+    test::DialogosComJanelas janelas;
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"message", [&] { test::MensagemSemEspera(janelas); }},
+        {"called tickets", [&] { test::SenhasDaBarra(frm.get()); }},
+    };
+    for (const auto& [janela, abrir] : casos) {
+        SCOPED_TRACE(janela);
+        abrirForm(2);
+        frm->activateWindow();
+        grade(2)->setFocus();
+        test::Assentar();
+        abrir();
+        test::Assentar();
+        EXPECT_EQ(QApplication::focusWidget(), grade(2));
+        test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+        EXPECT_TRUE(frm->painel(2).pnMenuPDV->isVisible());
+        EXPECT_FALSE(frm->painel(1).pnMenuPDV->isVisible());
+        frm.reset();
+    }
+    registrarExibirSenhas(nullptr);
+}
+
+// One to four panels on a 1024 wide screen, at both sizes of the font button: an
+// item's name too long for its panel (four panels) wraps onto more lines, drawn whole,
+// never cut; its line is as tall as that, and comes whole into view.
+TEST_F(FrmMultTeste, OneToFourPanelsOnA1024ScreenKeepItemNamesWhole) {
+    const char* longo = "X-BURGUER DUPLO BACON CHEDDAR SEM CEBOLA";
+    for (int pdv = 1; pdv <= 4; ++pdv) venda(QTime(9, 50), {test::itemArea("Suco"), test::itemArea(longo)}, pdv);
+    for (const int paineis : {1, 2, 3, 4}) {
+        for (const int pontos : {12, 14}) {
+            SCOPED_TRACE(testing::Message() << paineis << " panels, " << pontos << " points");
+            md.iTRP_QTDEAREA = static_cast<std::int16_t>(paineis);
+            md.iFontTRP = pontos;
+            frm = std::make_unique<TfrmTRPQuenzoMult>(md, QRect(0, 0, 1024, 768));
+            frm->show();
+            for (int k = 0; k < 5; ++k) QApplication::processEvents();
+            for (int i = 1; i <= paineis; ++i) {
+                TGradeArea* g = grade(i);
+                ASSERT_EQ(g->fontePontos(), pontos);
+                const int l = linhaCom(i, QString::fromLatin1(longo));
+                ASSERT_GE(l, 0) << i;
+                const QString texto = g->linhas()[static_cast<std::size_t>(l)].LINHA;
+                const int largura = g->larguraTexto() - 4;
+                ASSERT_EQ(g->larguraMarca() + g->larguraTexto(), frm->painel(i).pnlFundo->width()) << i;  // all seen
+                const bool cabe = QFontMetrics(g->font()).horizontalAdvance(texto) <= largura;
+                if (paineis == 4) {
+                    ASSERT_FALSE(cabe) << i;  // on one line it would be cut
+                }
+                const QFont fonte = g->fonteDaLinha(l);
+                EXPECT_GE(fonte.pixelSize(), 8);
+                const QRect usado =
+                    QFontMetrics(fonte).boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, texto);
+                g->definirLinhaAtual(l);
+                const QRect r = g->retanguloDaLinha(l);
+                EXPECT_LE(usado.width(), largura) << i;
+                EXPECT_LE(usado.height(), r.height()) << i;
+                EXPECT_EQ(r.height() > g->alturaLinha(), !cabe) << i;
+                EXPECT_TRUE(g->rect().contains(r)) << i;
+            }
+            frm.reset();
+        }
+    }
+}
+
+// Orders that leave above the first line on screen do not scroll the panel: the first
+// line and the current one stay on their lines.
+TEST_F(FrmMultTeste, ARefreshKeepsThePanelsFirstAndCurrentLines) {
+    std::vector<tools::PedidoGravado> pedidos;
+    for (int k = 0; k < 30; ++k)
+        pedidos.push_back(venda(QTime(9, 0).addSecs(60 * k), {test::itemArea("Suco"), test::itemArea("Batata")}, 1));
+    abrirForm(1);
+    TGradeArea* g = grade(1);
+    g->setFocus();
+    test::TeclaNaJanela(frm.get(), Qt::Key_PageDown);
+    test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+    ASSERT_GT(g->topo(), 6);
+    ASSERT_LT(g->topo() + g->linhasVisiveis(), 80);  // not held at the list's end
+    const area::LinhaArea primeira = g->linhas()[static_cast<std::size_t>(g->topo())];
+    const area::LinhaArea atual = g->linhas()[static_cast<std::size_t>(g->linhaAtual())];
+    banco->exec(QStringLiteral("UPDATE TRP SET TRP_SITUACAO = 'F' WHERE VEN_CONTROLE IN (%1, %2)")
+                    .arg(pedidos[0].venControle)
+                    .arg(pedidos[1].venControle));
+    ASSERT_TRUE(frm->logica().ExecutarTique([&] { frm->logica().tmHoraTimer(); }));
+    ASSERT_EQ(g->linhas().size(), 28u * 3);
+    EXPECT_TRUE(area::MesmaLinha(g->linhas()[static_cast<std::size_t>(g->topo())], primeira));
+    EXPECT_TRUE(area::MesmaLinha(g->linhas()[static_cast<std::size_t>(g->linhaAtual())], atual));
+}
+
 // A till of a visible panel that does not exist: the message, then the view closes
 // (which ends the program).
 TEST_F(FrmMultTeste, AMissingTillClosesTheView) {
@@ -416,6 +513,42 @@ TEST(GradeArea, KeysAndPressesMoveTheCurrentLine) {
     pressionar(&g, QPoint(100, g.alturaLinha() * 5));
     EXPECT_EQ(pressionada, (std::vector<int>{2, -1}));
     EXPECT_EQ(g.linhaAtual(), 2);
+}
+
+// A wrapped line is as tall as its lines of text: touches, the lines after it and the
+// scroll to the current line all follow its height.
+TEST(GradeArea, AWrappedLineMovesTheLinesAfterIt) {
+    TGradeArea g(4);
+    g.resize(250, 0);
+    g.definirLarguraTexto(225);
+    std::vector<area::LinhaArea> linhas;
+    for (int i = 0; i < 20; ++i) linhas.push_back(linha("   1    Suco", "I", "A"));
+    linhas[3] = linha("   1    X-BURGUER DUPLO BACON CHEDDAR SEM CEBOLA ", "I", "A");
+    g.resize(250, g.alturaLinha() * 6 + 3);
+    g.definirLinhas(linhas, 0);
+    const QRect longa = g.retanguloDaLinha(3);
+    EXPECT_GT(longa.height(), g.alturaLinha());
+    EXPECT_EQ(g.retanguloDaLinha(4).top(), longa.bottom() + 1);
+    EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() - 2)), 3);
+    EXPECT_EQ(g.linhaEm(QPoint(100, longa.bottom() + 2)), 4);
+    EXPECT_LT(g.linhasVisiveis(), 6);  // the long line takes the room of more than one
+    for (int l = 0; l < 20; ++l) {
+        g.definirLinhaAtual(l);
+        EXPECT_TRUE(g.rect().contains(g.retanguloDaLinha(l))) << l;
+    }
+    // The last line ends at the bottom: no empty room under it.
+    EXPECT_GE(g.retanguloDaLinha(19).bottom(), g.height() - g.alturaLinha());
+
+    // Short lines keep the grid's font and one line.
+    QFont fonte = ui::fontePontos(12);
+    EXPECT_EQ(LinhasDoItem(QStringLiteral("   1    Suco"), fonte, 225), 1);
+    EXPECT_EQ(fonte.pixelSize(), ui::fontePontos(12).pixelSize());
+    // A line too long for three lines at 8 pixels takes as many as it needs.
+    QString muito;
+    for (int i = 0; i < 12; ++i) muito += QStringLiteral("PALAVRA ");
+    fonte = ui::fontePontos(14);
+    EXPECT_GT(LinhasDoItem(muito, fonte, 60), 3);
+    EXPECT_EQ(fonte.pixelSize(), 8);
 }
 
 }  // namespace

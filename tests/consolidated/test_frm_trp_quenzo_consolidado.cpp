@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
+#include "janelas_sobre_tela.h"
 #include "quando_modal.h"
 #include <gtest/gtest.h>
 
@@ -250,13 +251,15 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     EXPECT_EQ(f.dbgConsulta->linhaAtual(), 32 - pagina);
     EXPECT_TRUE(f.logica().tmHora.isActive());
 
-    // A row chosen on the grid is kept by the ticks.
+    // A row chosen on the grid follows its product across the ticks: a product sorted
+    // before it moves it one row down.
     f.dbgConsulta->selectRow(4);
     EXPECT_EQ(f.logica().LinhaAtual(), 4);
     venda({item(5, QStringLiteral("Novo"), 1000)});
     f.tmHoraTimer();
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 34);
-    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 4);
+    EXPECT_EQ(f.dbgConsulta->linhaAtual(), 5);
+    EXPECT_EQ(f.dbgConsulta->textoCelula(5, TGradeConsolidado::colCodigo), QStringLiteral("101"));
 
     // A lost connection: the list stays as it was, the refresh goes on.
     banco->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
@@ -282,6 +285,54 @@ TEST_F(ConsolidadoFormTest, RowKeptByTicksAndScrollButtonsAndTheTimerSurvivesALo
     EXPECT_EQ(f.dbgConsulta->quantidadeLinhas(), 15);
     EXPECT_EQ(f.dbgConsulta->linhaAtual(), 14);
     EXPECT_TRUE(dialogos.caixas.isEmpty());
+}
+
+// After a window over the view closes, the arrow keys move the grid's row again.
+TEST_F(ConsolidadoFormTest, AfterADialogTheArrowsMoveTheGridsRow) {
+    registrarExibirSenhas([](TMD&, QWidget* origem) { test::AbrirEFecharJanela(origem); });
+    test::DialogosComJanelas janelas;
+    TfrmTRPQuenzoConsolidado f(md, kTela);
+    f.show();
+    f.activateWindow();
+    f.AplicarOrdem(ordem_consolidado::Codigo);
+    test::Assentar();
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"message", [&] { test::MensagemSemEspera(janelas); }},
+        {"called tickets", [&] { test::SenhasDaBarra(&f); }},
+    };
+    for (const auto& [janela, abrir] : casos) {
+        SCOPED_TRACE(janela);
+        f.dbgConsulta->selectRow(0);
+        abrir();
+        test::Assentar();
+        EXPECT_EQ(QApplication::focusWidget(), f.dbgConsulta);
+        test::TeclaNaJanela(&f, Qt::Key_Down);
+        EXPECT_EQ(f.dbgConsulta->linhaAtual(), 1);
+        EXPECT_EQ(f.logica().LinhaAtual(), 1);
+    }
+    registrarExibirSenhas(nullptr);
+}
+
+// At both font sizes of the font button, a description too long for its column wraps
+// onto a second line in a taller row, which comes whole into view.
+TEST_F(ConsolidadoFormTest, LongDescriptionsWrapAndComeWholeIntoView) {
+    const QString longo = QStringLiteral("WWWWWWWW WWWWWWWW WWWWWWWW WWWWWWWW WWW");
+    venda({item(99, longo, 1000)});
+    for (const int pontos : {22, 24}) {
+        SCOPED_TRACE(pontos);
+        md.iFontConsolidado = pontos;
+        TfrmTRPQuenzoConsolidado f(md, kTela);
+        f.show();
+        f.AplicarOrdem(ordem_consolidado::Codigo);
+        TGradeConsolidado* g = f.dbgConsulta;
+        const int ultima = g->quantidadeLinhas() - 1;
+        ASSERT_EQ(g->textoCelula(ultima, TGradeConsolidado::colDescricao), longo);
+        const QFontMetrics fm(g->font());
+        ASSERT_GT(fm.horizontalAdvance(longo), g->columnWidth(TGradeConsolidado::colDescricao));
+        EXPECT_GE(g->rowHeight(ultima), g->rowHeight(0) + fm.lineSpacing());
+        g->selectRow(ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->model()->index(ultima, 1))));
+    }
 }
 
 TEST_F(ConsolidadoFormTest, FontButtonOfAStationInModeC) {

@@ -14,8 +14,12 @@
 #include "ui/quenzo_panel_color.h"
 #include "single_order/cabecalho_pedido.h"
 #include "core/grade_itens.h"
+#include "core/telas_da_barra.h"
+#include "janelas_sobre_tela.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -194,6 +198,107 @@ TEST_F(FrmTRPQuenzoTeste, TheBottomBarMakesRoomForTheRecall) {
         EXPECT_GE(barra[i]->width(), 50) << i;
     }
     EXPECT_TRUE(frm->shpPendente->geometry().contains(frm->btnPendente->geometry()));
+}
+
+// After any window over the view closes, the keys reach the grid again, on the row the
+// window chose (the order found) or on the row of before: Return completes that row.
+TEST_F(FrmTRPQuenzoTeste, AfterEveryDialogTheKeysActOnTheGridsRow) {
+    struct Caso {
+        const char* janela;
+        std::function<void()> abrir;
+        const char* linha;  // the row Return completes
+    };
+    test::DialogosComJanelas janelas;
+    const std::vector<Caso> casos = {
+        {"search", [&] { test::TeclaNaJanela(frm.get(), Qt::Key_F2); }, "b1"},
+        {"confirmation refused", [&] { test::TeclaNaJanela(frm.get(), Qt::Key_F5); }, "a2"},
+        {"message", [&] { test::MensagemSemEspera(janelas); }, "a2"},
+        {"called tickets", [&] { test::SenhasDaBarra(frm.get()); }, "a2"},
+    };
+    registrarExibirSenhas([](TMD&, QWidget* origem) { test::AbrirEFecharJanela(origem); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        SetUp();
+        abrir();
+        frm->definirConsulta([this](TMD&, QWidget* dono) {
+            test::AbrirEFecharJanela(dono);
+            return std::optional<PedidoEncontrado>(PedidoEncontrado{QTime(10, 0), b.data, b.venControle, b.ctrlVenda});
+        });
+        test::TeclaNaJanela(frm.get(), Qt::Key_Down);
+        ASSERT_EQ(descricaoAtual(), QStringLiteral("a2"));
+        c.abrir();
+        test::Assentar();
+        EXPECT_EQ(QApplication::focusWidget(), frm->dbgConsulta);
+        test::TeclaNaJanela(frm.get(), Qt::Key_Return);
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_DESCRICAO = '%1'")
+                                    .arg(QLatin1String(c.linha))),
+                  QStringLiteral("F"));
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE TRP_SITUACAO = 'A'")), QStringLiteral("3"));
+        frm.reset();
+    }
+    registrarExibirSenhas(nullptr);
+}
+
+// At both font sizes of the font button, an item name too long for its column wraps
+// onto a second line in a taller row, and the last row comes whole into view.
+TEST_F(FrmTRPQuenzoTeste, LongNamesWrapAndEveryRowComesWholeIntoView) {
+    banco->apagarPedidos();
+    const char* longo = "WWWWWWWW WWWWWWWW WWWWWWWW WWWWWWWW WWW";  // 40 characters, the column's size
+    std::vector<const char*> itens(20, "curto");
+    itens.push_back(longo);
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(8, 0);
+    for (const char* d : itens) {
+        tools::ItemPedido i;
+        i.descricao = QString::fromLatin1(d);
+        p.itens.push_back(i);
+    }
+    cenario.venda(p);
+    for (const int pontos : {12, 14}) {
+        SCOPED_TRACE(pontos);
+        md.iFontTRP = pontos;
+        abrir();
+        TGradeItens* g = frm->dbgConsulta;
+        const int ultima = g->modelo().rowCount() - 1;
+        ASSERT_EQ(g->modelo().linhas()[static_cast<std::size_t>(ultima)].TRP_DESCRICAO, QLatin1String(longo));
+        const QFontMetrics fm(g->font());
+        const bool cabe = fm.horizontalAdvance(QLatin1String(longo)) <= g->columnWidth(coluna_grade::Descricao) - 6;
+        if (pontos == 14) {
+            ASSERT_FALSE(cabe);  // the larger font no longer fits it on one line
+        }
+        if (!cabe) {
+            EXPECT_GE(g->rowHeight(ultima), g->rowHeight(0) + fm.lineSpacing());
+        }
+        g->definirLinhaAtual(ultima);
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_grade::Descricao))));
+        frm.reset();
+    }
+}
+
+// A refresh of the order keeps the rows the cook scrolled to on screen.
+TEST_F(FrmTRPQuenzoTeste, ARefreshKeepsTheScrollPosition) {
+    banco->apagarPedidos();
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(8, 0);
+    for (int k = 0; k < 60; ++k) {
+        tools::ItemPedido i;
+        i.descricao = QStringLiteral("item %1").arg(k);
+        p.itens.push_back(i);
+    }
+    cenario.venda(p);
+    abrir();
+    TGradeItens* g = frm->dbgConsulta;
+    frm->btDownProduto->click();
+    frm->btDownProduto->click();
+    for (int k = 0; k < 3; ++k) test::TeclaNaJanela(frm.get(), Qt::Key_Up);
+    const int topo = g->rowAt(0);
+    const int atual = g->linhaAtual();
+    ASSERT_GT(topo, 0);
+    frm->logica().tmHoraTimer();
+    EXPECT_EQ(g->rowAt(0), topo);
+    EXPECT_EQ(g->linhaAtual(), atual);
 }
 
 TEST_F(FrmTRPQuenzoTeste, SwipesOnTheGridMoveThroughTheOrders) {
