@@ -48,13 +48,14 @@ EscolhaDeEscala EscolherEscala(bool semEscala, const QByteArray& fatorDoUsuario,
                        .arg(qRound(tela->height() / fator))};
 }
 
-EscolhaDeEscala AjustarEscalaDaTela(const QStringList& argumentos) {
+EscalaAjustada AjustarEscalaDaTela(const QStringList& argumentos) {
     const bool semEscala = argumentos.contains(QLatin1String(kOpcaoSemEscala)) ||
                            qEnvironmentVariable(kVariavelSemEscala) == QLatin1String("1");
     const QByteArray doUsuario = qgetenv("QT_SCALE_FACTOR");
-    std::optional<QSize> tela;
-    if (!semEscala && doUsuario.isEmpty() && QtDesenhaNoX11(argumentos)) tela = platform::x11ScreenSize();
-    const EscolhaDeEscala escolha = EscolherEscala(semEscala, doUsuario, tela);
+    std::unique_ptr<platform::X11ScreenSize> leitura;
+    if (!semEscala && doUsuario.isEmpty() && QtDesenhaNoX11(argumentos))
+        leitura = std::make_unique<platform::X11ScreenSize>();
+    const EscolhaDeEscala escolha = EscolherEscala(semEscala, doUsuario, leitura ? leitura->size() : std::nullopt);
     if (!escolha.fator.isEmpty()) {
         qputenv("QT_SCALE_FACTOR", escolha.fator);
         // The X server's DPI would otherwise multiply a factor of Qt's own into it,
@@ -62,7 +63,7 @@ EscolhaDeEscala AjustarEscalaDaTela(const QStringList& argumentos) {
         if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     registrarInfo(escolha.razao);
-    return escolha;
+    return {escolha, std::move(leitura)};
 }
 
 void TomarOpcaoSemEscala(QStringList& argumentos) { argumentos.removeAll(QLatin1String(kOpcaoSemEscala)); }

@@ -4,11 +4,14 @@
 // screen's size before the QApplication is built, so every view, dialog and touch
 // keeps its design positions and only the pixels grow.
 
+#include "platform/screen_size.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace trp {
@@ -32,11 +35,18 @@ struct EscolhaDeEscala {
 // user's own QT_SCALE_FACTOR (which wins), and the screen's size when it was read.
 EscolhaDeEscala EscolherEscala(bool semEscala, const QByteArray& fatorDoUsuario, std::optional<QSize> tela);
 
+// What AjustarEscalaDaTela leaves: the choice, and the X connection the screen was
+// read on, which the caller keeps until its QApplication exists.
+struct EscalaAjustada {
+    EscolhaDeEscala escolha;
+    std::unique_ptr<platform::X11ScreenSize> leitura;
+};
+
 // Before the QApplication: reads the X screen (when Qt is going to draw on X11),
 // sets QT_SCALE_FACTOR as EscolherEscala chose, with Qt's own per-screen factor off
 // so the factor is the whole scale, and writes the choice to the log. argumentos are
 // the program's (without its name); kOpcaoSemEscala is read, not removed.
-EscolhaDeEscala AjustarEscalaDaTela(const QStringList& argumentos);
+EscalaAjustada AjustarEscalaDaTela(const QStringList& argumentos);
 
 // The option taken out of the arguments the rest of start-up reads.
 void TomarOpcaoSemEscala(QStringList& argumentos);

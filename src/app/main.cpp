@@ -26,11 +26,13 @@ int main(int argc, char** argv) {
     }
     // Before any thread starts: the stop signals reach the program's own thread only.
     trp::platform::StopSignals::takeOnOwnThread();
-    // Qt takes its scale when the application object is built.
-    trp::AjustarEscalaDaTela(argumentos);
+    // Qt takes its scale when the application object is built; the connection the
+    // screen was read on stays until Qt has its own.
+    trp::EscalaAjustada escala = trp::AjustarEscalaDaTela(argumentos);
     int status = 0;
     {
         QApplication app(argc, argv);
+        escala.leitura.reset();
         trp::instalarDialogosQt();
         status = trp::ExecutarPrograma();
     }
