@@ -1,6 +1,5 @@
 #include "app/escala_tela.h"
 
-#include "platform/screen_size.h"
 #include "services/registro.h"
 
 #include <QtGlobal>
