@@ -14,7 +14,7 @@ QString VersaoDoPrograma() { return QStringLiteral(TRP_VERSAO); }
 
 QString TextoAjuda() {
     return QStringLiteral(
-               "Uso: trpquenzo [--root PASTA] [--credentials ARQUIVO] [MONTAGEM ESTACAO]\n"
+               "Uso: trpquenzo [--root PASTA] [--credentials ARQUIVO] [--no-scale] [MONTAGEM ESTACAO]\n"
                "     trpquenzo [--root PASTA] [--credentials ARQUIVO] %1\n"
                "     trpquenzo [--root PASTA] [--credentials ARQUIVO] %6 TIPO NUMERO [--date AAAA-MM-DD]\n"
                "     trpquenzo --help | --version\n"
@@ -28,6 +28,10 @@ QString TextoAjuda() {
                "  --credentials ARQUIVO  o arquivo com o usuário e a senha do banco de dados (também\n"
                "                     --credentials=ARQUIVO); sem ela, a variável TRP_CREDENTIALS, senão\n"
                "                     Credenciais.Ini na pasta do programa\n"
+               "  --no-scale         a tela em pixels do monitor: sem ela (e sem TRP_NO_SCALE=1 nem\n"
+               "                     QT_SCALE_FACTOR no ambiente), num monitor maior que 1024 × 768 o\n"
+               "                     programa todo é desenhado maior, até onde cabe o desenho de\n"
+               "                     1024 × 768 (1280 × 1024: 1,25; 1920 × 1080: 1,4)\n"
                "  %1 cria no banco de dados de Quenzo.Ini os índices de que o terminal\n"
                "                     precisa, mostrando cada passo, e termina (não usa a tela)\n"
                "  %6 TIPO NUMERO  diz em uma linha por que o pedido não está na tela da estação\n"

@@ -1,5 +1,6 @@
 // The production terminal: everything but this entry point lives in the libraries.
 #include "app/ajuda.h"
+#include "app/escala_tela.h"
 #include "app/parada.h"
 #include "app/por_que_comando.h"
 #include "app/preparar_banco.h"
@@ -25,9 +26,13 @@ int main(int argc, char** argv) {
     }
     // Before any thread starts: the stop signals reach the program's own thread only.
     trp::platform::StopSignals::takeOnOwnThread();
+    // Qt takes its scale when the application object is built; the connection the
+    // screen was read on stays until Qt has its own.
+    trp::EscalaAjustada escala = trp::AjustarEscalaDaTela(argumentos);
     int status = 0;
     {
         QApplication app(argc, argv);
+        escala.leitura.reset();
         trp::instalarDialogosQt();
         status = trp::ExecutarPrograma();
     }

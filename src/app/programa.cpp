@@ -2,6 +2,7 @@
 
 #include "app/ajuda.h"
 #include "app/credenciais_banco.h"
+#include "app/escala_tela.h"
 #include "app/inicializacao.h"
 #include "app/parada.h"
 #include "app/visoes.h"
@@ -25,6 +26,7 @@ int ExecutarPrograma(const std::function<void()>& aposRegistrarVisoes) {
 
     QStringList argumentos = QApplication::arguments().mid(1);
     platform::takeRootOption(argumentos);
+    TomarOpcaoSemEscala(argumentos);  // main() read it before the QApplication
     TomarOpcaoCredenciais(argumentos);
     platform::ensureRootFolder();  // the drive root it stands for always exists
     RegistrarVisoesDoPrograma();

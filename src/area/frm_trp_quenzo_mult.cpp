@@ -79,7 +79,7 @@ TfrmTRPQuenzoMult::TfrmTRPQuenzoMult(TMD& md, const QRect& tela, QWidget* parent
       logica_(md, md.bTRPMontagem) {
     setObjectName(QStringLiteral("frmTRPQuenzoMult"));
     // In assembly mode the window is the strip right of the till program.
-    setGeometry(md.bTRPMontagem ? area::JanelaMontagem(tela_) : tela_);
+    setGeometry(md.bTRPMontagem ? area::JanelaMontagem(tela_, area::EscalaDaTela()) : tela_);
     FormCreate();
     logica_.definirTela(this);
     if (md.bTRPMontagem) prepararMontagem();

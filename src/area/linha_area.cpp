@@ -3,7 +3,11 @@
 #include "core/funcoes_texto.h"
 #include "core/regras_pedido.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace trp::area {
@@ -172,9 +176,15 @@ std::vector<GeometriaPainel> LayoutPaineis(const QSize& tela, int alturaTitulo, 
     return r;
 }
 
-QRect JanelaMontagem(const QRect& tela) {
-    constexpr int kLarguraPDV = 800;  // the till program's part of the screen
-    return QRect(tela.left() + kLarguraPDV, tela.top(), tela.width() - kLarguraPDV, tela.height());
+QRect JanelaMontagem(const QRect& tela, double escala) {
+    constexpr int kLarguraPDV = 800;  // the till program's part of the screen, in the monitor's pixels
+    const int larguraPDV = static_cast<int>(std::lround(kLarguraPDV / (escala > 0 ? escala : 1.0)));
+    return QRect(tela.left() + larguraPDV, tela.top(), tela.width() - larguraPDV, tela.height());
+}
+
+double EscalaDaTela() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->devicePixelRatio() : 1.0;
 }
 
 GeometriaPainel LayoutMontagem(const QSize& janela, int alturaTitulo) {

@@ -120,7 +120,11 @@ std::vector<GeometriaPainel> LayoutPaineis(const QSize& tela, int alturaTitulo, 
 
 // Assembly mode's strip: the window right of the till program (from 800 pixels to the
 // screen's right edge, the whole height) and its one panel filling it below the title.
-QRect JanelaMontagem(const QRect& tela);
+// The till's 800 are pixels of the monitor: at the program's scale (escala, the
+// screen's device pixel ratio) they are fewer of the program's own.
+QRect JanelaMontagem(const QRect& tela, double escala = 1);
+// The scale the program runs at on the primary screen (1 without one).
+double EscalaDaTela();
 GeometriaPainel LayoutMontagem(const QSize& janela, int alturaTitulo);
 
 // ---- Colours ------------------------------------------------------------------

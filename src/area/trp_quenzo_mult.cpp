@@ -34,7 +34,7 @@ TRPQuenzoMultLogica::TRPQuenzoMultLogica(TMD& md, bool montagem, QObject* parent
 bool TRPQuenzoMultLogica::Exibir(const QRect& tela, int alturaTitulo) {
     bJaInicializou = false;
     tela_geometria_ = tela;
-    janela_ = bTRPMontagem ? area::JanelaMontagem(tela) : tela;
+    janela_ = bTRPMontagem ? area::JanelaMontagem(tela, area::EscalaDaTela()) : tela;
     alturaTitulo_ = alturaTitulo;
     ModoVis = bTRPMontagem ? 1 : std::clamp<int>(md_.iTRP_QTDEAREA, 0, kMaxPaineis);
     if (!ConfigurarPaineis()) return false;

@@ -42,6 +42,7 @@ TEST(Ajuda, HelpAndVersionEndWithZeroWithoutDisplayFoldersOrDatabase) {
     const Execucao ajuda = executar({QStringLiteral("--help")}, raiz);
     EXPECT_EQ(ajuda.status, 0);
     for (const char* texto : {"MONTAGEM ESTACAO", "--root PASTA", "--prepare-database", "--why TIPO NUMERO", "--version", "TRP_PROGRAM_DIR",
+                              "--no-scale", "TRP_NO_SCALE=1",
                               "Situação de saída", "  1  o início foi recusado", "  2  o programa foi fechado enquanto aguardava o banco de dados"})
         EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8(texto))) << texto;
     // The help wins over the other options, also over the preparation command.

@@ -92,8 +92,10 @@ protected:
             }
             saida += terminal.readAll();
         }
+        saidaAteAVisao = saida;
         return true;
     }
+    QByteArray saidaAteAVisao;  // what the terminal wrote until its view opened
 
     // Sends the signal; the terminal has to end by it, its lock released.
     void parar(QProcess& terminal, int sinal) {
@@ -228,6 +230,9 @@ TEST_F(ParadaPorSinalTeste, OnX11TheScreenSaverIsOffWhileItRunsAndBackAfterTheSt
         QProcess terminal;
         ASSERT_TRUE(iniciar(terminal));
         EXPECT_EQ(x.ler().timeout, 0) << "signal " << sinal;
+        // The X screen's size read before Qt started: the whole program at 1.25.
+        EXPECT_TRUE(saidaAteAVisao.contains("escala da tela: 1.25 (tela de 1280 × 1024, desenho de 1024 × 819)"))
+            << saidaAteAVisao.toStdString();
         parar(terminal, sinal);
         EXPECT_EQ(x.ler(), dezMinutos) << "signal " << sinal;
     }

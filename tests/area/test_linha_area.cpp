@@ -162,3 +162,11 @@ TEST(OrdemArea, ByStartOrderAndSequenceKeepingTheWrittenOrderOfEqualKeys) {
 }
 
 }  // namespace
+
+// The till keeps its 800 pixels of the monitor whatever the program's scale: on
+// 1280 × 1024 at 1.25 the strip starts at the program's pixel 640, the monitor's 800.
+TEST(JanelaMontagem, StartsWhereTheTillsPixelsEndAtAnyScale) {
+    EXPECT_EQ(area::JanelaMontagem(QRect(0, 0, 1024, 768)), QRect(800, 0, 224, 768));
+    EXPECT_EQ(area::JanelaMontagem(QRect(0, 0, 1024, 819), 1.25), QRect(640, 0, 384, 819));
+    EXPECT_EQ(area::JanelaMontagem(QRect(0, 0, 1371, 771), 1.4), QRect(571, 0, 800, 771));
+}

@@ -11,6 +11,7 @@
 
 #include "alimentador_demo.h"
 
+#include "app/escala_tela.h"
 #include "app/parada.h"
 #include "app/programa.h"
 #include "app/visoes.h"
@@ -61,9 +62,15 @@ int main(int argc, char** argv) {
         paineis = n;
     }
     trp::platform::StopSignals::takeOnOwnThread();  // before any thread starts
+    // The terminal's scale on a larger screen, as trpquenzo chooses it; the connection
+    // the screen was read on stays until Qt has its own.
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    trp::EscalaAjustada escala = trp::AjustarEscalaDaTela(argumentos);
     int status = 0;
     {
         QApplication app(argc, argv);
+        escala.leitura.reset();
         trp::instalarDialogosQt();
         status = trp::ExecutarPrograma([segundos, paineis] {
             if (paineis) paineisDaVisaoPorArea(*paineis);
