@@ -337,8 +337,11 @@ void TfrmTRPQuenzoMult::posicionarPainel(int i) {
     const int recuperar = comRecuperar ? kLarguraRecuperar : 0;
     const int larguraBotao = std::max(0, (larguraInterna - 12 - recuperar) / 2);
     c.btnDown->setGeometry(kEsquerdaBotaoPagina, kTopoBotaoPagina, larguraBotao, kAlturaBotaoPagina);
-    if (comRecuperar)
+    if (comRecuperar) {
         btnRecuperar->setGeometry(kEsquerdaBotaoPagina + larguraBotao, kTopoBotaoPagina, recuperar, kAlturaBotaoPagina);
+        // One line in the footer's short button: a wrapped caption would lose its key.
+        btnRecuperar->setFont(ui::FonteQueCabe(ui::fontePontos(12, true), kLegendaRecuperar, recuperar - 8));
+    }
     c.btnUp->setGeometry(kEsquerdaBotaoPagina + larguraBotao + recuperar, kTopoBotaoPagina, larguraBotao,
                          kAlturaBotaoPagina);
 

@@ -23,11 +23,6 @@ QFont menor(QFont f) {
 
 }  // namespace
 
-int LarguraTexto(const QFontMetrics& fm, const QString& texto) {
-    if (texto.isEmpty()) return 0;
-    return std::max(fm.horizontalAdvance(texto), fm.boundingRect(texto).width()) + 2;
-}
-
 QStringList QuebrarLinhas(const QString& texto, const QFontMetrics& fm, int largura) {
     QStringList linhas;
     QString atual;
@@ -50,11 +45,6 @@ QStringList QuebrarLinhas(const QString& texto, const QFontMetrics& fm, int larg
     }
     if (!atual.isEmpty()) linhas << atual;
     return linhas;
-}
-
-QFont FonteQueCabe(QFont fonte, const QString& texto, int largura) {
-    while (fonte.pixelSize() > kMenorPixels && LarguraTexto(QFontMetrics(fonte), texto) > largura) fonte = menor(fonte);
-    return fonte;
 }
 
 LayoutCabecalho LayoutDoCabecalho(const TextosCabecalho& t, const QFont& fonte) {

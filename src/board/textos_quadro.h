@@ -5,6 +5,8 @@
 // wrap onto more lines, the header growing to hold them. Positions are those of the 1024 × 768 design, moved
 // only as far as a grown text needs.
 
+#include "ui/fontes.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
@@ -14,18 +16,14 @@
 
 namespace trp::quadro {
 
-// The smallest character height a text shrinks to (about 7 points).
-constexpr int kMenorPixels = 9;
-
-// The pixels a text takes on one line, with the overhang of its last letter.
-int LarguraTexto(const QFontMetrics& fm, const QString& texto);
+using ui::kMenorPixels;
+using ui::LarguraTexto;
+using ui::FonteQueCabe;
 
 // The text in lines no wider than largura: broken at blanks, a word wider than a line
 // broken where it reaches the edge. No line is lost; an empty text has none.
 QStringList QuebrarLinhas(const QString& texto, const QFontMetrics& fm, int largura);
 
-// The font, shrunk from its size down to kMenorPixels, at which the text fits largura.
-QFont FonteQueCabe(QFont fonte, const QString& texto, int largura);
 
 // What an area's header shows.
 struct TextosCabecalho {

@@ -25,14 +25,20 @@ const QColor kFaceIndicador(0xF0, 0xF0, 0xF0);
 // Widths of the design (1024 pixels wide screen).
 constexpr int kLargurasColunas[TGradeConsolidado::nColunas] = {126, 559, 109, 132};
 constexpr int kLarguraIndicador = 11;
+constexpr int kMargemTexto = 3;
+
+bool numero(int coluna) { return coluna == TGradeConsolidado::colCodigo || coluna == TGradeConsolidado::colQuantidade; }
 
 Qt::Alignment alinhamento(int coluna) {
     // Numbers right-aligned, texts left-aligned, as a data grid shows its fields.
-    const bool numero = coluna == TGradeConsolidado::colCodigo || coluna == TGradeConsolidado::colQuantidade;
-    return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return (numero(coluna) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 }  // namespace
+
+QFont FonteCelulaConsolidado(const QFont& fonte, int coluna, const QString& texto, int larguraColuna) {
+    return numero(coluna) ? ui::FonteQueCabe(fonte, texto, larguraColuna - 2 * kMargemTexto) : fonte;
+}
 
 CoresConsolidado CoresLinhaConsolidado(int linha, bool selecionada) {
     if (selecionada) return {kAzulMarinho, Qt::white};
@@ -97,10 +103,11 @@ public:
         p->save();
         p->fillRect(opcao.rect, cores.fundo);
         p->setPen(cores.texto);
-        p->setFont(opcao.font);
+        const QRect area = opcao.rect.adjusted(kMargemTexto, 0, -kMargemTexto, 0);
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        p->setFont(FonteCelulaConsolidado(opcao.font, indice.column(), texto, opcao.rect.width()));
         p->setClipRect(opcao.rect);
-        p->drawText(opcao.rect.adjusted(3, 0, -3, 0), static_cast<int>(alinhamento(indice.column())) | kTextoQuebrado,
-                    indice.data(Qt::DisplayRole).toString());
+        p->drawText(area, static_cast<int>(alinhamento(indice.column())) | kTextoQuebrado, texto);
         p->restore();
     }
 };

@@ -21,6 +21,10 @@ CoresConsolidado CoresLinhaConsolidado(int linha, bool selecionada);
 
 class ModeloConsolidado;
 
+// The font a cell is drawn in: the grid's, or, for a code or a total wider than its
+// column, a smaller one: a number is never cut.
+QFont FonteCelulaConsolidado(const QFont& fonte, int coluna, const QString& texto, int larguraColuna);
+
 class TGradeConsolidado : public QTableView {
     Q_OBJECT
 public:

@@ -15,8 +15,6 @@ namespace {
 constexpr int kAlturaValor = 19;
 constexpr int kPixelsValor = 16;
 constexpr int kPontosProjeto = 12;
-// Below this a number would no longer read from the pass: it is still drawn whole.
-constexpr int kMenorPixelsValor = 9;
 const QColor kCinzaValor(0x7A, 0x7A, 0x7A);
 
 int pixelsValor(int pontos) { return (kPixelsValor * pontos + kPontosProjeto / 2) / kPontosProjeto; }
@@ -79,14 +77,8 @@ void TCabecalhoPedido::definirFontePontos(int pontos) {
 void TCabecalhoPedido::ajustarValores() {
     const int maior = pixelsValor(pontos_);
     for (QLabel* l : {pnlTipoVenda, pnlInfAdicional}) l->setFont(ui::fontePixels(maior, true));
-    for (QLabel* l : {pnlMomento, pnlPedido, pnlSenha, pnlProducao}) {
-        const int largura = l->width() - 4;
-        int pixels = maior;
-        while (pixels > kMenorPixelsValor &&
-               QFontMetrics(ui::fontePixels(pixels, true)).horizontalAdvance(l->text()) > largura)
-            --pixels;
-        l->setFont(ui::fontePixels(pixels, true));
-    }
+    for (QLabel* l : {pnlMomento, pnlPedido, pnlSenha, pnlProducao})
+        l->setFont(ui::FonteQueCabe(ui::fontePixels(maior, true), l->text(), l->width() - 2));
 }
 
 void TCabecalhoPedido::aplicarLayout(int layout) {

@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace trp::ui {
@@ -91,6 +93,18 @@ int pontosDaFonte(const QFont& fonte) {
 }
 
 void definirPontos(QFont& fonte, int pontos) { fonte.setPixelSize(pontosParaPixels(pontos)); }
+
+int LarguraTexto(const QFontMetrics& fm, const QString& texto) {
+    if (texto.isEmpty()) return 0;
+    return std::max(fm.horizontalAdvance(texto), fm.boundingRect(texto).width()) + 2;
+}
+
+QFont FonteQueCabe(QFont fonte, const QString& texto, int largura, int menorPixels) {
+    if (fonte.pixelSize() <= 0) fonte.setPixelSize(QFontInfo(fonte).pixelSize());
+    while (fonte.pixelSize() > menorPixels && LarguraTexto(QFontMetrics(fonte), texto) > largura)
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    return fonte;
+}
 
 QFont fontePixels(int pixels, bool negrito) {
     QFont f(familia);

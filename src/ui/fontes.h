@@ -4,6 +4,7 @@
 // screen looks the same whatever the display's dots per inch.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 namespace trp::ui {
@@ -28,5 +29,13 @@ int pontosParaPixels(int pontos);
 int pontosDaFonte(const QFont& fonte);
 // Sets a font's size in points, keeping its family and style.
 void definirPontos(QFont& fonte, int pontos);
+
+// The smallest character height a number or a time shrinks to (about 7 points).
+constexpr int kMenorPixels = 9;
+// The pixels a text takes on one line, with the overhang of its last letter.
+int LarguraTexto(const QFontMetrics& fm, const QString& texto);
+// The font, shrunk a pixel at a time down to menorPixels, at which the text fits
+// largura on one line: what must never be cut (a number, a time) is drawn smaller.
+QFont FonteQueCabe(QFont fonte, const QString& texto, int largura, int menorPixels = kMenorPixels);
 
 }  // namespace trp::ui

@@ -114,6 +114,10 @@ TEST_F(FrmMultTeste, PanelsLieWhereTheLayoutPutsThem) {
             const QWidget* antes = i == 1 ? static_cast<QWidget*>(frm->btnRecuperar) : c.btnDown;
             if (i == 1) {
                 EXPECT_EQ(antes->x(), c.btnDown->geometry().right() + 1);
+                // Its caption on one line inside the button, with every panel count.
+                const QFontMetrics fm(frm->btnRecuperar->font());
+                EXPECT_LE(ui::LarguraTexto(fm, frm->btnRecuperar->text()), frm->btnRecuperar->width() - 8);
+                EXPECT_LE(fm.height(), frm->btnRecuperar->height());
             }
             EXPECT_EQ(c.btnUp->x(), antes->geometry().right() + 1);
             EXPECT_EQ(c.btnUp->width(), c.btnDown->width());

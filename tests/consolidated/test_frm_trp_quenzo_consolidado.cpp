@@ -335,6 +335,32 @@ TEST_F(ConsolidadoFormTest, LongDescriptionsWrapAndComeWholeIntoView) {
     }
 }
 
+// A total or a code wider than its column at the largest font is drawn smaller, whole;
+// one that fits keeps the grid's font, and a description is never shrunk.
+TEST_F(ConsolidadoFormTest, TotalsAndCodesWiderThanTheirColumnAreDrawnSmallerNeverCut) {
+    venda({item(1234567, QStringLiteral("Refrigerante Lata"), 1234567), item(2, QStringLiteral("X-Burger"), 2000)});
+    md.iFontConsolidado = 24;
+    TfrmTRPQuenzoConsolidado f(md, kTela);
+    f.show();
+    f.AplicarOrdem(ordem_consolidado::Codigo);
+    TGradeConsolidado* g = f.dbgConsulta;
+    int encolhidas = 0;
+    for (int linha = 0; linha < g->quantidadeLinhas(); ++linha) {
+        for (const auto coluna : {TGradeConsolidado::colCodigo, TGradeConsolidado::colQuantidade}) {
+            const QString texto = g->textoCelula(linha, coluna);
+            SCOPED_TRACE(texto.toStdString());
+            const QFont fonte = FonteCelulaConsolidado(g->font(), coluna, texto, g->columnWidth(coluna));
+            EXPECT_LE(ui::LarguraTexto(QFontMetrics(fonte), texto), g->columnWidth(coluna) - 6);
+            const bool cabia = ui::LarguraTexto(QFontMetrics(g->font()), texto) <= g->columnWidth(coluna) - 6;
+            EXPECT_EQ(fonte.pixelSize() == g->font().pixelSize(), cabia);
+            encolhidas += cabia ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(encolhidas, 2);  // the long code and the long total; the others fit
+    EXPECT_EQ(FonteCelulaConsolidado(g->font(), TGradeConsolidado::colDescricao, QString(200, QLatin1Char('W')), 50),
+              g->font());
+}
+
 TEST_F(ConsolidadoFormTest, FontButtonOfAStationInModeC) {
     TfrmTRPQuenzoConsolidado f(md, kTela);
     auto* fonte = f.pnlTitulo->findChild<QAbstractButton*>(QStringLiteral("btnFontePedido"));
