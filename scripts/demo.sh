@@ -116,6 +116,10 @@ else
   sed -i "s/^Trp=.*/Trp=$STATION/" "$DEMO_DIR/root/TRPQuenzo/TRPQuenzo.Ini"
 fi
 
+# The terminal's own table and indexes (the completion journal behind the recall and
+# "why isn't my order here?"), as a store's installer creates them; nothing when there.
+TRP_PROGRAM_DIR="$DEMO_DIR/programa" TRP_ROOT="$DEMO_DIR/root" "$TERMINAL" --prepare-database >/dev/null
+
 [ "${TRP_DEMO_NO_RUN:-}" = 1 ] && exit 0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: run the demo from a desktop session (a screen at least 1024 pixels wide)." >&2

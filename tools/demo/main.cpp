@@ -13,6 +13,8 @@
 
 #include "app/escala_tela.h"
 #include "app/parada.h"
+#include "app/por_que_comando.h"
+#include "app/preparar_banco.h"
 #include "app/programa.h"
 #include "app/visoes.h"
 #include "core/dialogos.h"
@@ -20,6 +22,7 @@
 #include "services/tmd.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -61,11 +64,21 @@ int main(int argc, char** argv) {
         }
         paineis = n;
     }
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    // The console's commands, as trpquenzo runs them: the demo prepares its database
+    // with the first, and "why isn't my order here?" can be asked of it.
+    if (trp::PedePrepararBanco(argumentos)) {
+        QCoreApplication app(argc, argv);
+        return trp::PrepararBanco(argumentos);
+    }
+    if (trp::PedePorQue(argumentos)) {
+        QCoreApplication app(argc, argv);
+        return trp::PorQue(argumentos);
+    }
     trp::platform::StopSignals::takeOnOwnThread();  // before any thread starts
     // The terminal's scale on a larger screen, as trpquenzo chooses it; the connection
     // the screen was read on stays until Qt has its own.
-    QStringList argumentos;
-    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     trp::EscalaAjustada escala = trp::AjustarEscalaDaTela(argumentos);
     int status = 0;
     {
