@@ -113,6 +113,9 @@ void TfrmDialogoPadrao::showEvent(QShowEvent* e) {
     QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     if (tela) move(tela->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(e);
+    // A kitchen's X session often has no window manager to hand the keyboard to a new
+    // window: the box takes it itself, so its keys and its focus mark work at once.
+    activateWindow();
 }
 
 TfrmConfirmar::TfrmConfirmar(QWidget* parent) : TfrmDialogoPadrao(239, parent) {

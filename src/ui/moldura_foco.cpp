@@ -34,9 +34,13 @@ void DesenharMolduraFoco(QPainter& p, const QRectF& caixa, qreal raio, const QCo
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);  // solid pixels, no blend with the face
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(cor, kLarguraFoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const qreal meio = kLarguraFoco / 2;
-    p.drawRoundedRect(caixa.adjusted(meio, meio, -meio, -meio), raio, raio);
+    const auto anel = [&](const QColor& c, qreal de, qreal largura) {
+        p.setPen(QPen(c, largura, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const qreal meio = de + largura / 2;
+        p.drawRoundedRect(caixa.adjusted(meio, meio, -meio, -meio), raio, raio);
+    };
+    anel(cor == kCorFocoPreta ? kCorFocoAmarela : kCorFocoPreta, 0, kLarguraFocoBorda);
+    anel(cor, kLarguraFocoBorda, kLarguraFoco);
     p.restore();
 }
 

@@ -12,8 +12,11 @@ class QPainter;
 
 namespace trp::ui {
 
-// The frame's width in pixels.
+// The frame's width in pixels: the band against the face, and the edge around it in the
+// opposite tone (black beside yellow or white, yellow beside black), so the mark stands
+// out from a dark dialog or a light screen around the button as well as from its face.
 constexpr qreal kLarguraFoco = 4;
+constexpr qreal kLarguraFocoBorda = 2;
 // The colours the frame takes, the first preferred when several do equally well.
 inline const QColor kCorFocoAmarela(0xFF, 0xD4, 0x00);
 inline const QColor kCorFocoPreta(Qt::black);
@@ -29,7 +32,8 @@ double contraste(const QColor& a, const QColor& b);
 // black or yellow always reach 3.8:1.
 QColor CorDoFoco(std::initializer_list<QColor> face);
 
-// Draws the frame inside caixa (the button's outline) with corners of raio.
+// Draws the frame inside caixa (the button's outline) with corners of raio: the edge in
+// the opposite tone, then the band in cor.
 void DesenharMolduraFoco(QPainter& p, const QRectF& caixa, qreal raio, const QColor& cor);
 
 }  // namespace trp::ui

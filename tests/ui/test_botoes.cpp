@@ -239,17 +239,24 @@ TEST(Recursos, EveryCompiledPictureIsThere) {
 namespace {
 
 // The pixels of the frame's band (left and top, away from the corners) that stand out
-// at 3:1 from the face just inside them, out of all those looked at.
+// at 3:1 both from the face just inside them and from the frame's edge just outside
+// them (which a dark dialog or a light screen borders), out of all those looked at.
 std::pair<int, int> molduraNitida(QWidget& botao) {
     const QImage img = botao.grab().toImage();
-    const int w = img.width(), h = img.height(), dentro = static_cast<int>(kLarguraFoco) + 3;
+    const int w = img.width(), h = img.height();
+    const int borda = static_cast<int>(kLarguraFocoBorda);
+    const int fim = borda + static_cast<int>(kLarguraFoco), dentro = fim + 3;
+    const auto nitido = [&](QPoint banda, QPoint face, QPoint fora) {
+        return contraste(img.pixelColor(banda), img.pixelColor(face)) >= 3.0 &&
+               contraste(img.pixelColor(banda), img.pixelColor(fora)) >= 3.0;
+    };
     int nitidos = 0, total = 0;
     for (int y = h / 3; y < 2 * h / 3; ++y)
-        for (int x = 1; x < static_cast<int>(kLarguraFoco); ++x, ++total)
-            if (contraste(img.pixelColor(x, y), img.pixelColor(dentro, y)) >= 3.0) ++nitidos;
+        for (int x = borda + 1; x < fim; ++x, ++total)
+            if (nitido({x, y}, {dentro, y}, {borda - 1, y})) ++nitidos;
     for (int x = w / 3; x < 2 * w / 3; ++x)
-        for (int y = 1; y < static_cast<int>(kLarguraFoco); ++y, ++total)
-            if (contraste(img.pixelColor(x, y), img.pixelColor(x, dentro)) >= 3.0) ++nitidos;
+        for (int y = borda + 1; y < fim; ++y, ++total)
+            if (nitido({x, y}, {x, dentro}, {x, borda - 1})) ++nitidos;
     return {nitidos, total};
 }
 
