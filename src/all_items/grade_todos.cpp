@@ -42,9 +42,13 @@ public:
             p->fillRect(opcao.rect, cores.fundo);
             p->setFont(opcao.font);
             p->setPen(cores.textoDeDestaque ? opcao.palette.color(QPalette::HighlightedText) : cores.texto);
-            const Qt::Alignment alinhamento =
-                (alinhadaDireita(indice.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento | kTextoQuebrado, indice.data().toString());
+            const bool numero = alinhadaDireita(indice.column());
+            const Qt::Alignment alinhamento = (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            const QRect area = opcao.rect.adjusted(2, 0, -2, 0);
+            const QString texto = indice.data().toString();
+            // An order number or a quantity wider than its column is drawn smaller, never cut.
+            if (numero) p->setFont(ui::FonteQueCabe(opcao.font, texto, area.width()));
+            p->drawText(area, alinhamento | kTextoQuebrado, texto);
         }
         p->restore();
     }

@@ -37,10 +37,13 @@ public:
         } else {
             p->setFont(opcao.font);
             p->setPen(cores.textoDeDestaque ? opcao.palette.color(QPalette::HighlightedText) : cores.texto);
-            const Qt::Alignment alinhamento = indice.column() == coluna_grade::Qtde
-                                                  ? Qt::AlignRight | Qt::AlignVCenter
-                                                  : Qt::AlignLeft | Qt::AlignVCenter;
-            p->drawText(opcao.rect.adjusted(2, 0, -2, 0), alinhamento | kTextoQuebrado, indice.data().toString());
+            const bool numero = indice.column() == coluna_grade::Qtde;
+            const Qt::Alignment alinhamento = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+            const QRect area = opcao.rect.adjusted(2, 0, -2, 0);
+            const QString texto = indice.data().toString();
+            // A quantity wider than its column is drawn smaller, never cut.
+            if (numero) p->setFont(ui::FonteQueCabe(opcao.font, texto, area.width()));
+            p->drawText(area, alinhamento | kTextoQuebrado, texto);
         }
         p->restore();
     }

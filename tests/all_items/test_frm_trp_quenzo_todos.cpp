@@ -10,14 +10,17 @@
 #include "core/frm_recuperar.h"
 #include "core/pedidos_reabertos.h"
 #include "core/telas_da_barra.h"
+#include "caracteres_na_celula.h"
 #include "janelas_sobre_tela.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
+#include "ui/fontes.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +320,31 @@ TEST_F(FrmTodosTeste, LongDescriptionsWrapAndComeWholeIntoView) {
         EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_todos::Descricao))));
         frm.reset();
     }
+}
+
+// At the larger font a ten-character quantity no longer fits its column: it is drawn
+// smaller, whole, its first digit clear of the cell's left edge, as the order number.
+TEST_F(FrmTodosTeste, NumbersWiderThanTheirColumnAreDrawnSmallerNeverCut) {
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(9, 30);
+    tools::ItemPedido i;
+    i.descricao = QStringLiteral("granel");
+    i.qtdeMilesimos = 888888888;  // 888888.888
+    p.itens.push_back(i);
+    cenario.venda(p);
+    md.iFontTRP = 14;
+    abrir();
+    TGradeTodos* g = frm->dbgConsulta;
+    int linha = -1;
+    for (int k = 0; k < g->modelo().rowCount(); ++k)
+        if (g->modelo().linhas()[static_cast<std::size_t>(k)].TRP_DESCRICAO == QLatin1String("granel")) linha = k;
+    ASSERT_GE(linha, 0);
+    const QRect celula = g->visualRect(g->modelo().index(linha, coluna_todos::Qtde));
+    const QString texto = g->modelo().index(linha, coluna_todos::Qtde).data().toString();
+    ASSERT_EQ(texto, QStringLiteral("888888.888"));
+    ASSERT_GT(ui::LarguraTexto(QFontMetrics(g->font()), texto), celula.width() - 4);  // the case: it does not fit
+    EXPECT_EQ(test::CaracteresNaCelula(g->viewport()->grab().toImage(), celula), texto.size());
 }
 
 // A touch completes the row it began on, also when a refresh removed rows above it

@@ -2,7 +2,7 @@
 // the smallest and the largest font of the title bar's font button, held to its golden
 // picture. The rows are those of a busy kitchen with the widest values each field
 // takes: an order of 40 items, four-digit order numbers, a 55-character delivery
-// address, a quantity of 1234.567. The server's clock is fixed at 10:00 on 10/05/2024,
+// address, a quantity of 123456.789 (ten characters). The server's clock is fixed at 10:00 on 10/05/2024,
 // and the two labels that show the terminal's own clock (the title bar's date, the
 // clock some views start with) are set to the same moment, so every picture is the
 // same from run to run and machine to machine.
@@ -111,7 +111,7 @@ protected:
         longo.senha = 4821;
         longo.numeroDelivery = 9347;
         longo.infAdicional = QStringLiteral("Rua das Acácias Floridas, 1234, apto 567 - Jd. Paulista");  // 55
-        for (int i = 0; i < 40; ++i) longo.itens.push_back(i == 3 ? item(i, 1234567, "KG") : item(i, 1000 + 1000 * (i % 3)));
+        for (int i = 0; i < 40; ++i) longo.itens.push_back(i == 3 ? item(i, 123456789, "KG") : item(i, 1000 + 1000 * (i % 3)));
         cenario.venda(longo);
 
         for (int n = 0; n < 13; ++n) {

@@ -7,9 +7,11 @@
 #include "core/pedidos_reabertos.h"
 #include "db/sql_text.h"
 #include "recuperar_teste.h"
+#include "caracteres_na_celula.h"
 #include "recording_dialogs.h"
 #include "scenario/cenario.h"
 #include "test_database.h"
+#include "ui/fontes.h"
 #include "ui/quenzo_botoes.h"
 #include "ui/quenzo_panel_color.h"
 #include "single_order/cabecalho_pedido.h"
@@ -274,6 +276,30 @@ TEST_F(FrmTRPQuenzoTeste, LongNamesWrapAndEveryRowComesWholeIntoView) {
         EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->modelo().index(ultima, coluna_grade::Descricao))));
         frm.reset();
     }
+}
+
+// At the larger font a ten-character quantity no longer fits its column: it is drawn
+// smaller, every digit of it.
+TEST_F(FrmTRPQuenzoTeste, AQuantityWiderThanItsColumnIsDrawnSmallerNeverCut) {
+    banco->apagarPedidos();
+    tools::NovoPedido p;
+    p.data = kHoje;
+    p.hora = QTime(8, 0);
+    tools::ItemPedido i;
+    i.descricao = QStringLiteral("granel");
+    i.qtdeMilesimos = 888888888;  // 888888.888
+    p.itens.push_back(i);
+    cenario.venda(p);
+    md.iFontTRP = 14;
+    abrir();
+    TGradeItens* g = frm->dbgConsulta;
+    ASSERT_EQ(g->modelo().rowCount(), 1);
+    const QModelIndex qtde = g->modelo().index(0, coluna_grade::Qtde);
+    const QString texto = qtde.data().toString();
+    ASSERT_EQ(texto, QStringLiteral("888888.888"));
+    const QRect celula = g->visualRect(qtde);
+    ASSERT_GT(ui::LarguraTexto(QFontMetrics(g->font()), texto), celula.width() - 4);  // the case: it does not fit
+    EXPECT_EQ(test::CaracteresNaCelula(g->viewport()->grab().toImage(), celula), texto.size());
 }
 
 // A refresh of the order keeps the rows the cook scrolled to on screen.
