@@ -312,12 +312,15 @@ void TRPMultiplosPedidosLogica::mostrarPagina() {
     tela_->IndicadorPagina(indicadorPagina);
 }
 
-void TRPMultiplosPedidosLogica::mudarPagina(int passo) {
+void TRPMultiplosPedidosLogica::mudarPagina(int passo) { irParaPagina(nPaginaAtual + passo); }
+
+void TRPMultiplosPedidosLogica::irParaPagina(int pagina) {
     PausaTimers pausa(tmrHora, tmrUpdateAll);
     nTotalPaginas = ContarPaginas();
-    if (passo > 0 ? nPaginaAtual >= nTotalPaginas : nPaginaAtual <= 1) return;
+    pagina = std::clamp(pagina, 1, std::max(1, nTotalPaginas));
+    if (pagina == nPaginaAtual) return;
     esvaziarAreas();
-    nPaginaAtual += passo;
+    nPaginaAtual = pagina;
     mostrarPagina();
     nInicioPagina = (nPaginaAtual - 1) * nAreas;
     MontarAreasPagina();
@@ -835,14 +838,28 @@ void TRPMultiplosPedidosLogica::AlternarTelaBaixados() { aplicarVisao(quadro::Tr
 void TRPMultiplosPedidosLogica::AposReabrir(const escrita::ChavePedido& pedido) {
     if (visao() == sql_quadro::Visao::Abertos) tmrUpdateAllTimer();
     else aplicarVisao(quadro::Transicao{quadro::EstadoVisoes{}});
-    for (int a = 0; a < nAreas; ++a) {
-        const ItemQuadro* i = itemAtual(a);
-        if (i && MesmoPedido(escrita::ChavePedido{i->CAI_DATA, i->VEN_CONTROLE, i->TRP_CTRLVENDA, i->TRP_HRPRODUCAOINI},
-                             pedido)) {
-            SelecionarArea(a);
-            break;
+    const auto selecionarNaPagina = [&] {
+        for (int a = 0; a < nAreas; ++a) {
+            const ItemQuadro* i = itemAtual(a);
+            if (i && MesmoPedido(escrita::ChavePedido{i->CAI_DATA, i->VEN_CONTROLE, i->TRP_CTRLVENDA,
+                                                      i->TRP_HRPRODUCAOINI},
+                                 pedido)) {
+                SelecionarArea(a);
+                return true;
+            }
         }
+        return false;
+    };
+    if (selecionarNaPagina()) return;
+    // The order may sit on another page: the board goes to the one that shows it, or
+    // stays where it was when none does.
+    const int inicial = nPaginaAtual;
+    for (int pagina = 1; pagina <= nTotalPaginas; ++pagina) {
+        if (pagina == inicial) continue;
+        irParaPagina(pagina);
+        if (selecionarNaPagina()) return;
     }
+    irParaPagina(inicial);
 }
 
 void TRPMultiplosPedidosLogica::clicarBotaoVisao(quadro::BotaoVisao b) {

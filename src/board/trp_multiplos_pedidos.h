@@ -245,6 +245,8 @@ private:
     std::vector<sql_quadro::ChavePedido> lerPagina(bool aposMudarPagina);
     void preencherAreas(const std::vector<quadro::FilaQuadro>& filas, int vazias);
     void mudarPagina(int passo);
+    // Shows page pagina (kept within the pages there are) when it is not the current one.
+    void irParaPagina(int pagina);
     void esvaziarAreas();
     // Tells the screen an area changed; during a reload only once it is over, so a grid
     // never sees its order emptied and refilled (which would lose its place).

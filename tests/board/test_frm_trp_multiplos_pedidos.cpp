@@ -482,6 +482,28 @@ TEST_F(FormQuadroTeste, F8BringsAReopenedOrderBackInTheOpenViewMarkedUntilComple
     definirAbrirRecuperar(nullptr);
 }
 
+// An order reopened onto another page than the one shown: the board turns to its page
+// and selects its tile.
+TEST_F(FormQuadroTeste, AReopenedOrderOnAnotherPageIsShownOnItsPage) {
+    reabertos::Esquecer();
+    vendas(12);
+    const tools::PedidoGravado pronto = venda(QTime(9, 30), {item("Pudim")});  // the thirteenth
+    ASSERT_TRUE(test::BaixarPedido(md, pronto).pedidoEncerrado);
+    vendas(1);  // keeps a second page after the reopen's one
+    abrirForm(12);
+    ASSERT_EQ(frm->logica().nPaginaAtual, 1);
+    definirAbrirRecuperar(test::RecuperarPeloNumero(pronto.venControle));
+    dialogos.responder({true});
+    tecla(Qt::Key_F8, Qt::NoModifier);
+    EXPECT_EQ(frm->logica().nPaginaAtual, 2);
+    const int a = frm->logica().nAreaSelecionada;
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(frm->logica().cdsClientAreas[static_cast<std::size_t>(a)].front().VEN_CONTROLE, pronto.venControle);
+    EXPECT_TRUE(frm->area(a).lblInfAdic->text().startsWith(QStringLiteral("REABERTO")));
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(QLatin1Char('|')).toStdString();
+    definirAbrirRecuperar(nullptr);
+}
+
 TEST_F(FormQuadroTeste, ANarrowScreenIsRefused) {
     test::RecordingDialogs gravador;
     EXPECT_FALSE(VerificarResolucao(800));
