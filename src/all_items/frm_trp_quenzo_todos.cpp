@@ -111,7 +111,10 @@ void TfrmTRPQuenzoTodos::FormCreate() {
     // The title bar's font button sizes this grid while the view is open.
     registrarTelaAberta(tela::Todos, this,
                         GradesDaTela{[this] { return dbgConsulta->fontePontos(); },
-                                     [this](int pontos) { dbgConsulta->definirFontePontos(pontos); }});
+                                     [this](int pontos) {
+                                         dbgConsulta->definirFontePontos(pontos);
+                                         ajustarRodape();
+                                     }});
     connect(dbgConsulta, &TGradeTodos::linhaAlterada, this, [this](int linha) {
         executar([&] { logica_.SelecionarLinha(linha); });
         mostrarRodape();
@@ -308,6 +311,20 @@ void TfrmTRPQuenzoTodos::mostrarRodape() {
     const LinhaTodos& l = logica_.linhas()[static_cast<std::size_t>(linha)];
     edtInfAdicional->setText(l.TRP_INFADICIONAL);
     edtMomento->setText(FormatarHora(l.TRP_HORA));
+    ajustarRodape();
+}
+
+// The footer's values follow the grid's size, as the single-order header's do: 16 pixels
+// in 19-pixel boxes at 12 points, larger boxes on the same row beyond; a text wider
+// than its box is drawn smaller, never cut.
+void TfrmTRPQuenzoTodos::ajustarRodape() {
+    const int pontos = dbgConsulta->fontePontos() > 0 ? dbgConsulta->fontePontos() : 12;
+    const int pixels = (16 * pontos + 6) / 12;
+    const int altura = std::max(19, pixels + 3);
+    for (QLabel* l : {edtInfAdicional, edtMomento}) {
+        l->setGeometry(l->x(), 7 - (altura - 19) / 2, l->width(), altura);
+        l->setFont(ui::FonteQueCabe(ui::fontePixels(pixels, true), l->text(), l->width() - 2));
+    }
 }
 
 void TfrmTRPQuenzoTodos::Relogio(const QTime& hora) {

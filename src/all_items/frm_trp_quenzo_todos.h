@@ -96,6 +96,7 @@ private:
     void FormActivate();
     void executar(const std::function<void()>& acao);
     void mostrarRodape();
+    void ajustarRodape();
 
     // TelaTRPQuenzoTodos
     void ItensAlterados() override;

@@ -347,6 +347,30 @@ TEST_F(FrmTodosTeste, NumbersWiderThanTheirColumnAreDrawnSmallerNeverCut) {
     EXPECT_EQ(test::CaracteresNaCelula(g->viewport()->grab().toImage(), celula), texto.size());
 }
 
+// The font button also grows the footer's additional information and time; a long
+// address is drawn smaller rather than cut, and the boxes stay inside the footer.
+TEST_F(FrmTodosTeste, TheFooterGrowsWithTheFontAndKeepsItsTextsWhole) {
+    banco->apagarPedidos();
+    const QString endereco = QStringLiteral("Rua das Acácias Floridas, 1234, apto 567 - Jd. Paulista");  // 55
+    venda(QTime(9, 12, 31), {"x1"}, endereco);
+    int pixels12 = 0;
+    for (const int pontos : {12, 14}) {
+        SCOPED_TRACE(pontos);
+        md.iFontTRP = pontos;
+        abrir();
+        ASSERT_EQ(frm->edtInfAdicional->text(), endereco);
+        ASSERT_EQ(frm->edtMomento->text(), QStringLiteral("09:12:31"));
+        for (const QLabel* l : {frm->edtInfAdicional, frm->edtMomento}) {
+            EXPECT_LE(ui::LarguraTexto(QFontMetrics(l->font()), l->text()), l->width());
+            EXPECT_TRUE(frm->pnlRodape->rect().contains(l->geometry()));
+            EXPECT_GE(l->height(), l->fontInfo().pixelSize());
+        }
+        if (pontos == 12) pixels12 = frm->edtMomento->fontInfo().pixelSize();
+        else EXPECT_GT(frm->edtMomento->fontInfo().pixelSize(), pixels12);
+        frm.reset();
+    }
+}
+
 // A touch completes the row it began on, also when a refresh removed rows above it
 // between the finger's press and its release.
 TEST_F(FrmTodosTeste, ATouchSurvivesARefreshThatMovesItsRow) {
