@@ -146,9 +146,23 @@ void TRPQuenzoConsolidadoLogica::CaptionClick(CaptionConsolidado caption) {
 }
 
 void TRPQuenzoConsolidadoLogica::marcarReabertos(std::vector<LinhaConsolidado>& linhas) {
-    // Costs nothing while no order was reopened here; then one read per tick.
     std::erase_if(reabertos_, [](const escrita::ChavePedido& p) { return !reabertos::Reaberto(p); });
-    if (reabertos_.empty()) return;
+    if (reabertos_.empty()) {
+        produtosReabertos_.clear();
+        return;
+    }
+    const bool mesmosTotais = std::equal(linhas.begin(), linhas.end(), linhas_.begin(), linhas_.end(),
+                                         [](const LinhaConsolidado& a, const LinhaConsolidado& b) {
+                                             return mesmoProduto(a, b) && a.TRP_QTDE == b.TRP_QTDE &&
+                                                    a.qtdeNula == b.qtdeNula;
+                                         });
+    if (lerReabertos_ || !mesmosTotais) lerProdutosReabertos();
+    for (LinhaConsolidado& l : linhas)
+        l.reaberto = std::find(produtosReabertos_.begin(), produtosReabertos_.end(),
+                               std::tuple{l.TRP_CODPRODUTO, l.TRP_DESCRICAO, l.TRP_UNIDADE}) != produtosReabertos_.end();
+}
+
+void TRPQuenzoConsolidadoLogica::lerProdutosReabertos() {
     QStringList pedidos;
     for (const escrita::ChavePedido& p : reabertos_) pedidos << SQLDoPedido(p);
     Query q;
@@ -160,8 +174,8 @@ void TRPQuenzoConsolidadoLogica::marcarReabertos(std::vector<LinhaConsolidado>& 
                           pedidos.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                       q, transacao::Principal) != resultado::Sucesso)
         return;
-    using Produto = std::tuple<std::int64_t, QString, QString>;
-    std::vector<Produto> abertos;
+    lerReabertos_ = false;
+    produtosReabertos_.clear();
     std::vector<escrita::ChavePedido> emProducao;  // the keys of the rows read
     for (q->first(); !q->eof(); q->next()) {
         const escrita::ChavePedido p{q->fieldByName(QStringLiteral("CAI_DATA")).asDate(),
@@ -170,21 +184,19 @@ void TRPQuenzoConsolidadoLogica::marcarReabertos(std::vector<LinhaConsolidado>& 
                                      chave::Hora(q->fieldByName(QStringLiteral("TRP_HRPRODUCAOINI")))};
         emProducao.push_back(p);
         if (q->fieldByName(QStringLiteral("TRP_SITUACAO")).asString().trimmed() == db::situacao::Aberto)
-            abertos.emplace_back(q->fieldByName(QStringLiteral("TRP_CODPRODUTO")).asInteger(),
-                                 q->fieldByName(QStringLiteral("TRP_DESCRICAO")).asString(),
-                                 q->fieldByName(QStringLiteral("TRP_UNIDADE")).asString());
+            produtosReabertos_.emplace_back(q->fieldByName(QStringLiteral("TRP_CODPRODUTO")).asInteger(),
+                                            q->fieldByName(QStringLiteral("TRP_DESCRICAO")).asString(),
+                                            q->fieldByName(QStringLiteral("TRP_UNIDADE")).asString());
     }
     std::erase_if(reabertos_, [&](const escrita::ChavePedido& r) {
         return std::none_of(emProducao.begin(), emProducao.end(),
                             [&](const escrita::ChavePedido& p) { return MesmoPedido(p, r); });
     });
-    for (LinhaConsolidado& l : linhas)
-        l.reaberto = std::find(abertos.begin(), abertos.end(),
-                               Produto{l.TRP_CODPRODUTO, l.TRP_DESCRICAO, l.TRP_UNIDADE}) != abertos.end();
 }
 
 void TRPQuenzoConsolidadoLogica::AposReabrir(const escrita::ChavePedido& pedido) {
     reabertos_.push_back(pedido);
+    lerReabertos_ = true;
     Atualizar();
     // The cook sees the first line the reopened order counts in.
     for (std::size_t i = 0; i < linhas_.size(); ++i)

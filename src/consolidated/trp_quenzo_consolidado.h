@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace trp {
@@ -107,9 +108,13 @@ public:
 
 private:
     void Atualizar();
-    // Marks the lines of the reopened orders' open products; forgets the orders that
-    // have no open or held row left, or were completed again here.
+    // Marks the lines of the reopened orders' open products. Their rows are read again
+    // only when the totals moved (or an order was just reopened): a reopened order
+    // completed, held or changed elsewhere moves them; a tick that changes nothing
+    // reads nothing more. Forgets the orders that have no open or held row left, or
+    // were completed again here.
     void marcarReabertos(std::vector<LinhaConsolidado>& linhas);
+    void lerProdutosReabertos();
 
     TMD& md_;
     TelaTRPQuenzoConsolidado telaNula_;
@@ -118,6 +123,9 @@ private:
     int ordem_ = ordem_consolidado::SemOrdem;
     int linhaAtual_ = -1;
     std::vector<escrita::ChavePedido> reabertos_;  // reopened from this view
+    // Code, description and unit of the reopened orders' open rows, as last read.
+    std::vector<std::tuple<std::int64_t, QString, QString>> produtosReabertos_;
+    bool lerReabertos_ = false;  // an order was reopened since the last read
 };
 
 }  // namespace trp
