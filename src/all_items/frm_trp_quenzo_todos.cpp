@@ -45,15 +45,7 @@ QRect naBarra(int esquerda, QSize tamanho = kTamanhoBotao) { return QRect(QPoint
 // A footer box: white bold text on dark grey, always plain text (it shows what the
 // tills wrote).
 QLabel* caixaRodape(QWidget* pai, const char* nome, const QRect& geometria) {
-    auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(ui::fontePixels(16, true));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0x53, 0x53, 0x53));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    QLabel* l = ui::CaixaValor(pai, nome, QColor(0x53, 0x53, 0x53), Qt::AlignLeft | Qt::AlignVCenter);
     l->setGeometry(geometria);
     return l;
 }
@@ -314,16 +306,13 @@ void TfrmTRPQuenzoTodos::mostrarRodape() {
     ajustarRodape();
 }
 
-// The footer's values follow the grid's size, as the single-order header's do: 16 pixels
-// in 19-pixel boxes at 12 points, larger boxes on the same row beyond; a text wider
-// than its box is drawn smaller, never cut.
+// The footer's values follow the grid's size, as the single-order header's do (value
+// boxes of the kit); a text wider than its box is drawn smaller, never cut.
 void TfrmTRPQuenzoTodos::ajustarRodape() {
     const int pontos = dbgConsulta->fontePontos() > 0 ? dbgConsulta->fontePontos() : 12;
-    const int pixels = (16 * pontos + 6) / 12;
-    const int altura = std::max(19, pixels + 3);
     for (QLabel* l : {edtInfAdicional, edtMomento}) {
-        l->setGeometry(l->x(), 7 - (altura - 19) / 2, l->width(), altura);
-        l->setFont(ui::FonteQueCabe(ui::fontePixels(pixels, true), l->text(), l->width() - 2));
+        l->setGeometry(ui::GeometriaCaixaValor(l->x(), ui::TopoDaLinhaDaCaixa(l->geometry()), l->width(), pontos));
+        l->setFont(ui::FonteQueCabe(ui::fontePixels(ui::pontosParaPixels(pontos), true), l->text(), l->width() - 2));
     }
 }
 

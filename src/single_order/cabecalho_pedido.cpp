@@ -6,19 +6,11 @@
 
 #include <QPainter>
 
-#include <algorithm>
 
 namespace trp {
 
 namespace {
-// The design's values: 16-pixel bold text in 19-pixel panels, at 12 points.
-constexpr int kAlturaValor = 19;
-constexpr int kPixelsValor = 16;
-constexpr int kPontosProjeto = 12;
 const QColor kCinzaValor(0x7A, 0x7A, 0x7A);
-
-int pixelsValor(int pontos) { return (kPixelsValor * pontos + kPontosProjeto / 2) / kPontosProjeto; }
-int alturaValor(int pontos) { return std::max(kAlturaValor, pixelsValor(pontos) + 3); }
 }  // namespace
 
 TCabecalhoPedido::TCabecalhoPedido(QWidget* parent) : QWidget(parent) {
@@ -46,36 +38,25 @@ QLabel* TCabecalhoPedido::legenda(const QString& texto, int x, int y) {
 }
 
 QLabel* TCabecalhoPedido::painel(int x, int y, int largura, Qt::Alignment alinhamento) {
-    auto* l = new QLabel(this);
-    // The values come from the database: a text such as "<b>" is shown as it is written.
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(ui::fontePixels(16, true));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, kCinzaValor);
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    l->setAlignment(alinhamento);
+    QLabel* l = ui::CaixaValor(this, {}, kCinzaValor, alinhamento);
     posicionarValor(l, x, y, largura);
     return l;
 }
 
 void TCabecalhoPedido::posicionarValor(QLabel* painel, int x, int topoLinha, int largura) {
-    const int altura = alturaValor(pontos_);
-    painel->setGeometry(x, topoLinha - (altura - kAlturaValor) / 2, largura, altura);
+    painel->setGeometry(ui::GeometriaCaixaValor(x, topoLinha, largura, pontos_));
 }
 
 void TCabecalhoPedido::definirFontePontos(int pontos) {
     if (pontos <= 0 || pontos == pontos_) return;
-    const int deslocamento = (alturaValor(pontos_) - kAlturaValor) / 2;
     pontos_ = pontos;
     for (QLabel* l : {pnlTipoVenda, pnlMomento, pnlInfAdicional, pnlPedido, pnlSenha, pnlProducao})
-        posicionarValor(l, l->x(), l->y() + deslocamento, l->width());
+        posicionarValor(l, l->x(), ui::TopoDaLinhaDaCaixa(l->geometry()), l->width());
     ajustarValores();
 }
 
 void TCabecalhoPedido::ajustarValores() {
-    const int maior = pixelsValor(pontos_);
+    const int maior = ui::pontosParaPixels(pontos_);
     for (QLabel* l : {pnlTipoVenda, pnlInfAdicional}) l->setFont(ui::fontePixels(maior, true));
     for (QLabel* l : {pnlMomento, pnlPedido, pnlSenha, pnlProducao})
         l->setFont(ui::FonteQueCabe(ui::fontePixels(maior, true), l->text(), l->width() - 2));

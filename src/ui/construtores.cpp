@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace trp::ui {
 
 namespace {
@@ -19,6 +21,32 @@ QuenzoPanelColor* Quadro(QWidget* pai, QAnyStringView nome, const QRect& geometr
     posicionarSeDada(p, geometria);
     return p;
 }
+
+namespace {
+constexpr int kAlturaCaixaValor = 19;
+int alturaCaixaValor(int pontos) { return std::max(kAlturaCaixaValor, pontosParaPixels(pontos) + 3); }
+}  // namespace
+
+QLabel* CaixaValor(QWidget* pai, QAnyStringView nome, const QColor& fundo, Qt::Alignment alinhamento) {
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(fontePixels(16, true));
+    l->setAutoFillBackground(true);
+    QPalette cores = l->palette();
+    cores.setColor(QPalette::Window, fundo);
+    cores.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(cores);
+    l->setAlignment(alinhamento);
+    return l;
+}
+
+QRect GeometriaCaixaValor(int x, int topoLinha, int largura, int pontos) {
+    const int altura = alturaCaixaValor(pontos);
+    return QRect(x, topoLinha - (altura - kAlturaCaixaValor) / 2, largura, altura);
+}
+
+int TopoDaLinhaDaCaixa(const QRect& caixa) { return caixa.y() + (caixa.height() - kAlturaCaixaValor) / 2; }
 
 QLabel* Legenda(QWidget* pai, QAnyStringView nome, const QString& texto, int pixels) {
     auto* l = new QLabel(pai);

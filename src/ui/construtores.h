@@ -9,6 +9,7 @@
 #include "ui/quenzo_botoes.h"
 
 #include <QAnyStringView>
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -27,6 +28,17 @@ QuenzoPanelColor* Quadro(QWidget* pai, QAnyStringView nome, const QRect& geometr
 // A caption in white bold, sized to its text. Plain text always: some captions show
 // texts read from the database, which are never markup. pixels: the character height.
 QLabel* Legenda(QWidget* pai, QAnyStringView nome, const QString& texto, int pixels = 16);
+
+// The box of a value the cook reads from the pass (an order number, a time, an
+// address): white bold plain text on fundo. Values come from the database: a text
+// such as "<b>" is shown as it is written.
+QLabel* CaixaValor(QWidget* pai, QAnyStringView nome, const QColor& fundo, Qt::Alignment alinhamento);
+// Where a value box stands for the font button's size: the design's box is 19 pixels
+// high at 12 points (16-pixel text) and begins at topoLinha; a larger text gets a box
+// as much taller, centred on the same row.
+QRect GeometriaCaixaValor(int x, int topoLinha, int largura, int pontos);
+// The design top of the row a value box stands on, whatever its size.
+int TopoDaLinhaDaCaixa(const QRect& caixa);
 
 // The blue button of a button bar: white legend in fonte. The touch views' buttons
 // never take the focus (a touch leaves it in the grid); the dialogs' take it, so that
