@@ -146,7 +146,9 @@ void prepararPedidosAbertos(const db::ConnectionParams& params, int pedidos) {
     Connection c;
     c.attach(params);
     Transaction tr(c, TransactionKind::ServerDefault);
-    for (const char* s : {"DELETE FROM TRP WHERE CAI_DATA = CURRENT_DATE", "DELETE FROM VENDAITEM WHERE CAI_DATA = CURRENT_DATE",
+    // Every sale goes, so every sale's items first (an earlier busy day left some on
+    // earlier dates).
+    for (const char* s : {"DELETE FROM TRP WHERE CAI_DATA = CURRENT_DATE", "DELETE FROM VENDAITEM",
                           "DELETE FROM VENDADELIVERY", "DELETE FROM VENDAMANUAL", "DELETE FROM VENDAPAGER",
                           "DELETE FROM VENDA", "DELETE FROM PREVENDAITEM", "DELETE FROM PREVENDA", "DELETE FROM SENHA"})
         c.execute(tr, QString::fromLatin1(s));
