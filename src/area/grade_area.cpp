@@ -60,24 +60,30 @@ void TGradeArea::definirRegraCor(bool mudarCor, std::int64_t limiteSegundos) {
 void TGradeArea::definirRelogio(std::function<QDateTime()> agoraServidor) { agoraServidor_ = std::move(agoraServidor); }
 
 int TGradeArea::alturaDe(int linha) const {
-    return linha >= 0 && linha < static_cast<int>(alturas_.size()) ? alturas_[static_cast<std::size_t>(linha)]
-                                                                   : alturaLinha_;
+    if (linha < 0 || linha >= static_cast<int>(alturas_.size())) return alturaLinha_;
+    const auto k = static_cast<std::size_t>(linha);
+    if (alturas_[k] == 0) medir(k);
+    return alturas_[k];
 }
 
 void TGradeArea::medirLinhas() {
-    alturas_.assign(linhas_.size(), alturaLinha_);
+    alturas_.assign(linhas_.size(), 0);
     fontes_.assign(linhas_.size(), font());
+}
+
+void TGradeArea::medir(std::size_t k) const {
+    alturas_[k] = alturaLinha_;
     const int largura = larguraTexto_ - 2 * kMargemTexto;
-    if (largura <= 0) return;
-    for (std::size_t k = 0; k < linhas_.size(); ++k) {
-        if (linhas_[k].MESTRE == QLatin1String("S")) continue;  // headers take a smaller font, on one line
-        const int n = LinhasDoItem(linhas_[k].LINHA, fontes_[k], largura);
-        alturas_[k] = alturaLinha_ + (n - 1) * QFontMetrics(fontes_[k]).lineSpacing();
-    }
+    // Headers take a smaller font, on one line.
+    if (largura <= 0 || linhas_[k].MESTRE == QLatin1String("S")) return;
+    const int n = LinhasDoItem(linhas_[k].LINHA, fontes_[k], largura);
+    alturas_[k] = alturaLinha_ + (n - 1) * QFontMetrics(fontes_[k]).lineSpacing();
 }
 
 QFont TGradeArea::fonteDaLinha(int linha) const {
-    return linha >= 0 && linha < static_cast<int>(fontes_.size()) ? fontes_[static_cast<std::size_t>(linha)] : font();
+    if (linha < 0 || linha >= static_cast<int>(fontes_.size())) return font();
+    alturaDe(linha);  // measured
+    return fontes_[static_cast<std::size_t>(linha)];
 }
 
 int TGradeArea::linhasVisiveis() const {

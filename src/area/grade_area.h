@@ -91,15 +91,19 @@ protected:
 
 private:
     void ajustarTopo();
-    // Each line's height and font at the current width and font size.
+    // Forgets every line's height and font: the lines, the width or the font size
+    // changed. A line is measured again when it is first needed (the lines on screen
+    // and about it), so a panel of thousands of lines costs a refresh only what it shows.
     void medirLinhas();
+    // The line's height and font, measured on first use.
     int alturaDe(int linha) const;
+    void medir(std::size_t linha) const;
 
     int painel_;
     std::vector<area::LinhaArea> linhas_;
     std::vector<std::size_t> cabecalhos_;  // where the header lines are in linhas_
-    std::vector<int> alturas_;             // per line, in pixels
-    std::vector<QFont> fontes_;            // per line
+    mutable std::vector<int> alturas_;     // per line, in pixels; 0 while not measured
+    mutable std::vector<QFont> fontes_;    // per line, once measured
     int atual_ = -1;
     int topo_ = 0;
     int larguraMarca_;
